@@ -1,0 +1,223 @@
+#include "engine/runtime/Engine.h"
+
+#include <algorithm>
+
+#include "engine/scene/Behaviour.h"
+
+namespace engine {
+
+Engine::Engine(std::shared_ptr<IClock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()), routines_(time_) {
+    previous_ = current_;
+    current_ = this;
+}
+
+Engine::~Engine() {
+    DestroyAll();
+    routines_.StopEverything();
+    FreeBuried();
+    if (current_ == this) current_ = previous_;
+}
+
+void Engine::SetClock(std::shared_ptr<IClock> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+void Engine::Step(float unscaledDeltaTime) {
+    inFrame_ = true;
+    float dt = std::max(0.0f, unscaledDeltaTime);
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup += dt;
+    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    DrainPosted();
+    RunHooks(FramePhase::Input);
+    RunStarts();
+    if (time_.fixedDeltaTime > 0) {
+        while (time_.fixedTime + time_.fixedDeltaTime <= time_.time) {
+            time_.fixedTime += time_.fixedDeltaTime;
+            RunHooks(FramePhase::FixedStep);
+        }
+    }
+
+    // Behaviours added during this loop sit past `count` and start next frame.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->running_) b->Update();
+    }
+    routines_.Tick();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->running_) b->LateUpdate();
+    }
+
+    RunHooks(FramePhase::EndOfFrame);
+    FreeBuried();
+    CompactBehaviours();
+    inFrame_ = false;
+    RunHooks(FramePhase::Draw);
+}
+
+void Engine::RunStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Behaviour*> pending;
+    pending.swap(pendingStart_);
+    // Creation order, whatever order they were enabled in.
+    std::sort(pending.begin(), pending.end(),
+              [](const Behaviour* a, const Behaviour* b) { return a->listIndex_ < b->listIndex_; });
+    for (Behaviour* b : pending) {
+        b->startQueued_ = false;
+        if (!b->IsAlive() || b->started_ || !b->enableCalled_) continue;
+        b->started_ = true;
+        b->running_ = true;
+        b->Start();
+    }
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+    b->listIndex_ = behaviours_.size();
+    behaviours_.push_back(b);
+    ++liveBehaviours_;
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+    if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
+        behaviours_[b->listIndex_] = nullptr;
+        behavioursHaveHoles_ = true;
+        --liveBehaviours_;
+    }
+    b->running_ = false;
+}
+
+void Engine::QueueStart(Behaviour* b) {
+    if (b->startQueued_) return;
+    b->startQueued_ = true;
+    pendingStart_.push_back(b);
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursHaveHoles_) return;
+    behavioursHaveHoles_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        if (Behaviour* b = behaviours_[i]) {
+            b->listIndex_ = out;
+            behaviours_[out++] = b;
+        }
+    }
+    behaviours_.resize(out);
+    std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
+}
+
+void Engine::Bury(std::unique_ptr<Node> node) { buriedNodes_.push_back(std::move(node)); }
+
+void Engine::Bury(std::unique_ptr<Component> component) {
+    buriedComponents_.push_back(std::move(component));
+}
+
+void Engine::FreeBuried() {
+    // Pending starts may still point into what is freed here.
+    if (!buriedNodes_.empty() || !buriedComponents_.empty())
+        std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
+    while (!buriedNodes_.empty() || !buriedComponents_.empty()) {
+        auto nodes = std::move(buriedNodes_);
+        auto components = std::move(buriedComponents_);
+        buriedNodes_.clear();
+        buriedComponents_.clear();
+        nodes.clear();
+        components.clear();
+    }
+}
+
+Node* Engine::FindNode(std::string_view nameOrPath) const {
+    auto slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    for (const auto& r : roots_) {
+        if (!r->activeInHierarchy() || r->name() != first) continue;
+        if (slash == std::string_view::npos) return r.get();
+        Node* found = r->Find(nameOrPath.substr(slash + 1));
+        if (found && found->activeInHierarchy()) return found;
+    }
+    if (slash != std::string_view::npos) return nullptr;
+    return FindNodeDeep(nameOrPath, false);
+}
+
+Node* Engine::FindNodeDeep(std::string_view name, bool includeInactive) const {
+    for (const auto& r : roots_) {
+        if (!includeInactive && !r->activeInHierarchy()) continue;
+        if (r->name() == name) return r.get();
+        if (Node* found = r->FindDeep(name, includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+void Engine::LoadScene(const std::function<void(Engine&)>& build) {
+    for (std::size_t i = roots_.size(); i-- > 0;) {
+        if (i < roots_.size() && !roots_[i]->persistent()) Node::Destroy(roots_[i].get());
+    }
+    if (!inFrame_) FreeBuried();
+    if (build) build(*this);
+}
+
+void Engine::DestroyAll() {
+    while (!roots_.empty()) Node::Destroy(roots_.back().get());
+    FreeBuried();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->IsAlive() && b->awoken() && b->node()->activeInHierarchy()) b->OnApplicationPause(paused);
+    }
+}
+
+void Engine::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b && b->IsAlive() && b->awoken()) b->OnApplicationQuit();
+    }
+}
+
+void Engine::Post(std::function<void()> action) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(action));
+}
+
+void Engine::DrainPosted() {
+    std::vector<std::function<void()>> actions;
+    {
+        std::lock_guard lock(postedMutex_);
+        actions.swap(posted_);
+    }
+    for (auto& a : actions) a();
+}
+
+int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(int id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(FramePhase phase) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i)
+        if (hooks_[i].phase == phase) {
+            auto fn = hooks_[i].fn;  // a hook may add hooks and move the list
+            fn();
+        }
+}
+
+}  // namespace engine

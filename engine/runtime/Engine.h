@@ -1,0 +1,159 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/routine/RoutineRunner.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/FrameTime.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Behaviour;
+
+/// Points of the frame where engine systems (input, navigation, drawing) hook in.
+enum class FramePhase {
+    Input,       // before the behaviours: read input, deliver touches
+    FixedStep,   // once per fixed step, before Update
+    EndOfFrame,  // after late frames and before destroyed objects are freed
+    Draw,        // last: the renderer reads the scene
+};
+
+/// The engine: the scene, the frame loop, time, routines and the main-thread queue.
+///
+/// One frame runs, in this order: time advances; queued main-thread actions run;
+/// Input hooks; Start of behaviours that became enabled since the last frame; the
+/// fixed steps that fit; Update of every running behaviour in creation order;
+/// routines; LateUpdate; EndOfFrame hooks; destroyed objects are freed; Draw hooks.
+///
+/// The game's static accessors (Time, singletons) reach the engine through
+/// Engine::Current(), which the program or the test sets by creating one engine.
+class Engine {
+public:
+    explicit Engine(std::shared_ptr<IClock> clock = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current() { return current_; }
+
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    const IClock& clock() const { return *clock_; }
+    void SetClock(std::shared_ptr<IClock> clock);
+    RoutineRunner& routines() { return routines_; }
+
+    /// Runs one frame of `unscaledDeltaTime` real seconds.
+    void Step(float unscaledDeltaTime);
+    bool inFrame() const { return inFrame_; }
+
+    // Scene ------------------------------------------------------------------
+    std::size_t rootCount() const { return roots_.size(); }
+    Node* GetRoot(std::size_t index) const { return roots_[index].get(); }
+    /// An active node by name, or by slash path from a root ("UI/Canvas/btnOk").
+    Node* FindNode(std::string_view nameOrPath) const;
+    /// A node by name anywhere in the scene.
+    Node* FindNodeDeep(std::string_view name, bool includeInactive = false) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& r : roots_)
+            if (T* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& r : roots_) {
+            auto part = r->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    /// Destroys every root that is not persistent, then lets `build` create the new scene.
+    void LoadScene(const std::function<void(Engine&)>& build);
+    /// Destroys every node, persistent ones included.
+    void DestroyAll();
+
+    // Application ------------------------------------------------------------
+    /// The application goes to the background (true) or comes back (false).
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    /// Asks the program to end after the current frame; behaviours hear OnApplicationQuit.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+
+    /// Queues an action for the start of the next frame; callable from any thread.
+    void Post(std::function<void()> action);
+
+    int AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(int id);
+
+    /// Behaviours alive in the scene, running or not.
+    std::size_t BehaviourCount() const { return liveBehaviours_; }
+
+private:
+    friend class Node;
+    friend class Component;
+    friend class Behaviour;
+
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    void Bury(std::unique_ptr<Node> node);
+    void Bury(std::unique_ptr<Component> component);
+    std::vector<std::unique_ptr<Node>>& roots() { return roots_; }
+
+    void RunHooks(FramePhase phase);
+    void RunStarts();
+    void DrainPosted();
+    void FreeBuried();
+    void CompactBehaviours();
+
+    static inline Engine* current_ = nullptr;
+    Engine* previous_ = nullptr;
+
+    FrameTime time_;
+    std::shared_ptr<IClock> clock_;
+    RoutineRunner routines_;
+    std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Behaviour*> behaviours_;      // creation order; null where destroyed
+    std::vector<Behaviour*> pendingStart_;
+    std::size_t liveBehaviours_ = 0;
+    bool behavioursHaveHoles_ = false;
+    std::vector<std::unique_ptr<Node>> buriedNodes_;
+    std::vector<std::unique_ptr<Component>> buriedComponents_;
+
+    struct Hook {
+        int id;
+        FramePhase phase;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+
+    bool inFrame_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+/// Static access to the current engine's frame clock, as game code reads it.
+struct Time {
+    static float deltaTime() { return Engine::Current()->time().deltaTime; }
+    static float unscaledDeltaTime() { return Engine::Current()->time().unscaledDeltaTime; }
+    static float timeScale() { return Engine::Current()->time().timeScale; }
+    static void SetTimeScale(float s) { Engine::Current()->time().timeScale = s; }
+    static double time() { return Engine::Current()->time().time; }
+    static double realtimeSinceStartup() { return Engine::Current()->time().realtimeSinceStartup; }
+    static float fixedDeltaTime() { return Engine::Current()->time().fixedDeltaTime; }
+    static std::int64_t frameCount() { return Engine::Current()->time().frameCount; }
+};
+
+}  // namespace engine
