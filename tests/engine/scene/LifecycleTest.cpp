@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Behaviour.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Records every lifecycle call as "<name>.<step>".
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+    std::function<void()> onUpdate;
+
+private:
+    void Note(const char* step) {
+        if (journal) journal->push_back(id_ + "." + step);
+    }
+    std::string id_;
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &log; }
+    void TearDown() override { journal = nullptr; }
+    std::vector<std::string> Take() { return std::exchange(log, {}); }
+    std::vector<std::string> log;
+    Engine engine;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddToActiveNodeRunsAwakeAndEnableAtOnceAndStartsInTheNextFrame) {
+    Node* n = Node::Create("a");
+    n->AddComponent<Recorder>("a");
+    EXPECT_EQ(Take(), (Steps{"a.Awake", "a.OnEnable"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Start", "a.Update", "a.LateUpdate"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveNodeDefersAwakeUntilFirstActivation) {
+    Node* n = Node::Create("a");
+    n->SetActive(false);
+    n->AddComponent<Recorder>("a");
+    engine.Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+    n->SetActive(true);
+    EXPECT_EQ(Take(), (Steps{"a.Awake", "a.OnEnable"}));
+    n->SetActive(false);
+    n->SetActive(true);
+    EXPECT_EQ(Take(), (Steps{"a.OnDisable", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, ParentActivationReachesChildrenInOrder) {
+    Node* root = Node::Create("root");
+    root->SetActive(false);
+    Node* c1 = Node::Create("c1", root);
+    Node* c2 = Node::Create("c2", root);
+    Node::Create("off", root)->SetActive(false);
+    root->AddComponent<Recorder>("root");
+    c1->AddComponent<Recorder>("c1");
+    c2->AddComponent<Recorder>("c2");
+    root->Find("off")->AddComponent<Recorder>("off");
+    EXPECT_FALSE(c1->activeInHierarchy());
+    EXPECT_TRUE(c1->activeSelf());
+    root->SetActive(true);
+    EXPECT_EQ(Take(), (Steps{"root.Awake", "root.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake",
+                             "c2.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, BehaviourAddedDuringFrameStartsNextFrameAndUpdatesInCreationOrder) {
+    Node* n = Node::Create("n");
+    auto* a = n->AddComponent<Recorder>("a");
+    n->AddComponent<Recorder>("b");
+    engine.Step(0.1f);
+    Take();
+    bool added = false;
+    a->onUpdate = [&] {
+        if (!added) {
+            added = true;
+            n->AddComponent<Recorder>("c");
+        }
+    };
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "c.Awake", "c.OnEnable", "b.Update", "a.LateUpdate",
+                             "b.LateUpdate"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                             "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ReenabledBehaviourKeepsItsCreationOrderPlace) {
+    Node* n = Node::Create("n");
+    auto* a = n->AddComponent<Recorder>("a");
+    n->AddComponent<Recorder>("b");
+    engine.Step(0.1f);
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    Take();
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledBeforeFirstFrameStartsOnlyWhenEnabled) {
+    Node* n = Node::Create("n");
+    auto* a = n->AddComponent<Recorder>("a");
+    a->SetEnabled(false);
+    Take();
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{}));
+    a->SetEnabled(true);
+    EXPECT_EQ(Take(), (Steps{"a.OnEnable"}));
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyDisablesThenDestroysChildrenAndKeepsMemoryUntilFrameEnd) {
+    Node* root = Node::Create("root");
+    Node* child = Node::Create("child", root);
+    root->AddComponent<Recorder>("root");
+    auto* c = child->AddComponent<Recorder>("child");
+    Weak<Recorder> weak(c);
+    Take();
+    Node::Destroy(root);
+    EXPECT_EQ(Take(), (Steps{"root.OnDisable", "child.OnDisable", "child.OnDestroy", "root.OnDestroy"}));
+    EXPECT_FALSE(c->IsAlive());  // still readable inside the frame
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(engine.rootCount(), 0u);
+    EXPECT_EQ(engine.BehaviourCount(), 0u);
+    engine.Step(0.1f);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, DestroyingALaterBehaviourDuringUpdateSkipsIt) {
+    Node* n = Node::Create("n");
+    auto* a = n->AddComponent<Recorder>("a");
+    Node* other = Node::Create("other");
+    other->AddComponent<Recorder>("b");
+    engine.Step(0.1f);
+    a->onUpdate = [&] { Node::Destroy(other); };
+    Take();
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, NeverAwokenComponentGetsNoDestroyCall) {
+    Node* n = Node::Create("n");
+    n->SetActive(false);
+    n->AddComponent<Recorder>("a");
+    Node::Destroy(n);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesActiveBehaviours) {
+    Node* n = Node::Create("n");
+    n->AddComponent<Recorder>("a");
+    Node* off = Node::Create("off");
+    off->AddComponent<Recorder>("off");
+    off->SetActive(false);
+    Take();
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(true);  // no second notice
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(Take(), (Steps{"a.Pause", "a.Resume"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentRootsOnly) {
+    Node* keep = Node::Create("keep");
+    Node* child = Node::Create("child", keep);
+    keep->AddComponent<Recorder>("keep");
+    Node::Create("drop")->AddComponent<Recorder>("drop");
+    Node* movedUp = Node::Create("movedUp", child);
+    movedUp->DontDestroyOnLoad();
+    EXPECT_EQ(movedUp->parent(), nullptr);
+    keep->DontDestroyOnLoad();
+    Take();
+    engine.LoadScene([](Engine& e) { Node::Create(e, "fresh"); });
+    EXPECT_EQ(Take(), (Steps{"drop.OnDisable", "drop.OnDestroy"}));
+    EXPECT_NE(engine.FindNode("keep"), nullptr);
+    EXPECT_NE(engine.FindNode("movedUp"), nullptr);
+    EXPECT_NE(engine.FindNode("fresh"), nullptr);
+    EXPECT_EQ(engine.FindNode("drop"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/Button.h"
+
+using namespace engine;
+
+namespace {
+
+class Marker : public Behaviour {};
+class OtherMarker : public Marker {};
+
+TEST(NodeTest, FindByPathNameAndTypeIncludingInactive) {
+    Engine engine;
+    Node* root = Node::Create("UI");
+    Node* panel = Node::Create("Panel", root);
+    Node* ok = Node::Create("btnOk", panel);
+    ok->AddComponent<Button>();
+    panel->SetActive(false);
+
+    EXPECT_EQ(root->Find("Panel/btnOk"), ok);
+    EXPECT_EQ(root->Find("Panel/missing"), nullptr);
+    EXPECT_EQ(root->FindDeep("btnOk"), ok);
+    EXPECT_EQ(root->FindDeep("btnOk", false), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Button>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Button>(true), ok->GetComponent<Button>());
+    EXPECT_EQ(engine.FindNode("UI/Panel/btnOk"), nullptr);  // inactive
+    panel->SetActive(true);
+    EXPECT_EQ(engine.FindNode("UI/Panel/btnOk"), ok);
+    EXPECT_EQ(engine.FindNode("btnOk"), ok);
+    EXPECT_EQ(ok->GetPath(), "UI/Panel/btnOk");
+}
+
+TEST(NodeTest, ComponentLookupByBaseTypeAndAcrossScene) {
+    Engine engine;
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b");
+    a->AddComponent<Marker>();
+    auto* other = b->AddComponent<OtherMarker>();
+    EXPECT_EQ(b->GetComponent<Marker>(), other);
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>().size(), 2u);
+    EXPECT_EQ(engine.FindObjectOfType<OtherMarker>(), other);
+    b->SetActive(false);
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>().size(), 1u);
+    EXPECT_EQ(engine.FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+TEST(NodeTest, WorldTransformFollowsParent) {
+    Engine engine;
+    Node* parent = Node::Create("parent");
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalEulerAngles({0, 90, 0});
+    parent->SetLocalScale({2, 2, 2});
+    Node* child = Node::Create("child", parent);
+    child->SetLocalPosition({0, 0, 1});
+    // +Z turned 90 degrees about Y points along +X; scaled by 2.
+    EXPECT_TRUE(Approximately(child->position(), {12, 0, 0}));
+    child->SetPosition({10, 4, 0});
+    EXPECT_TRUE(Approximately(child->localPosition(), {0, 2, 0}));
+    EXPECT_TRUE(Approximately(child->lossyScale(), {2, 2, 2}));
+
+    child->SetParent(nullptr, true);
+    EXPECT_TRUE(Approximately(child->position(), {10, 4, 0}));
+    EXPECT_TRUE(Approximately(child->eulerAngles(), {0, 90, 0}, 1e-3f));
+}
+
+TEST(NodeTest, SetParentRefusesCyclesAndReordersSiblings) {
+    Engine engine;
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b", a);
+    Node* c = Node::Create("c", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->parent(), nullptr);
+    c->SetAsFirstSibling();
+    EXPECT_EQ(a->GetChild(0), c);
+    EXPECT_EQ(b->GetSiblingIndex(), 1u);
+}
+
+TEST(NodeTest, ReparentingUnderInactiveParentDisables) {
+    Engine engine;
+    Node* off = Node::Create("off");
+    off->SetActive(false);
+    Node* n = Node::Create("n");
+    auto* m = n->AddComponent<Marker>();
+    EXPECT_TRUE(m->isActiveAndEnabled());
+    n->SetParent(off);
+    EXPECT_FALSE(m->isActiveAndEnabled());
+    EXPECT_TRUE(n->activeSelf());
+}
+
+TEST(QuaternionTest, EulerRoundTripAndLookRotation) {
+    struct Case { Vector3 euler; };
+    for (Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 200, 5}, Vector3{0, 270, 0}}) {
+        Vector3 back = Quaternion::Euler(e).EulerAngles();
+        EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(e)), 0.01f)
+            << e.x << "," << e.y << "," << e.z;
+    }
+    Quaternion look = Quaternion::LookRotation({1, 0, 0});
+    EXPECT_TRUE(Approximately(look * Vector3::forward(), {1, 0, 0}));
+    EXPECT_NEAR(look.EulerAngles().y, 90.0f, 1e-3f);
+}
+
+}  // namespace
