@@ -1,0 +1,43 @@
+#include "game/core/GameManager.h"
+
+#include <clocale>
+
+#include "engine/runtime/Engine.h"
+#include "game/core/CoDelegator.h"
+#include "game/core/GameStateMgr.h"
+
+namespace game {
+
+void GameManager::Awake() {
+    SingletonMonoBehavior<GameManager>::Awake();
+    if (!IsAlive()) return;  // a duplicate root destroyed itself
+    // Numbers format and parse with a dot everywhere; saved texts rely on it.
+    std::setlocale(LC_NUMERIC, "C");
+    node()->GetOrAddComponent<CoDelegator>();
+    node()->DontDestroyOnLoad();
+}
+
+void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }
+
+void GameManager::Update() {
+    if (GameStateMgr::Instance().curState() == GameState::Battle) {
+        // The economy managers, in their fixed order, join here as they arrive.
+    }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        Log("切换后台");
+        PauseGame();
+        EventManager::Instance().EmitEvent(EventEnum::SwitchBackground);
+    } else {
+        Log("切换前台");
+        RecoverGame();
+        EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
+    }
+}
+
+void GameManager::PauseGame() { engine::Time::SetTimeScale(0); }
+void GameManager::RecoverGame() { engine::Time::SetTimeScale(1); }
+
+}  // namespace game

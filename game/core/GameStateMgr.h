@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/routine/Routine.h"
+#include "game/core/GameState.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+/// The start-up state machine: from an empty process through configuration,
+/// managers, pooled assets and the world scene to Battle, where the game stays.
+class GameStateMgr : public Singleton<GameStateMgr> {
+public:
+    GameState curState() const { return curState_; }
+    GameState preState() const { return preState_; }
+    /// Stores a different state and emits GameStateChange; the same state does nothing.
+    void SetCurState(GameState state);
+
+    /// The only way states change: stores the state, then runs its entry work.
+    void SwitchState(GameState state);
+
+    /// The interface roots built while Loading.
+    void CreateUI();
+    void CreateWorldCanvas();
+    void CreateUIWorldCamera();
+    void OpenSceneCameraRenderer();
+    void CloseSceneCameraRenderer();
+
+private:
+    void EnterLoading();
+    void EnterInitManager();
+    void EnterLoadAsset();
+    void EnterLogin();
+    void EnterMain();
+    void EnterLoadBattle();
+    void EnterBattle();
+    void Advance();
+
+    engine::Routine LoadingRoutine();
+    engine::Routine LoadBattleRoutine();
+
+    GameState curState_ = GameState::None;
+    GameState preState_ = GameState::None;
+};
+
+}  // namespace game
