@@ -1,1 +1,27 @@
-int main() { return 0; }
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/log/Log.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = app::ParseCommandLine(args);
+    if (auto* error = std::get_if<app::CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "tycoon: %s\n", error->message.c_str());
+        return 2;
+    }
+    const auto& options = std::get<app::GameOptions>(parsed);
+    if (options.command == app::GameOptions::Command::Help) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
+    // The desktop window is not built yet: every run is headless.
+    return app::RunHeadless(options, std::cout);
+}

@@ -21,6 +21,7 @@ void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Load
 
 void GameManager::Update() {
     if (GameStateMgr::Instance().curState() == GameState::Battle) {
+        ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/SingletonMonoBehavior.h"
 
 namespace game {
@@ -16,6 +18,12 @@ public:
 
     void PauseGame();
     void RecoverGame();
+
+    /// Frames in which the playing-state driver ran; start-up frames do not count.
+    std::int64_t battleFrames() const { return battleFrames_; }
+
+private:
+    std::int64_t battleFrames_ = 0;
 };
 
 }  // namespace game

@@ -1,0 +1,91 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+std::optional<double> ParsePositiveDouble(const std::string& text) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+    return v;
+}
+
+std::optional<std::int64_t> ParsePositiveInt(const std::string& text) {
+    std::int64_t v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v <= 0) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: tycoon [--headless] [options]\n"
+           "\n"
+           "Runs the game. Without a display (and until the desktop window is built) it runs\n"
+           "headless: the real start-up, then frames at a fixed step, printing the state walk\n"
+           "and a status line per simulated minute.\n"
+           "\n"
+           "options:\n"
+           "  --headless          run without a window\n"
+           "  --seconds S         stop after S simulated seconds (default 60)\n"
+           "  --frames N          stop after N frames\n"
+           "  --step DT           simulated seconds per frame (default 1/60)\n"
+           "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory)\n"
+           "  --resources DIR     read the game's data from DIR (default: resources next to the program)\n"
+           "  --help              show this text\n";
+}
+
+std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
+    GameOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::optional<std::string> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            options.command = GameOptions::Command::Help;
+        } else if (a == "--headless") {
+            options.command = GameOptions::Command::Headless;
+        } else if (a == "--seconds") {
+            auto v = value();
+            if (!v) return CommandLineError{"option --seconds needs a value"};
+            auto s = ParsePositiveDouble(*v);
+            if (!s) return CommandLineError{"option --seconds: '" + *v + "' is not a positive number of seconds"};
+            options.seconds = *s;
+        } else if (a == "--frames") {
+            auto v = value();
+            if (!v) return CommandLineError{"option --frames needs a value"};
+            auto n = ParsePositiveInt(*v);
+            if (!n) return CommandLineError{"option --frames: '" + *v + "' is not a positive whole number"};
+            options.frames = *n;
+        } else if (a == "--step") {
+            auto v = value();
+            if (!v) return CommandLineError{"option --step needs a value"};
+            auto s = ParsePositiveDouble(*v);
+            if (!s || *s > 10) return CommandLineError{"option --step: '" + *v + "' is not a step between 0 and 10 seconds"};
+            options.step = *s;
+        } else if (a == "--save-dir") {
+            auto v = value();
+            if (!v || v->empty()) return CommandLineError{"option --save-dir needs a directory"};
+            options.saveDir = *v;
+        } else if (a == "--resources") {
+            auto v = value();
+            if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};
+            options.resourcesDir = *v;
+        } else {
+            return CommandLineError{"unknown option '" + a + "' (see tycoon --help)"};
+        }
+    }
+    if (options.seconds && options.frames)
+        return CommandLineError{"options --seconds and --frames cannot be used together"};
+    return options;
+}
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/GameApp.h"
+
+#include <filesystem>
+
+#include "app/FirstScene.h"
+#include "game/core/SingletonRegistry.h"
+
+namespace app {
+
+GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock) : options_(options) {
+    saveDir_ = options.saveDir;
+    if (!saveDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(saveDir_, ec);
+        fileLog_ = std::make_shared<engine::FileLogSink>((std::filesystem::path(saveDir_) / "tycoon.log").string());
+        if (fileLog_->IsOpen())
+            engine::Log::AddSink(fileLog_);
+        else
+            engine::Log::Error("cannot write the log file in " + saveDir_);
+    }
+    if (!clock) {
+        manualClock_ = std::make_shared<engine::ManualClock>(engine::ManualClock::FromSystem());
+        clock = manualClock_;
+    } else {
+        manualClock_ = std::dynamic_pointer_cast<engine::ManualClock>(clock);
+    }
+    engine_ = std::make_unique<engine::Engine>(std::move(clock));
+    // A fixed-step run simulates every frame it is given, however long.
+    engine_->time().maximumDeltaTime = static_cast<float>(std::max(options.step, 1.0 / 3.0));
+}
+
+GameApp::~GameApp() { Shutdown(); }
+
+void GameApp::Start() {
+    if (started_) return;
+    started_ = true;
+    BuildFirstScene(*engine_);
+}
+
+void GameApp::Step(double seconds) {
+    if (manualClock_) manualClock_->AdvanceSeconds(seconds);
+    engine_->Step(static_cast<float>(seconds));
+}
+
+void GameApp::Advance(double seconds) {
+    const double step = options_.step;
+    double done = 0;
+    while (seconds - done > step * 1e-6) {
+        double dt = std::min(step, seconds - done);
+        Step(dt);
+        done += dt;
+    }
+}
+
+void GameApp::SetPaused(bool paused) { engine_->SetApplicationPaused(paused); }
+
+void GameApp::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine_->Quit();
+    engine_.reset();
+    game::SingletonRegistry::DestroyAll();
+    if (fileLog_) engine::Log::RemoveSink(fileLog_);
+}
+
+}  // namespace app

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/GameOptions.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Engine.h"
+
+namespace app {
+
+/// One run of the game in this process: the engine, its clock, the log and the
+/// first scene. The headless runner, the desktop window and the scenario tests all
+/// drive the game through it, so they run the same start-up and the same frames.
+class GameApp {
+public:
+    /// With a manual clock (headless, tests) wall time moves only with the frames.
+    explicit GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock = nullptr);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// Builds the first scene; the root behaviour starts the state walk in the first frame.
+    void Start();
+    /// One frame of `seconds`; a manual clock advances by the same amount.
+    void Step(double seconds);
+    /// Lets simulated time pass in frames of the configured step.
+    void Advance(double seconds);
+    /// The application goes to the background or comes back.
+    void SetPaused(bool paused);
+    /// Ends the run: behaviours hear the quit, the scene and the game's singletons go.
+    void Shutdown();
+
+    engine::Engine& engine() { return *engine_; }
+    engine::ManualClock* manualClock() { return manualClock_.get(); }
+    const GameOptions& options() const { return options_; }
+    const std::string& saveDir() const { return saveDir_; }
+
+private:
+    GameOptions options_;
+    std::string saveDir_;
+    std::shared_ptr<engine::ManualClock> manualClock_;
+    std::shared_ptr<engine::FileLogSink> fileLog_;
+    std::unique_ptr<engine::Engine> engine_;
+    bool started_ = false;
+    bool shutDown_ = false;
+};
+
+}  // namespace app

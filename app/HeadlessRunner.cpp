@@ -1,0 +1,64 @@
+#include "app/HeadlessRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/GameApp.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameStateMgr.h"
+
+namespace app {
+
+namespace {
+
+// Simulated time as hh:mm:ss.mmm.
+std::string Clock(double seconds) {
+    long ms = std::lround(seconds * 1000);
+    long s = ms / 1000;
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld.%03ld", s / 3600, (s / 60) % 60, s % 60, ms % 1000);
+    return buf;
+}
+
+}  // namespace
+
+int RunHeadless(const GameOptions& options, std::ostream& out) {
+    GameApp game(options);
+    auto& engine = game.engine();
+    int watcher = 0;
+    game::EventManager::Instance().RegisterEvent(
+        game::EventEnum::GameStateChange, game::MakeHandler(&watcher, [&] {
+            out << "[" << Clock(engine.time().unscaledTime) << "] state "
+                << game::GameStateName(game::GameStateMgr::Instance().curState()) << "\n";
+        }));
+
+    const double seconds = options.seconds.value_or(options.frames ? 0.0 : 60.0);
+    out << "tycoon headless: "
+        << (options.frames ? std::to_string(*options.frames) + " frames"
+                           : std::to_string(std::lround(seconds)) + " simulated seconds")
+        << " at a step of " << options.step << " s\n";
+    game.Start();
+
+    std::int64_t frame = 0;
+    double nextStatus = 60;
+    auto done = [&] {
+        if (options.frames) return frame >= *options.frames;
+        return engine.time().unscaledTime >= seconds - options.step * 1e-6;
+    };
+    while (!done()) {
+        game.Step(options.step);
+        ++frame;
+        if (engine.time().unscaledTime + 1e-9 >= nextStatus) {
+            out << "[" << Clock(engine.time().unscaledTime) << "] frame " << frame << ", state "
+                << game::GameStateName(game::GameStateMgr::Instance().curState()) << ", behaviours "
+                << engine.BehaviourCount() << "\n";
+            nextStatus += 60;
+        }
+    }
+    out << "done after " << frame << " frames, " << Clock(engine.time().unscaledTime) << " simulated\n";
+    out.flush();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "app/GameApp.h"
+#include "game/core/CoDelegator.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameStateMgr.h"
+
+namespace app {
+namespace {
+
+using game::EventEnum;
+using game::GameState;
+
+// Drives the real start-up headless, as the program does, and watches the walk.
+class StartupScenarioTest : public ::testing::Test {
+protected:
+    StartupScenarioTest() {
+        engine::Log::ClearSinks();
+        engine::Log::AddSink(log);
+        options.step = 1.0 / 60.0;
+        game = std::make_unique<GameApp>(options);
+        game::EventManager::Instance().RegisterEvent(
+            EventEnum::GameStateChange, game::MakeHandler(this, [this] {
+                walk.push_back({game::GameStateMgr::Instance().curState(), game->engine().time().frameCount});
+            }));
+    }
+    ~StartupScenarioTest() override {
+        game.reset();
+        engine::Log::ClearSinks();
+    }
+
+    struct Entry {
+        GameState state;
+        std::int64_t frame;
+    };
+    GameOptions options;
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    std::unique_ptr<GameApp> game;
+    std::vector<Entry> walk;
+};
+
+TEST_F(StartupScenarioTest, WalksFromProcessStartToBattleOnceThroughEveryState) {
+    game->Start();
+    game->Advance(1.0);
+    ASSERT_EQ(walk.size(), 7u);
+    const GameState expected[] = {GameState::Loading, GameState::InitManger, GameState::LoadAsset,
+                                  GameState::Login,   GameState::Main,       GameState::LoadBattle,
+                                  GameState::Battle};
+    for (std::size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(walk[i].state, expected[i]) << i;
+    EXPECT_EQ(game::GameStateMgr::Instance().preState(), GameState::LoadBattle);
+    // Loading starts in the first frame; the four quick states share the frame in
+    // which the loading wait ends; each wait takes later frames.
+    EXPECT_EQ(walk[0].frame, 1);
+    EXPECT_GT(walk[1].frame, walk[0].frame);
+    for (int i = 2; i <= 5; ++i) EXPECT_EQ(walk[i].frame, walk[1].frame) << i;
+    EXPECT_GT(walk[6].frame, walk[5].frame);
+    for (const char* line : {"LoadConfig", "InitManager", "LoadAsset", "LoadLoginScene", "LoadMainScene",
+                             "LoadBattleScene"})
+        EXPECT_EQ(log->Count(line), 1u) << line;
+}
+
+TEST_F(StartupScenarioTest, TheEconomyDriverRunsOnlyInBattle) {
+    game->Start();
+    auto* manager = game::GameManager::Existing();
+    ASSERT_NE(manager, nullptr);
+    while (game::GameStateMgr::Instance().curState() != GameState::Battle) {
+        game->Step(options.step);
+        ASSERT_EQ(manager->battleFrames(), 0);
+        ASSERT_LT(game->engine().time().frameCount, 100);
+    }
+    game->Step(options.step);
+    game->Step(options.step);
+    EXPECT_EQ(manager->battleFrames(), 2);
+}
+
+TEST_F(StartupScenarioTest, TheRootObjectCarriesTheDelegatorAndSurvivesSceneLoads) {
+    game->Start();
+    game->Step(options.step);
+    engine::Node* root = game->engine().FindNode("GameManager");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->persistent());
+    EXPECT_NE(root->GetComponent<game::CoDelegator>(), nullptr);
+    game->engine().LoadScene([](engine::Engine&) {});
+    game->Advance(1.0);
+    EXPECT_EQ(game::GameStateMgr::Instance().curState(), GameState::Battle);
+}
+
+TEST_F(StartupScenarioTest, PauseAndResumeStopTimeAndEmitOnceEach) {
+    game->Start();
+    game->Advance(1.0);
+    int background = 0, foreground = 0;
+    auto& bus = game::EventManager::Instance();
+    bus.RegisterEvent(EventEnum::SwitchBackground, game::MakeHandler(&background, [&] { ++background; }));
+    bus.RegisterEvent(EventEnum::SwitchForeground, game::MakeHandler(&foreground, [&] { ++foreground; }));
+
+    game->SetPaused(true);
+    EXPECT_EQ(game->engine().time().timeScale, 0.0f);
+    EXPECT_EQ(background, 1);
+    const double before = game->engine().time().time;
+    game->Advance(0.5);
+    EXPECT_EQ(game->engine().time().time, before);
+    EXPECT_EQ(game::GameStateMgr::Instance().curState(), GameState::Battle);
+
+    game->SetPaused(false);
+    EXPECT_EQ(game->engine().time().timeScale, 1.0f);
+    EXPECT_EQ(foreground, 1);
+    EXPECT_EQ(background, 1);
+    EXPECT_TRUE(log->Contains("切换后台"));
+    EXPECT_TRUE(log->Contains("切换前台"));
+}
+
+TEST_F(StartupScenarioTest, SwitchingToTheCurrentStateOrAnUnusedOneOnlyLogs) {
+    game->Start();
+    game->Advance(1.0);
+    auto& states = game::GameStateMgr::Instance();
+    walk.clear();
+    states.SwitchState(GameState::Battle);
+    EXPECT_TRUE(log->Contains("当前游戏状态state:Battle已经是这个状态不需要替换"));
+    EXPECT_TRUE(walk.empty());
+    states.SwitchState(GameState::Pause);
+    EXPECT_EQ(states.curState(), GameState::Pause);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "位置状态:Pause 没有被使用"));
+    EXPECT_EQ(walk.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app
