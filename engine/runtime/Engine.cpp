@@ -40,26 +40,49 @@ void Engine::Step(float unscaledDeltaTime) {
         while (time_.fixedTime + time_.fixedDeltaTime <= time_.time) {
             time_.fixedTime += time_.fixedDeltaTime;
             RunHooks(FramePhase::FixedStep);
+            RunStep(kFixedUpdate);
         }
     }
-
-    // Behaviours added during this loop sit past `count` and start next frame.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->running_) b->Update();
-    }
+    RunStep(kUpdate);
     routines_.Tick();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b && b->running_) b->LateUpdate();
-    }
+    RunStep(kLateUpdate);
 
     RunHooks(FramePhase::EndOfFrame);
     FreeBuried();
     CompactBehaviours();
     inFrame_ = false;
     RunHooks(FramePhase::Draw);
+}
+
+void Engine::SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps) {
+    auto counted = [](std::uint8_t bits, StepBits step) { return (bits & (kRunning | step)) == (kRunning | step); };
+    for (auto [step, count] : {std::pair{kFixedUpdate, &fixedUpdateCount_}, std::pair{kUpdate, &updateCount_},
+                               std::pair{kLateUpdate, &lateUpdateCount_}}) {
+        bool before = counted(slot.steps, step), after = counted(steps, step);
+        if (before != after) *count += after ? 1 : std::size_t(-1);
+    }
+    slot.steps = steps;
+}
+
+void Engine::RunStep(StepBits step) {
+    const std::size_t wantedCount = step == kFixedUpdate ? fixedUpdateCount_
+                                    : step == kUpdate    ? updateCount_
+                                                         : lateUpdateCount_;
+    if (wantedCount == 0) return;
+    // Behaviours added during this pass sit past `count` and start next frame. The
+    // array may grow while a behaviour runs, so slots are read by index each time.
+    const std::size_t count = behaviours_.size();
+    const std::uint8_t wanted = kRunning | step;
+    for (std::size_t i = 0; i < count; ++i) {
+        if ((behaviours_[i].steps & wanted) != wanted) continue;
+        Behaviour* b = behaviours_[i].behaviour;
+        switch (step) {
+            case kFixedUpdate: b->FixedUpdate(); break;
+            case kUpdate: b->Update(); break;
+            case kLateUpdate: b->LateUpdate(); break;
+            default: break;
+        }
+    }
 }
 
 void Engine::RunStarts() {
@@ -73,24 +96,25 @@ void Engine::RunStarts() {
         b->startQueued_ = false;
         if (!b->IsAlive() || b->started_ || !b->enableCalled_) continue;
         b->started_ = true;
-        b->running_ = true;
+        b->SetRunning(true);
         b->Start();
     }
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
     b->listIndex_ = behaviours_.size();
-    behaviours_.push_back(b);
+    behaviours_.push_back({b, kFixedUpdate | kUpdate | kLateUpdate});
     ++liveBehaviours_;
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-    if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_] == b) {
-        behaviours_[b->listIndex_] = nullptr;
+    b->SetRunning(false);
+    if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_].behaviour == b) {
+        SetSlotSteps(behaviours_[b->listIndex_], 0);
+        behaviours_[b->listIndex_].behaviour = nullptr;
         behavioursHaveHoles_ = true;
         --liveBehaviours_;
     }
-    b->running_ = false;
 }
 
 void Engine::QueueStart(Behaviour* b) {
@@ -104,9 +128,9 @@ void Engine::CompactBehaviours() {
     behavioursHaveHoles_ = false;
     std::size_t out = 0;
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (Behaviour* b = behaviours_[i]) {
+        if (Behaviour* b = behaviours_[i].behaviour) {
             b->listIndex_ = out;
-            behaviours_[out++] = b;
+            behaviours_[out++] = behaviours_[i];
         }
     }
     behaviours_.resize(out);
@@ -173,7 +197,7 @@ void Engine::SetApplicationPaused(bool paused) {
     paused_ = paused;
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b && b->IsAlive() && b->awoken() && b->node()->activeInHierarchy()) b->OnApplicationPause(paused);
     }
 }
@@ -183,7 +207,7 @@ void Engine::Quit() {
     quitRequested_ = true;
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours_[i].behaviour;
         if (b && b->IsAlive() && b->awoken()) b->OnApplicationQuit();
     }
 }

@@ -121,7 +121,19 @@ private:
     std::shared_ptr<IClock> clock_;
     RoutineRunner routines_;
     std::vector<std::unique_ptr<Node>> roots_;
-    std::vector<Behaviour*> behaviours_;      // creation order; null where destroyed
+    // The frame loop reads only this array to decide whom to call: a behaviour's
+    // running state and the steps it overrides are mirrored here, next to its pointer.
+    enum StepBits : std::uint8_t { kRunning = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+    struct BehaviourSlot {
+        Behaviour* behaviour;  // null where destroyed
+        std::uint8_t steps;
+    };
+    void RunStep(StepBits step);
+    /// Keeps the per-step counts true when a slot's bits change.
+    void SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps);
+    std::vector<BehaviourSlot> behaviours_;   // creation order
+    // Running behaviours that override each step: a pass nobody needs is skipped.
+    std::size_t fixedUpdateCount_ = 0, updateCount_ = 0, lateUpdateCount_ = 0;
     std::vector<Behaviour*> pendingStart_;
     std::size_t liveBehaviours_ = 0;
     bool behavioursHaveHoles_ = false;

@@ -11,8 +11,29 @@ Behaviour::~Behaviour() = default;
 void Behaviour::StateChanged() {
     bool active = enableCalled_ && IsAlive();
     if (active && !started_) engine().QueueStart(this);
-    running_ = active && started_;
+    SetRunning(active && started_);
 }
+
+void Behaviour::SetRunning(bool running) {
+    running_ = running;
+    auto& slots = engine().behaviours_;
+    if (listIndex_ < slots.size() && slots[listIndex_].behaviour == this) {
+        auto& slot = slots[listIndex_];
+        std::uint8_t steps = running ? slot.steps | Engine::kRunning
+                                     : slot.steps & static_cast<std::uint8_t>(~Engine::kRunning);
+        engine().SetSlotSteps(slot, steps);
+    }
+}
+
+void Behaviour::DropStep(std::uint8_t step) {
+    auto& slots = engine().behaviours_;
+    if (listIndex_ < slots.size() && slots[listIndex_].behaviour == this)
+        engine().SetSlotSteps(slots[listIndex_], slots[listIndex_].steps & static_cast<std::uint8_t>(~step));
+}
+
+void Behaviour::FixedUpdate() { DropStep(Engine::kFixedUpdate); }
+void Behaviour::Update() { DropStep(Engine::kUpdate); }
+void Behaviour::LateUpdate() { DropStep(Engine::kLateUpdate); }
 
 RoutineHandle Behaviour::StartRoutine(Routine&& routine, std::string name) {
     return engine().routines().Start(std::move(routine), this, std::move(name));

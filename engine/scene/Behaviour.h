@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/routine/Routine.h"
@@ -15,9 +16,12 @@ class Behaviour : public Component {
 public:
     ~Behaviour() override;
 
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The default steps mark themselves as absent the first time they run, so the
+    // frame loop stops calling a step the behaviour does not override. An override
+    // therefore never calls the base version.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
 
     bool started() const { return started_; }
     /// Enabled, active, awoken and started: the frame loop calls it.
@@ -38,6 +42,8 @@ protected:
 private:
     friend class Engine;
     void StateChanged() override;
+    void SetRunning(bool running);
+    void DropStep(std::uint8_t step);
 
     bool started_ = false;
     bool running_ = false;

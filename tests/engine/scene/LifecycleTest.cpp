@@ -199,3 +199,38 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentRootsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+class FixedCounter : public Behaviour {
+public:
+    void FixedUpdate() override { ++fixed; }
+    int fixed = 0;
+};
+
+class LateOnly : public Behaviour {
+public:
+    void LateUpdate() override { ++late; }
+    int late = 0;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, FrameStepsReachOnlyTheBehavioursThatOverrideThem) {
+    Node* n = Node::Create("n");
+    auto* fixed = n->AddComponent<FixedCounter>();
+    auto* late = n->AddComponent<LateOnly>();
+    engine.Step(0.05f);  // starts; 0.05 s holds two fixed steps of 0.02 s
+    EXPECT_EQ(fixed->fixed, 2);
+    EXPECT_EQ(late->late, 1);
+    engine.Step(0.05f);  // 0.10 s in all: five steps so far
+    EXPECT_EQ(fixed->fixed, 5);
+    EXPECT_EQ(late->late, 2);
+    // Skipping steps a behaviour lacks must not lose the ones it has after a pause in running.
+    late->SetEnabled(false);
+    engine.Step(0.05f);
+    EXPECT_EQ(late->late, 2);
+    late->SetEnabled(true);
+    engine.Step(0.05f);
+    EXPECT_EQ(late->late, 3);
+}

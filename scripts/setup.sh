@@ -1,0 +1,32 @@
+#!/bin/sh
+# Installs the Debian packages the game needs to build, run and test, when any is missing.
+set -eu
+
+PACKAGES="build-essential cmake ninja-build pkg-config ccache git
+libjsoncpp-dev libfmt-dev libsqlite3-dev libprotobuf-dev protobuf-compiler
+libsdl2-dev libsdl2-ttf-dev libcurl4-openssl-dev fonts-wqy-microhei
+libgtest-dev libgmock-dev libbenchmark-dev"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+if [ -z "$missing" ]; then
+    exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+elif command -v sudo >/dev/null 2>&1; then
+    SUDO="sudo"
+else
+    echo "setup: these packages are missing and neither root nor sudo is available:$missing" >&2
+    exit 1
+fi
+
+echo "setup: installing$missing"
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
