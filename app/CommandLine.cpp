@@ -26,10 +26,16 @@ std::optional<std::int64_t> ParsePositiveInt(const std::string& text) {
 
 std::string UsageText() {
     return "usage: tycoon [--headless] [options]\n"
+           "       tycoon check-data [--resources DIR]\n"
            "\n"
            "Runs the game. Without a display (and until the desktop window is built) it runs\n"
            "headless: the real start-up, then frames at a fixed step, printing the state walk\n"
            "and a status line per simulated minute.\n"
+           "\n"
+           "commands:\n"
+           "  check-data          check every table, template, text and reference of the game's\n"
+           "                      data; prints each problem with its file, record and field and\n"
+           "                      exits 1 when there is any\n"
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
@@ -43,7 +49,12 @@ std::string UsageText() {
 
 std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
     GameOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
+    std::size_t first = 0;
+    if (!args.empty() && args[0] == "check-data") {
+        options.command = GameOptions::Command::CheckData;
+        first = 1;
+    }
+    for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> std::optional<std::string> {
             if (i + 1 >= args.size()) return std::nullopt;
@@ -51,7 +62,7 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         };
         if (a == "--help" || a == "-h") {
             options.command = GameOptions::Command::Help;
-        } else if (a == "--headless") {
+        } else if (a == "--headless" && options.command != GameOptions::Command::CheckData) {
             options.command = GameOptions::Command::Headless;
         } else if (a == "--seconds") {
             auto v = value();
@@ -83,6 +94,9 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             return CommandLineError{"unknown option '" + a + "' (see tycoon --help)"};
         }
     }
+    if (options.command == GameOptions::Command::CheckData &&
+        (options.seconds || options.frames || !options.saveDir.empty()))
+        return CommandLineError{"check-data takes only --resources"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};
     return options;

@@ -1,16 +1,15 @@
 #include "app/FirstScene.h"
 
+#include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
-#include "engine/scene/Node.h"
-#include "game/core/GameManager.h"
+#include "engine/template/TemplateLoader.h"
 
 namespace app {
 
-void BuildFirstScene(engine::Engine& engine) {
-    engine::Node* root = engine::Node::Create(engine, "GameManager");
-    root->AddComponent<game::GameManager>();
-    engine::Node* camera = engine::Node::Create(engine, "Main Camera");
-    camera->SetTag("MainCamera");
+bool BuildFirstScene(engine::Engine& engine) {
+    if (engine.templates().Instantiate("Scenes/Main", nullptr)) return true;
+    engine::Log::Error("the first scene Scenes/Main could not be built; the game cannot start");
+    return false;
 }
 
 }  // namespace app

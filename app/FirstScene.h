@@ -6,8 +6,8 @@ class Engine;
 
 namespace app {
 
-/// The scene the game opens with: the root object carrying GameManager and the
-/// main camera.
-void BuildFirstScene(engine::Engine& engine);
+/// Builds the scene the game opens with (the template "Scenes/Main": the root object
+/// carrying GameManager, the main camera). False, logged, when it cannot be built.
+bool BuildFirstScene(engine::Engine& engine);
 
 }  // namespace app

@@ -3,15 +3,19 @@
 #include <filesystem>
 
 #include "app/FirstScene.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/core/SingletonRegistry.h"
+#include "game/core/GameComponents.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace app {
 
 GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock) : options_(options) {
-    saveDir_ = options.saveDir;
+    if (!options.resourcesDir.empty()) engine::Resources::SetRoot(options.resourcesDir);
+    saveDir_ = engine::DataDirectory::Choose(options.saveDir).string();
     if (!saveDir_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(saveDir_, ec);
         fileLog_ = std::make_shared<engine::FileLogSink>((std::filesystem::path(saveDir_) / "tycoon.log").string());
         if (fileLog_->IsOpen())
             engine::Log::AddSink(fileLog_);
@@ -25,16 +29,19 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
         manualClock_ = std::dynamic_pointer_cast<engine::ManualClock>(clock);
     }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
+    game::RegisterGameComponents(engine_->components());
+    // With no usable folder the store lives in memory; Open has logged why.
+    engine_->SetStore(engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_)));
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options.step, 1.0 / 3.0));
 }
 
 GameApp::~GameApp() { Shutdown(); }
 
-void GameApp::Start() {
-    if (started_) return;
+bool GameApp::Start() {
+    if (started_) return true;
     started_ = true;
-    BuildFirstScene(*engine_);
+    return BuildFirstScene(*engine_);
 }
 
 void GameApp::Step(double seconds) {
@@ -60,6 +67,7 @@ void GameApp::Shutdown() {
     engine_->Quit();
     engine_.reset();
     game::SingletonRegistry::DestroyAll();
+    framework::SingletonRegistry::DestroyAll();
     if (fileLog_) engine::Log::RemoveSink(fileLog_);
 }
 

@@ -21,8 +21,9 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    /// Builds the first scene; the root behaviour starts the state walk in the first frame.
-    void Start();
+    /// Builds the first scene; the root behaviour starts the state walk in the first
+    /// frame. False when the scene cannot be built (the log says why).
+    bool Start();
     /// One frame of `seconds`; a manual clock advances by the same amount.
     void Step(double seconds);
     /// Lets simulated time pass in frames of the configured step.

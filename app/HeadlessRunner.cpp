@@ -38,7 +38,10 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
         << (options.frames ? std::to_string(*options.frames) + " frames"
                            : std::to_string(std::lround(seconds)) + " simulated seconds")
         << " at a step of " << options.step << " s\n";
-    game.Start();
+    if (!game.Start()) {
+        out << "tycoon: the game could not start (see the log)\n";
+        return 1;
+    }
 
     std::int64_t frame = 0;
     double nextStatus = 60;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -6,8 +7,10 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataChecker.h"
 #include "app/HeadlessRunner.h"
 #include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -22,6 +25,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
+    if (options.command == app::GameOptions::Command::CheckData) {
+        auto dir = options.resourcesDir.empty() ? engine::Resources::DefaultRoot()
+                                                : std::filesystem::path(options.resourcesDir);
+        return app::RunCheckData(dir, std::cout);
+    }
     // The desktop window is not built yet: every run is headless.
     return app::RunHeadless(options, std::cout);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -17,6 +19,28 @@ struct Vector2 {
     constexpr bool operator==(const Vector2&) const = default;
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr float SqrMagnitude() const { return x * x + y * y; }
+    Vector2 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-8f ? *this / m : Vector2{};
+    }
+    static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    /// Unsigned angle in degrees, 0..180; 0 when either vector is (almost) zero.
+    static float Angle(Vector2 from, Vector2 to) {
+        float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+        if (denominator < 1e-15f) return 0;
+        float cosine = std::clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+        return std::acos(cosine) * (180.0f / std::numbers::pi_v<float>);
+    }
+
+    static constexpr Vector2 zero() { return {0, 0}; }
+    static constexpr Vector2 one() { return {1, 1}; }
+    static constexpr Vector2 up() { return {0, 1}; }
+    static constexpr Vector2 down() { return {0, -1}; }
+    static constexpr Vector2 right() { return {1, 0}; }
+    static constexpr Vector2 left() { return {-1, 0}; }
 };
 
 struct Vector3 {
@@ -54,7 +78,33 @@ struct Vector3 {
     static constexpr Vector3 up() { return {0, 1, 0}; }
     static constexpr Vector3 forward() { return {0, 0, 1}; }
     static constexpr Vector3 right() { return {1, 0, 0}; }
+    static constexpr Vector3 back() { return {0, 0, -1}; }
+    static constexpr Vector3 down() { return {0, -1, 0}; }
+    static constexpr Vector3 left() { return {-1, 0, 0}; }
+
+    static constexpr Vector3 Min(Vector3 a, Vector3 b) {
+        return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y, a.z < b.z ? a.z : b.z};
+    }
+    static constexpr Vector3 Max(Vector3 a, Vector3 b) {
+        return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y, a.z > b.z ? a.z : b.z};
+    }
+    /// The part of v along onNormal; zero when onNormal is (almost) zero.
+    static Vector3 Project(Vector3 v, Vector3 onNormal) {
+        float sqr = onNormal.SqrMagnitude();
+        return sqr < 1e-15f ? Vector3{} : onNormal * (Dot(v, onNormal) / sqr);
+    }
+    /// v with its part along planeNormal removed.
+    static Vector3 ProjectOnPlane(Vector3 v, Vector3 planeNormal) { return v - Project(v, planeNormal); }
+    /// Unsigned angle in degrees, 0..180; 0 when either vector is (almost) zero.
+    static float Angle(Vector3 from, Vector3 to) {
+        float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
+        if (denominator < 1e-15f) return 0;
+        float cosine = std::clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
+        return std::acos(cosine) * (180.0f / std::numbers::pi_v<float>);
+    }
 };
+
+constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
 
 /// True when every coordinate differs by less than the tolerance; tests and
 /// arrival checks compare positions this way rather than bit for bit.

@@ -33,8 +33,16 @@ struct RoutineWait {
 struct NextFrame {};
 struct WaitForSeconds { double seconds; };
 struct WaitForRealSeconds { double seconds; };
-struct WaitUntil { std::function<bool()> predicate; };
-struct WaitWhile { std::function<bool()> predicate; };
+// Constructors, not aggregates: GCC 12 duplicates an aggregate temporary awaited
+// by co_await bitwise and destroys both copies, which frees the predicate twice.
+struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
+struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
+    std::function<bool()> predicate;
+};
 
 /// A routine: a C++20 coroutine that returns nothing and waits on the awaitables
 /// above or on another Routine, which then runs nested until it ends.
@@ -68,7 +76,15 @@ public:
         std::suspend_always await_transform(WaitUntil w);
         std::suspend_always await_transform(WaitWhile w);
         Routine&& await_transform(Routine&& r) { return std::move(r); }
-        Routine& await_transform(Routine& r) { return r; }
+        // GCC 12 copies an awaitable returned by lvalue reference, which a move-only
+        // Routine cannot be, so a routine held in a variable is awaited through a pointer.
+        struct NestedAwaiter {
+            Routine* routine;
+            bool await_ready() const noexcept { return routine->await_ready(); }
+            std::coroutine_handle<> await_suspend(Handle parent) noexcept { return routine->await_suspend(parent); }
+            void await_resume() { routine->await_resume(); }
+        };
+        NestedAwaiter await_transform(Routine& r) { return {&r}; }
     };
 
     Routine() = default;

@@ -4,6 +4,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/FrameTime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -35,6 +37,13 @@ RoutineHandle RoutineRunner::Start(Routine& routine, Behaviour* owner, std::stri
 RoutineHandle RoutineRunner::Launch(Routine::Handle h, std::uint64_t serial, Behaviour* owner,
                                     std::string name) {
     if (!h) return {};
+    // Deactivation or destruction already stopped this owner's routines; one started
+    // now would outlive that (and the owner's memory).
+    if (owner && (!owner->IsAlive() || !owner->node()->activeInHierarchy())) {
+        Log::Error("routine '" + name + "' not started: its object is inactive or destroyed");
+        h.destroy();
+        return {};
+    }
     h.promise().time = &time_;
     auto entry = std::make_unique<Entry>();
     entry->top = h;
@@ -74,19 +83,43 @@ void RoutineRunner::Resume(Entry& e) {
     --resumeDepth_;
     e.resuming = false;
     if (e.top.done()) {
-        if (auto error = e.top.promise().error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& ex) {
-                Log::Error("routine '" + e.name + "' failed: " + ex.what());
-            } catch (...) {
-                Log::Error("routine '" + e.name + "' failed");
-            }
-        }
+        if (auto error = e.top.promise().error) Report(e, error);
         Finish(e);
     } else if (e.stopRequested) {
         Finish(e);
     }
+}
+
+void RoutineRunner::Report(const Entry& e, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& ex) {
+        Log::Error("routine '" + e.name + "' failed: " + ex.what());
+    } catch (...) {
+        Log::Error("routine '" + e.name + "' failed");
+    }
+}
+
+bool RoutineRunner::Poll(Entry& e) {
+    // A predicate is user code: it may throw, or stop routines including its own,
+    // whose frame holds the predicate; so it runs as if the routine were resuming.
+    e.resuming = true;
+    ++resumeDepth_;
+    bool ready = false;
+    std::exception_ptr error;
+    try {
+        ready = Ready(e);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    --resumeDepth_;
+    e.resuming = false;
+    if (error) Report(e, error);
+    if (error || e.stopRequested) {
+        Finish(e);
+        return false;
+    }
+    return ready;
 }
 
 void RoutineRunner::Finish(Entry& e) {
@@ -107,7 +140,7 @@ void RoutineRunner::Tick() {
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
         if (e.dead) continue;
-        if (Ready(e)) Resume(e);
+        if (Poll(e)) Resume(e);
     }
     Compact();
 }

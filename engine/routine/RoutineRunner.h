@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class Behaviour;
 
 /// Owns the started routines and resumes them once per frame, after the behaviours'
 /// frame step, in the order they were started. A routine that throws is logged and
-/// ends; the others go on.
+/// ends; the others go on. A behaviour that is inactive or destroyed cannot start one.
 class RoutineRunner {
 public:
     explicit RoutineRunner(const FrameTime& time);
@@ -43,6 +44,8 @@ private:
     struct Entry;
     RoutineHandle Launch(Routine::Handle h, std::uint64_t serial, Behaviour* owner, std::string name);
     void Resume(Entry& e);
+    bool Poll(Entry& e);
+    void Report(const Entry& e, const std::exception_ptr& error);
     void Finish(Entry& e);
     void Compact();
     bool Ready(const Entry& e) const;

@@ -3,11 +3,20 @@
 #include <algorithm>
 
 #include "engine/scene/Behaviour.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/template/ComponentRegistry.h"
+#include "engine/template/EngineComponents.h"
+#include "engine/template/TemplateLoader.h"
 
 namespace engine {
 
 Engine::Engine(std::shared_ptr<IClock> clock)
-    : clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()), routines_(time_) {
+    : components_(std::make_unique<ComponentRegistry>()),
+      templates_(std::make_unique<TemplateLoader>(*this, *components_)),
+      clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
+      routines_(time_),
+      store_(KeyValueStore::OpenInMemory()) {
+    RegisterEngineComponents(*components_);
     previous_ = current_;
     current_ = this;
 }
@@ -17,6 +26,10 @@ Engine::~Engine() {
     routines_.StopEverything();
     FreeBuried();
     if (current_ == this) current_ = previous_;
+}
+
+void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
+    if (store) store_ = std::move(store);
 }
 
 void Engine::SetClock(std::shared_ptr<IClock> clock) {
@@ -200,6 +213,7 @@ void Engine::SetApplicationPaused(bool paused) {
         Behaviour* b = behaviours_[i].behaviour;
         if (b && b->IsAlive() && b->awoken() && b->node()->activeInHierarchy()) b->OnApplicationPause(paused);
     }
+    if (paused) store_->Save();
 }
 
 void Engine::Quit() {
@@ -210,6 +224,7 @@ void Engine::Quit() {
         Behaviour* b = behaviours_[i].behaviour;
         if (b && b->IsAlive() && b->awoken()) b->OnApplicationQuit();
     }
+    store_->Save();
 }
 
 void Engine::Post(std::function<void()> action) {
@@ -233,15 +248,20 @@ int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
 }
 
 void Engine::RemoveFrameHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    // While hooks run, a removed one is only emptied, so the pass does not skip its neighbour.
+    for (Hook& h : hooks_)
+        if (h.id == id) h.fn = nullptr;
+    if (runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    ++runningHooks_;
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase) {
+        if (hooks_[i].phase == phase && hooks_[i].fn) {
             auto fn = hooks_[i].fn;  // a hook may add hooks and move the list
             fn();
         }
+    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
 }
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 namespace engine {
 
 class Behaviour;
+class ComponentRegistry;
+class KeyValueStore;
+class TemplateLoader;
 
 /// Points of the frame where engine systems (input, navigation, drawing) hook in.
 enum class FramePhase {
@@ -47,6 +50,13 @@ public:
     const IClock& clock() const { return *clock_; }
     void SetClock(std::shared_ptr<IClock> clock);
     RoutineRunner& routines() { return routines_; }
+    /// Component types templates can name; the engine's own are registered at construction.
+    ComponentRegistry& components() { return *components_; }
+    /// Templates of this engine's resources, instantiated into its scene.
+    TemplateLoader& templates() { return *templates_; }
+    /// The persistent key-value store; an in-memory one until the program opens a file.
+    KeyValueStore& store() { return *store_; }
+    void SetStore(std::unique_ptr<KeyValueStore> store);
 
     /// Runs one frame of `unscaledDeltaTime` real seconds.
     void Step(float unscaledDeltaTime);
@@ -80,10 +90,12 @@ public:
     void DestroyAll();
 
     // Application ------------------------------------------------------------
-    /// The application goes to the background (true) or comes back (false).
+    /// The application goes to the background (true) or comes back (false). Going to
+    /// the background makes the store durable after the behaviours have heard it.
     void SetApplicationPaused(bool paused);
     bool applicationPaused() const { return paused_; }
-    /// Asks the program to end after the current frame; behaviours hear OnApplicationQuit.
+    /// Asks the program to end after the current frame; behaviours hear
+    /// OnApplicationQuit, then the store is made durable.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
@@ -117,9 +129,14 @@ private:
     static inline Engine* current_ = nullptr;
     Engine* previous_ = nullptr;
 
+    // First members, so they outlive the scene as it is torn down.
+    std::unique_ptr<ComponentRegistry> components_;
+    std::unique_ptr<TemplateLoader> templates_;
+
     FrameTime time_;
     std::shared_ptr<IClock> clock_;
     RoutineRunner routines_;
+    std::unique_ptr<KeyValueStore> store_;
     std::vector<std::unique_ptr<Node>> roots_;
     // The frame loop reads only this array to decide whom to call: a behaviour's
     // running state and the steps it overrides are mirrored here, next to its pointer.
@@ -147,6 +164,7 @@ private:
     };
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
+    int runningHooks_ = 0;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;

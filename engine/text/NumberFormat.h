@@ -16,6 +16,8 @@ namespace engine {
 // Doubles are first reduced to 15 significant digits (floats to 7), correctly rounded from
 // their exact binary value; every format then rounds those decimal digits half away from
 // zero. So 0.1 + 0.2 prints as 0.3, 2.675 with "F2" as 2.68 and 0.125 with "F2" as 0.13.
+// Only "G" above 15 (floats 7) digits and "E" above 14 (floats 6) decimals start from 17
+// (floats 9) digits instead, enough to tell every value apart.
 // A result that rounds to zero has no sign ("-0.001" with "F2" is "0.00", -0 is "0").
 //
 // Standard formats: a letter and an optional precision of up to two digits.
@@ -26,7 +28,8 @@ namespace engine {
 //   G  shortest of the given significant digits (default 15 for doubles, 7 for floats, all
 //      digits for integers), scientific when the decimal exponent is below -4 or at least the
 //      precision; "g" writes a lower-case e
-//   R  doubles only: 15 digits when they read back to the same double, otherwise 17
+//   R  floating point only: 15 digits (floats 7) when they read back to the same value,
+//      otherwise 17 (floats 9)
 //   D  integers only: at least the given number of digits ("D2": 5 gives "05")
 //   X  integers only: hexadecimal of the two's complement, "x" in lower case
 // Anything else that is not a letter with up to two digits is a custom format built from
@@ -58,6 +61,14 @@ template <OtherInteger T>
 std::string ToString(T value) {
     return ToString(static_cast<std::int64_t>(value));
 }
+
+// Characters and bools would silently print as numbers (97, 1); a bool's text is in FormatArg.
+std::string ToString(char) = delete;
+std::string ToString(bool) = delete;
+std::optional<std::string> TryFormat(char, std::string_view) = delete;
+std::optional<std::string> TryFormat(bool, std::string_view) = delete;
+std::string Format(char, std::string_view) = delete;
+std::string Format(bool, std::string_view) = delete;
 
 std::optional<std::string> TryFormat(double value, std::string_view format);
 std::optional<std::string> TryFormat(float value, std::string_view format);

@@ -18,7 +18,8 @@ std::optional<std::int32_t> TryParseInt32(std::string_view text);
 /// Optional sign, digits with an optional "." (".5" and "5." included) and an optional
 /// exponent ("1E+16", "2.5e-3"); also "NaN", "Infinity" and "-Infinity" in any letter case.
 /// The nearest double is returned; a magnitude too small for the type gives a signed zero,
-/// one too large gives nothing.
+/// one too large gives nothing, except that "1.79769313486232E+308" (the largest double as
+/// ToString writes it, just above the largest double) reads as the largest double.
 std::optional<double> TryParseDouble(std::string_view text);
 /// As TryParseDouble, rounded once, straight to the nearest float.
 std::optional<float> TryParseFloat(std::string_view text);

@@ -8,9 +8,10 @@ namespace engine {
 double RoundToEven(double value);
 
 /// `value` × 10^digits rounded to even, divided back by 10^digits: 0.125 → 0.12 at 2 digits,
-/// 999.996 → 1000. The product is a double, so a decimal that has no exact binary form rounds
-/// by the double it became (2.675 → 2.67). `digits` is clamped to 0..15; values of magnitude
-/// 1e16 or more are whole already and come back unchanged.
+/// 999.996 → 1000. The product is rounded to a double before the tie test, so 1.005 (really
+/// 1.00499…) gives 1 but 2.675 (really 2.67499…, × 100 = 267.5 exactly) gives 2.68.
+/// `digits` is clamped to 0..15; values of magnitude 1e16 or more are whole already and come
+/// back unchanged.
 double Round(double value, int digits);
 
 /// Drops the fraction, towards zero: 2.9 → 2, -2.9 → -2.

@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/GameStateMgr.h"
+#include "game/persistence/LocalSave.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void GameManager::Update() {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
     }
+    LocalSave::Instance().OnUpdate();
 }
 
 void GameManager::OnApplicationPause(bool paused) {
@@ -31,12 +33,16 @@ void GameManager::OnApplicationPause(bool paused) {
         Log("切换后台");
         PauseGame();
         EventManager::Instance().EmitEvent(EventEnum::SwitchBackground);
+        // The engine makes the store durable right after this; nothing waits for a frame.
+        LocalSave::Instance().WriteChanged();
     } else {
         Log("切换前台");
         RecoverGame();
         EventManager::Instance().EmitEvent(EventEnum::SwitchForeground);
     }
 }
+
+void GameManager::OnApplicationQuit() { LocalSave::Instance().WriteChanged(); }
 
 void GameManager::PauseGame() { engine::Time::SetTimeScale(0); }
 void GameManager::RecoverGame() { engine::Time::SetTimeScale(1); }

@@ -15,6 +15,7 @@ public:
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     void PauseGame();
     void RecoverGame();

@@ -1,6 +1,8 @@
 #include "game/core/GameStateMgr.h"
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
+#include "game/config/ConfigManager.h"
 #include "game/core/CoDelegator.h"
 
 namespace game {
@@ -43,6 +45,7 @@ engine::Routine GameStateMgr::LoadingRoutine() {
     CreateWorldCanvas();
     OpenSceneCameraRenderer();
     co_await engine::WaitForSeconds{0.1};
+    ConfigManager::Instance().LoadConfig();
     Advance();
 }
 
@@ -85,7 +88,7 @@ void GameStateMgr::CreateUI() {
 
 void GameStateMgr::CreateWorldCanvas() {
     engine::Node* canvas = engine::Node::Create("worldCanvas");
-    canvas->SetLayer(5);  // "UI"
+    canvas->SetLayer(engine::Layers::NameToLayer("UI"));
     CreateUIWorldCamera();
 }
 

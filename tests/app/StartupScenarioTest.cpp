@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameStateMgr.h"
+#include "game/persistence/SaveIntData.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -22,6 +26,10 @@ protected:
         engine::Log::ClearSinks();
         engine::Log::AddSink(log);
         options.step = 1.0 / 60.0;
+        options.saveDir = saveDir.string();
+        options.resourcesDir = TYCOON_RESOURCES_DIR;
+        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+        std::filesystem::remove_all(saveDir);
         game = std::make_unique<GameApp>(options);
         game::EventManager::Instance().RegisterEvent(
             EventEnum::GameStateChange, game::MakeHandler(this, [this] {
@@ -31,12 +39,15 @@ protected:
     ~StartupScenarioTest() override {
         game.reset();
         engine::Log::ClearSinks();
+        std::filesystem::remove_all(saveDir);
     }
 
     struct Entry {
         GameState state;
         std::int64_t frame;
     };
+    std::filesystem::path saveDir = std::filesystem::temp_directory_path() /
+                                    ("tycoon-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameOptions options;
     std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
     std::unique_ptr<GameApp> game;
@@ -58,6 +69,9 @@ TEST_F(StartupScenarioTest, WalksFromProcessStartToBattleOnceThroughEveryState) 
     EXPECT_GT(walk[1].frame, walk[0].frame);
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(walk[i].frame, walk[1].frame) << i;
     EXPECT_GT(walk[6].frame, walk[5].frame);
+    EXPECT_EQ(log->Count("加载到15个配置"), 1u);
+    for (const auto& line : log->lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
     for (const char* line : {"LoadConfig", "InitManager", "LoadAsset", "LoadLoginScene", "LoadMainScene",
                              "LoadBattleScene"})
         EXPECT_EQ(log->Count(line), 1u) << line;
@@ -75,6 +89,23 @@ TEST_F(StartupScenarioTest, TheEconomyDriverRunsOnlyInBattle) {
     game->Step(options.step);
     game->Step(options.step);
     EXPECT_EQ(manager->battleFrames(), 2);
+}
+
+TEST_F(StartupScenarioTest, SavedValuesAreWrittenFromTheFirstFrameAndSurviveARestart) {
+    game->Start();
+    {
+        game::SaveIntData probe("probe", 0);
+        probe.SetValue(7);
+        game->Step(options.step);
+        EXPECT_EQ(game::GameStateMgr::Instance().curState(), GameState::Loading);
+        EXPECT_EQ(game->engine().store().GetInt("probe"), 7);
+        EXPECT_EQ(game->engine().store().pendingWrites(), 0u);
+    }
+    game.reset();  // the program ends
+    game = std::make_unique<GameApp>(options);
+    game->Start();
+    game::SaveIntData probe("probe", 0);
+    EXPECT_EQ(probe.data(), 7);
 }
 
 TEST_F(StartupScenarioTest, TheRootObjectCarriesTheDelegatorAndSurvivesSceneLoads) {
@@ -125,6 +156,31 @@ TEST_F(StartupScenarioTest, SwitchingToTheCurrentStateOrAnUnusedOneOnlyLogs) {
     EXPECT_EQ(states.curState(), GameState::Pause);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "位置状态:Pause 没有被使用"));
     EXPECT_EQ(walk.size(), 1u);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST(StartupWithoutDataTest, AMissingFirstSceneIsReportedAndTheGameDoesNotStart) {
+    auto log = std::make_shared<engine::MemoryLogSink>();
+    engine::Log::ClearSinks();
+    engine::Log::AddSink(log);
+    auto empty = std::filesystem::temp_directory_path() / "tycoon-no-data";
+    std::filesystem::create_directories(empty);
+    GameOptions options;
+    options.resourcesDir = empty.string();
+    options.saveDir = (empty / "save").string();
+    {
+        GameApp game(options);
+        EXPECT_FALSE(game.Start());
+    }
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "Scenes/Main"));
+    engine::Resources::SetRoot(TYCOON_RESOURCES_DIR);
+    engine::Log::ClearSinks();
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace

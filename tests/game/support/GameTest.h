@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
+#include "framework/core/SingletonRegistry.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace game::test {
@@ -15,13 +16,15 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         SingletonRegistry::DestroyAll();
+        framework::SingletonRegistry::DestroyAll();
         engine::Log::ClearSinks();
         engine::Log::AddSink(log);
     }
     ~GameTest() override {
-        engine->DestroyAll();
+        if (engine) engine->DestroyAll();
         engine.reset();
         SingletonRegistry::DestroyAll();
+        framework::SingletonRegistry::DestroyAll();
         engine::Log::ClearSinks();
     }
 

@@ -1,0 +1,125 @@
+// The end-of-frame save: a store of 2,000 keys in which 50 change per frame.
+// KeyValueStore writes the 50 as one transaction (CommitFrame); the baseline writes the
+// same 50 rows as separate autocommit statements, one transaction each, on the same
+// schema, file mode (WAL) and synchronous level (NORMAL). Both use a file on disk.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/KeyValueStore.h"
+
+namespace {
+
+constexpr int kKeys = 2000;
+constexpr int kChangedPerFrame = 50;
+
+// A folder of its own under the temp folder, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench-store-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (int i = 0; i < kKeys; ++i) keys.push_back("P84_" + std::to_string(i % 3) + "_" + std::to_string(i) + "_FactoryInfo_ProduceValueLevelInfo");
+    return keys;
+}
+
+void BM_StoreCommitFrame(benchmark::State& state) {
+    TempDir dir;
+    auto keys = Keys();
+    auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
+    if (!store->isPersistent()) {
+        state.SkipWithError("the store did not open its file");
+        return;
+    }
+    for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
+    store->Save();
+
+    int frame = 0;
+    for (auto _ : state) {
+        int first = (frame * kChangedPerFrame) % kKeys;
+        for (int i = 0; i < kChangedPerFrame; ++i) store->SetInt(keys[first + i], frame);
+        if (!store->CommitFrame()) state.SkipWithError("commit failed");
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations() * kChangedPerFrame);
+}
+BENCHMARK(BM_StoreCommitFrame)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the raw SQLite API, one autocommit INSERT OR REPLACE per changed key.
+void BM_AutocommitBaseline(benchmark::State& state) {
+    TempDir dir;
+    auto keys = Keys();
+    sqlite3* db = nullptr;
+    if (sqlite3_open((dir.path() / "baseline.db").c_str(), &db) != SQLITE_OK) {
+        state.SkipWithError("cannot open the baseline file");
+        sqlite3_close(db);
+        return;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, 1, ?2)", -1, &upsert, nullptr);
+    auto write = [&](const std::string& key, int value) {
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, value);
+        int rc = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        return rc == SQLITE_DONE;
+    };
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < kKeys; ++i) write(keys[i], i);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+
+    int frame = 0;
+    for (auto _ : state) {
+        int first = (frame * kChangedPerFrame) % kKeys;
+        for (int i = 0; i < kChangedPerFrame; ++i)
+            if (!write(keys[first + i], frame)) state.SkipWithError("write failed");
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations() * kChangedPerFrame);
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_AutocommitBaseline)->Unit(benchmark::kMicrosecond);
+
+// For scale: the durable flush (commit and checkpoint) the game runs on pause, quit and every 60 s.
+void BM_StoreSave(benchmark::State& state) {
+    TempDir dir;
+    auto keys = Keys();
+    auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
+    for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
+    store->Save();
+    int frame = 0;
+    for (auto _ : state) {
+        int first = (frame * kChangedPerFrame) % kKeys;
+        for (int i = 0; i < kChangedPerFrame; ++i) store->SetInt(keys[first + i], frame);
+        if (!store->Save()) state.SkipWithError("save failed");
+        ++frame;
+    }
+}
+BENCHMARK(BM_StoreSave)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// How Open found the file it was given.
+enum class StoreOpenStatus {
+    Opened,      // the file was healthy or new, and holds the store
+    MovedAside,  // the file could not be used; it was moved aside and a new file holds the store
+    InMemory,    // no file could be used; the values live until the program ends
+};
+
+struct StoreOpenReport {
+    StoreOpenStatus status = StoreOpenStatus::Opened;
+    std::filesystem::path movedTo;  // the damaged file's new name (MovedAside only)
+    std::string reason;             // why the file was not used as it was; empty when Opened
+};
+
+/// The persistent key-value store the game's saved values live in: a 32-bit integer,
+/// a float or a string under each string key, like a phone's preference store.
+///
+/// Every value is held in memory from Open on, so reads never touch the disk. Writes
+/// change the memory at once and are kept as pending until CommitFrame writes all of
+/// them as one SQLite transaction; a key changed several times in between is written
+/// once. The file is in WAL mode with synchronous=NORMAL: a killed process loses at
+/// most the changes since the last commit, and a power cut at most the last commits,
+/// never the file. Save adds a durable checkpoint (pause, quit, the periodic flush).
+///
+/// Each key holds one kind. Setting a key with another kind replaces value and kind;
+/// reading a key with a getter of another kind answers the getter's default, as if the
+/// key were missing (HasKey still says it is there).
+///
+/// Main thread only.
+class KeyValueStore {
+public:
+    enum class Kind : int { Int = 1, Float = 2, String = 3 };  // stored in the file's kind column
+
+    /// Opens or creates the store in `file`, creating its folder if missing. Never
+    /// fails: a file that is damaged, foreign or unopenable is moved aside (see
+    /// DamagedFile) and a new one started; when even that is impossible the store lives
+    /// in memory. Both are logged as errors naming the file and the reason, and told by
+    /// openReport(). A path that is a folder or another non-file is left untouched.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
+
+    /// A store with no file, for tests and tools.
+    static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+    /// Commits and checkpoints what is pending.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    /// The kind a key holds, or nothing when it is missing.
+    std::optional<Kind> KindOf(std::string_view key) const;
+    std::size_t size() const;
+
+    void SetInt(std::string_view key, std::int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    /// Empties the store; the file follows at the next commit, with the keys set after
+    /// this call in the same transaction.
+    void DeleteAll();
+
+    /// Writes every change since the last successful commit as one transaction. On
+    /// failure (disk full, file locked by another program) nothing is written, the
+    /// error is logged once until a commit succeeds again, the changes stay pending for
+    /// the next call, and the answer is false.
+    bool CommitFrame();
+    /// CommitFrame, then a checkpoint that makes everything committed durable (the WAL
+    /// is synced, copied into the file, synced and truncated). False when either fails.
+    bool Save();
+
+    /// Statements the last CommitFrame executed: one per key written or deleted, plus
+    /// one for a DeleteAll. 0 when nothing was pending or the commit failed.
+    std::size_t lastCommitWrites() const;
+    /// Keys (and a DeleteAll) waiting for the next commit.
+    std::size_t pendingWrites() const;
+
+    /// The file asked for at Open; empty for OpenInMemory.
+    const std::filesystem::path& path() const;
+    /// False when values are not written to any file.
+    bool isPersistent() const;
+    const StoreOpenReport& openReport() const;
+
+private:
+    struct Impl;
+    KeyValueStore();
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/RichText.h"
+
+#include <array>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> kNames = {
+    "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight",
+};
+
+}  // namespace
+
+std::string_view TextAlignmentOptionsName(TextAlignmentOptions alignment) {
+    return kNames.at(static_cast<std::size_t>(alignment));
+}
+
+std::optional<TextAlignmentOptions> TextAlignmentOptionsFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i] == name) return static_cast<TextAlignmentOptions>(i);
+    return std::nullopt;
+}
+
+template <class V>
+void RichText::Assign(V& field, V value) {
+    if (field == value) return;
+    field = std::move(value);
+    onChanged.Invoke();
+}
+
+void RichText::SetText(std::string value) { Assign(text_, std::move(value)); }
+void RichText::SetFont(std::string value) { Assign(font_, std::move(value)); }
+void RichText::SetFontMaterial(std::string value) { Assign(fontMaterial_, std::move(value)); }
+void RichText::SetFontSize(float value) { Assign(fontSize_, value); }
+void RichText::SetLineSpacing(float value) { Assign(lineSpacing_, value); }
+void RichText::SetAlignment(TextAlignmentOptions value) { Assign(alignment_, value); }
+void RichText::SetColor(Color value) { Assign(color_, value); }
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Event.h"
+
+namespace engine {
+
+/// Alignment of a rich label: a row (top, middle, bottom) and a column. The middle row
+/// carries the bare column names.
+enum class TextAlignmentOptions {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
+};
+
+std::string_view TextAlignmentOptionsName(TextAlignmentOptions alignment);
+std::optional<TextAlignmentOptions> TextAlignmentOptionsFromName(std::string_view name);
+
+/// The rich text label (the few markup tags the game uses are the renderer's business).
+/// Plain data like Text, with `onChanged` fired by the setters on a real change.
+class RichText : public Component {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string value);
+    /// Font by name; empty means the renderer's default font.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string value);
+    /// Material the glyphs are drawn with; empty means the font's own material.
+    const std::string& fontMaterial() const { return fontMaterial_; }
+    void SetFontMaterial(std::string value);
+    float fontSize() const { return fontSize_; }
+    void SetFontSize(float value);
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float value);
+    TextAlignmentOptions alignment() const { return alignment_; }
+    void SetAlignment(TextAlignmentOptions value);
+    Color color() const { return color_; }
+    void SetColor(Color value);
+
+    Event<> onChanged;
+
+private:
+    template <class V>
+    void Assign(V& field, V value);
+
+    std::string text_;
+    std::string font_;
+    std::string fontMaterial_;
+    float fontSize_ = 36.0f;
+    float lineSpacing_ = 0.0f;
+    TextAlignmentOptions alignment_ = TextAlignmentOptions::TopLeft;
+    Color color_ = Color::white();
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/i18n/I18NFonts.h"
+#include "framework/i18n/LanguageCode.h"
+
+namespace framework {
+
+/// The localization settings asset (resource "I18NConfig"), a JSON object:
+///   { "language": "CN", "useCustomFonts": true,
+///     "langFonts": [ { "lang": "CN", "font": "wqy-microhei", "TMPfont": "wqy-microhei",
+///                      "customLineSpacing": false, "lineSpacing": 1.0,
+///                      "customFontSizeOffset": false, "fontSizeOffsetPercent": 0,
+///                      "customAlignment": false, "alignment": "Left", "TMPalignment": "Left" } ] }
+/// Enumerations are written by name. Every member is optional and defaults as below,
+/// but a member that is present must have the right type and a known name.
+struct I18NConfig {
+    LanguageCode language = LanguageCode::EN;
+    bool useCustomFonts = false;
+    std::vector<I18NFonts> langFonts;
+
+    /// The settings in `json`; nothing when it is not valid, with `error` saying what
+    /// was wrong and where ("langFonts[1].lang: unknown language \"XX\"").
+    static std::optional<I18NConfig> FromJson(std::string_view json, std::string& error);
+};
+
+}  // namespace framework

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/config/ConfigAsset.h"
+#include "game/config/ConfigProblem.h"
+
+namespace game {
+
+/// The data check behind ConfigManager::Validate: reads every configuration file into
+/// assets of its own and reports what is wrong with them, alone and together.
+class ConfigValidator {
+public:
+    static std::vector<ConfigProblem> Validate(const std::filesystem::path& resourcesDir);
+
+    /// One problem per record whose key an earlier record of the table already holds; the
+    /// lookups keep the earlier one.
+    static std::vector<ConfigProblem> DuplicateKeys(const ConfigAsset& asset, const std::string& file);
+};
+
+}  // namespace game

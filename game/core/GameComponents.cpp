@@ -1,0 +1,17 @@
+#include "game/core/GameComponents.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "game/core/BaseMonBehaviour.h"
+#include "game/core/CoDelegator.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
+        .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
+    registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
+    registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
+}
+
+}  // namespace game

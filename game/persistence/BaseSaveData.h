@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/core/LogClass.h"
+
+namespace game {
+
+/// A persistent value. It registers with LocalSave when constructed, marks itself
+/// when its value changes and is written by LocalSave's frame step.
+class BaseSaveData : public LogClass {
+public:
+    BaseSaveData(const BaseSaveData&) = delete;
+    BaseSaveData& operator=(const BaseSaveData&) = delete;
+    ~BaseSaveData() override;
+
+    /// True while the value in memory has not been written to the store.
+    bool isNeedSave = false;
+
+    /// Writes the value to the store.
+    virtual void SetLocalValue() = 0;
+    /// Frame step: writes the value when it changed.
+    virtual void OnUpdate();
+    /// Reloads after the store was cleared.
+    virtual void DeleteAll() = 0;
+
+protected:
+    BaseSaveData();
+};
+
+}  // namespace game

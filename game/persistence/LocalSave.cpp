@@ -1,0 +1,55 @@
+#include "game/persistence/LocalSave.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Engine.h"
+#include "engine/storage/KeyValueStore.h"
+#include "game/persistence/BaseSaveData.h"
+
+namespace game {
+
+engine::KeyValueStore& LocalSave::Store() { return engine::Engine::Current()->store(); }
+
+void LocalSave::Unregister(BaseSaveData* value) { std::erase(list, value); }
+
+void LocalSave::WriteChanged() {
+    // Index loop: a value's write never registers values, but stay safe if one does.
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnUpdate();
+    Store().CommitFrame();
+}
+
+void LocalSave::OnUpdate() {
+    WriteChanged();
+    currentTime_ += engine::Time::deltaTime();
+    if (currentTime_ >= saveTime) {
+        currentTime_ = 0;
+        Save();
+    }
+}
+
+void LocalSave::ResetAllData() {
+    DeleteAll();
+    for (std::size_t i = 0; i < list.size(); ++i) list[i]->DeleteAll();
+}
+
+int LocalSave::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
+void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+float LocalSave::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
+std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+void LocalSave::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
+    return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void LocalSave::SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
+bool LocalSave::HasKey(std::string_view key) { return Store().HasKey(key); }
+void LocalSave::Save() { Store().Save(); }
+void LocalSave::DeleteAll() { Store().DeleteAll(); }
+
+}  // namespace game

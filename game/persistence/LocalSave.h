@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/Singleton.h"
+
+namespace engine {
+class KeyValueStore;
+}
+
+namespace game {
+
+class BaseSaveData;
+
+/// The registry of every saved value and the game's door to the key-value store.
+/// Its frame step writes the values that changed during the frame and commits them
+/// as one transaction; the store is flushed to disk once a minute, and the engine
+/// flushes it when the application pauses or quits.
+class LocalSave : public Singleton<LocalSave> {
+public:
+    static constexpr float saveTime = 60.0f;
+
+    /// Frame step: writes the changed values and counts towards the once-a-minute flush.
+    void OnUpdate();
+    /// Writes every changed value, in registration order, as one commit.
+    void WriteChanged();
+    /// Clears the whole store, platform keys included, and returns every value to its default.
+    void ResetAllData();
+
+    void Register(BaseSaveData* value) { list.push_back(value); }
+    void Unregister(BaseSaveData* value);
+    const std::vector<BaseSaveData*>& values() const { return list; }
+    float currentTime() const { return currentTime_; }
+
+    // Pass-throughs to the store.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool GetBool(std::string_view key, bool defaultValue = false);
+    static void SetBool(std::string_view key, bool value);
+    static bool HasKey(std::string_view key);
+    static void Save();
+    static void DeleteAll();
+
+private:
+    static engine::KeyValueStore& Store();
+
+    std::vector<BaseSaveData*> list;
+    float currentTime_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,220 @@
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/storage/KeyValueStore.h"
+#include "game/persistence/LocalSave.h"
+#include "game/persistence/SaveBoolData.h"
+#include "game/persistence/SaveDoubleData.h"
+#include "game/persistence/SaveEnumData.h"
+#include "game/persistence/SaveFloatData.h"
+#include "game/persistence/SaveIntData.h"
+#include "game/persistence/SaveLongData.h"
+#include "game/persistence/SaveString.h"
+#include "game/support/GameTest.h"
+
+namespace game {
+
+enum class Progress { Lock, Unlocking, Unlocked };
+template <>
+struct EnumNames<Progress> {
+    static constexpr std::pair<Progress, std::string_view> entries[] = {
+        {Progress::Lock, "Lock"}, {Progress::Unlocking, "Unlocking"}, {Progress::Unlocked, "Unlocked"}};
+};
+
+namespace {
+
+// Each "run" is a fresh engine and fresh singletons over the same store file, as a
+// new process would see it.
+class SaveDataTest : public test::GameTest {
+protected:
+    SaveDataTest() {
+        dir = std::filesystem::temp_directory_path() /
+              ("tycoon-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        OpenStore();
+    }
+    ~SaveDataTest() override {
+        // The store file goes only after the engine that holds it.
+        engine->DestroyAll();
+        SingletonRegistry::DestroyAll();
+        engine.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void OpenStore() { engine->SetStore(engine::KeyValueStore::Open(dir / "save.db")); }
+    engine::KeyValueStore& store() { return engine->store(); }
+    // Ends this run the way the program does and starts the next one on the same file.
+    void Restart() {
+        engine->Quit();
+        engine->DestroyAll();
+        SingletonRegistry::DestroyAll();
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        OpenStore();
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(SaveDataTest, ValuesComeBackInANewRunAndUntouchedKeysStayMissing) {
+    {
+        auto gold = std::make_unique<SaveDoubleData>("Player_Gold_World_0", 0.0);
+        auto level = std::make_unique<SaveIntData>("lvl", 1);
+        auto tick = std::make_unique<SaveLongData>("SaveLastLoginTime", 0);
+        auto name = std::make_unique<SaveString>("name", "none");
+        auto sound = std::make_unique<SaveBoolData>("isSound", true);
+        auto speed = std::make_unique<SaveFloatData>("speed", 1.0f);
+        auto step = std::make_unique<SaveEnumData<Progress>>("unlock_UnlockProgress", Progress::Lock);
+        auto untouched = std::make_unique<SaveIntData>("never", 7);
+        gold->SetValue(0.1 + 0.2);
+        level->SetValue(12);
+        tick->SetValue(638400000000000000LL);
+        name->SetValue("工厂 \"A\"");
+        sound->SetValue(false);
+        speed->SetValue(2.5f);
+        step->SetValue(Progress::Unlocking);
+        EXPECT_FALSE(store().HasKey("lvl"));  // written by the frame step, not by SetValue
+        LocalSave::Instance().OnUpdate();
+        EXPECT_EQ(store().GetString("Player_Gold_World_0"), "0.3");
+        EXPECT_EQ(store().GetString("SaveLastLoginTime"), "638400000000000000");
+        EXPECT_EQ(store().GetInt("isSound", 5), 0);
+        EXPECT_EQ(store().GetString("unlock_UnlockProgress"), "Unlocking");
+        EXPECT_FALSE(store().HasKey("never"));
+    }
+    Restart();
+    SaveDoubleData gold("Player_Gold_World_0", 0.0);
+    SaveIntData level("lvl", 1);
+    SaveLongData tick("SaveLastLoginTime", 0);
+    SaveString name("name", "none");
+    SaveBoolData sound("isSound", true);
+    SaveFloatData speed("speed", 1.0f);
+    SaveEnumData<Progress> step("unlock_UnlockProgress", Progress::Lock);
+    SaveIntData untouched("never", 7);
+    EXPECT_EQ(gold.data(), 0.3);
+    EXPECT_EQ(level.data(), 12);
+    EXPECT_EQ(tick.data(), 638400000000000000LL);
+    EXPECT_EQ(name.data(), "工厂 \"A\"");
+    EXPECT_FALSE(sound.data());
+    EXPECT_EQ(speed.data(), 2.5f);
+    EXPECT_EQ(step.data(), Progress::Unlocking);
+    EXPECT_EQ(untouched.data(), 7);
+    EXPECT_FALSE(store().HasKey("never"));
+}
+
+TEST_F(SaveDataTest, DoublesAreWrittenWithFifteenSignificantDigits) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{1234.5, "1234.5"}, {1.2345678901234567e20, "1.23456789012346E+20"}, {0, "0"},
+                          {-2.5, "-2.5"},     {1e16, "1E+16"},                             {1.82e34, "1.82E+34"}};
+    SaveDoubleData value("d", 0.0);
+    for (const auto& c : cases) {
+        value.SetValue(c.value);
+        LocalSave::Instance().OnUpdate();
+        EXPECT_EQ(store().GetString("d"), c.text);
+    }
+}
+
+TEST_F(SaveDataTest, ABoolReadsTrueOnlyFromOne) {
+    store().SetInt("flag", 2);
+    EXPECT_FALSE(SaveBoolData("flag", true).data());
+    store().SetInt("flag", 1);
+    EXPECT_TRUE(SaveBoolData("flag", false).data());
+    EXPECT_TRUE(SaveBoolData("missing", true).data());
+}
+
+TEST_F(SaveDataTest, SettingTheSameValueWritesAndEmitsNothing) {
+    int events = 0;
+    EventManager::Instance().RegisterEvent(EventEnum::GoldChange,
+                                           MakeHandler(this, [&](const std::string&, double, double) { ++events; }));
+    SaveDoubleData gold("g", 5.0, EventEnum::GoldChange);
+    gold.SetValue(5.0);
+    EXPECT_FALSE(gold.isNeedSave);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(store().HasKey("g"));
+}
+
+TEST_F(SaveDataTest, ChangeEventsCarryTheKeyAndBothValues) {
+    std::vector<std::string> seen;
+    EventManager::Instance().RegisterEvent(
+        EventEnum::DiamondChange, MakeHandler(this, [&](const std::string& key, int before, int after) {
+            seen.push_back(key + " " + std::to_string(before) + " " + std::to_string(after));
+        }));
+    SaveIntData diamonds("Player_Diamond_World_0", 10, EventEnum::DiamondChange);
+    diamonds.SetValue(15);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Player_Diamond_World_0 10 15"}));
+}
+
+TEST_F(SaveDataTest, AValueChangedThreeTimesInAFrameIsWrittenOnce) {
+    SaveIntData a("a", 0);
+    SaveIntData b("b", 0);
+    a.SetValue(1);
+    a.SetValue(2);
+    a.SetValue(3);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().lastCommitWrites(), 1u);
+    EXPECT_EQ(store().GetInt("a"), 3);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().lastCommitWrites(), 0u);
+}
+
+TEST_F(SaveDataTest, ResetAllDataEmptiesTheStoreAndRestoresEveryDefault) {
+    SaveIntData level("lvl", 1);
+    SaveString name("name", "none");
+    level.SetValue(9);
+    name.SetValue("x");
+    LocalSave::Instance().OnUpdate();
+    LocalSave::SetInt("agreeUserAgreement", 1);  // a key no saved value owns
+    LocalSave::Instance().ResetAllData();
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().size(), 0u);
+    EXPECT_EQ(level.data(), 1);
+    EXPECT_EQ(name.data(), "none");
+    Restart();
+    EXPECT_FALSE(store().HasKey("agreeUserAgreement"));
+    EXPECT_FALSE(store().HasKey("lvl"));
+}
+
+TEST_F(SaveDataTest, AnUnknownEnumerationNameFallsBackAndKeepsTheStoredText) {
+    store().SetString("p", "Finished");
+    SaveEnumData<Progress> p("p", Progress::Lock);
+    EXPECT_EQ(p.data(), Progress::Lock);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "枚举转换发送错误 stringValue:Finished"));
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetString("p"), "Finished");
+    // A number is not a name.
+    store().SetString("q", "2");
+    EXPECT_EQ(SaveEnumData<Progress>("q", Progress::Unlocked).data(), Progress::Unlocked);
+}
+
+TEST_F(SaveDataTest, NumberTextThatDoesNotParseFallsBackAndIsLeftAlone) {
+    store().SetString("gold", "12,5");
+    store().SetString("tick", "soon");
+    SaveDoubleData gold("gold", 3.0);
+    SaveLongData tick("tick", 4);
+    EXPECT_EQ(gold.data(), 3.0);
+    EXPECT_EQ(tick.data(), 4);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'12,5'"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'soon'"));
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetString("gold"), "12,5");
+    gold.SetValue(8.0);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetString("gold"), "8");
+}
+
+TEST_F(SaveDataTest, RebindingToAnotherKeyReloads) {
+    store().SetInt("k2", 42);
+    SaveIntData v("k1", 5);
+    v.SetDefault("k2", 6);
+    EXPECT_EQ(v.data(), 42);
+    EXPECT_EQ(v.saveKey(), "k2");
+    EXPECT_EQ(v.logName, "k2");
+}
+
+}  // namespace
+}  // namespace game

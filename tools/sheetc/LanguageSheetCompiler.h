@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tools {
+
+/// Compiles the editable language source into the byte file the game reads: a JSON
+/// array of records in file order,
+///     [ { "Lang": "^Ok", "CN": "确定", "EN": "OK" }, ... ]
+/// into one serialized sheets.LanguageList.
+///
+/// Every record needs a non-empty "Lang"; "CN" and "EN" are optional strings; any other
+/// member is refused (a misspelt column would lose its texts). Texts must be UTF-8. A
+/// key given twice is a warning: the game keeps the later record. Messages name the
+/// source, the line and the record's index in the array (counted from 0).
+class LanguageSheetCompiler {
+public:
+    struct Result {
+        bool ok = false;
+        std::string bytes;                  // the sheet, when ok
+        std::string error;                  // one line, when not ok
+        std::vector<std::string> warnings;  // one line each
+        int records = 0;
+    };
+
+    static Result Compile(std::string_view json, std::string_view sourceName);
+};
+
+}  // namespace tools
