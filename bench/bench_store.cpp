@@ -1,4 +1,5 @@
-// The end-of-frame save: a store of 2,000 keys in which 50 change per frame.
+// The end-of-frame save: a store of 2,000 keys in which 50 change per frame, written
+// by the store alone and by the game's local save over 2,000 registered values.
 // KeyValueStore writes the 50 as one transaction (CommitFrame); the baseline writes the
 // same 50 rows as separate autocommit statements, one transaction each, on the same
 // schema, file mode (WAL) and synchronous level (NORMAL). Both use a file on disk.
@@ -12,7 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/SingletonRegistry.h"
+#include "game/persistence/LocalSave.h"
+#include "game/persistence/SaveIntData.h"
 
 namespace {
 
@@ -63,6 +68,38 @@ void BM_StoreCommitFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kChangedPerFrame);
 }
 BENCHMARK(BM_StoreCommitFrame)->Unit(benchmark::kMicrosecond);
+
+// The game's own end-of-frame save: 2,000 registered saved values, 50 of them changed,
+// LocalSave's frame step scanning them all and committing the changed ones.
+void BM_LocalSaveEndOfFrame(benchmark::State& state) {
+    TempDir dir;
+    auto keys = Keys();
+    {
+        engine::Engine engine;
+        engine.SetStore(engine::KeyValueStore::Open(dir.path() / "save.db"));
+        if (!engine.store().isPersistent()) {
+            state.SkipWithError("the store did not open its file");
+            return;
+        }
+        std::vector<std::unique_ptr<game::SaveIntData>> values;
+        for (int i = 0; i < kKeys; ++i) values.push_back(std::make_unique<game::SaveIntData>(keys[i], 0));
+        for (int i = 0; i < kKeys; ++i) values[i]->SetValue(i + 1);
+        game::LocalSave::Instance().WriteChanged();
+        engine.store().Save();
+
+        int frame = 0;
+        for (auto _ : state) {
+            int first = (frame * kChangedPerFrame) % kKeys;
+            for (int i = 0; i < kChangedPerFrame; ++i) values[first + i]->SetValue(-frame - 1);
+            game::LocalSave::Instance().WriteChanged();
+            ++frame;
+        }
+        values.clear();
+    }
+    game::SingletonRegistry::DestroyAll();
+    state.SetItemsProcessed(state.iterations() * kChangedPerFrame);
+}
+BENCHMARK(BM_LocalSaveEndOfFrame)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the raw SQLite API, one autocommit INSERT OR REPLACE per changed key.
 void BM_AutocommitBaseline(benchmark::State& state) {
