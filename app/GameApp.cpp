@@ -6,7 +6,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
-#include "framework/core/SingletonRegistry.h"
 #include "game/core/GameComponents.h"
 #include "game/core/SingletonRegistry.h"
 
@@ -67,7 +66,6 @@ void GameApp::Shutdown() {
     engine_->Quit();
     engine_.reset();
     game::SingletonRegistry::DestroyAll();
-    framework::SingletonRegistry::DestroyAll();
     if (fileLog_) engine::Log::RemoveSink(fileLog_);
 }
 

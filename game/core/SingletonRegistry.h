@@ -1,17 +1,11 @@
 #pragma once
 
-#include <functional>
+#include "framework/core/SingletonRegistry.h"
 
 namespace game {
 
-/// Remembers every plain singleton created, so that a test or a tool that
-/// restarts the game inside one process can start from nothing. The game
-/// itself never tears its singletons down.
-class SingletonRegistry {
-public:
-    static void Add(std::function<void()> destroy);
-    /// Destroys every singleton, newest first.
-    static void DestroyAll();
-};
+/// The game's singletons are remembered in the same registry as the framework's, so
+/// one DestroyAll starts a restarted game from nothing.
+using SingletonRegistry = framework::SingletonRegistry;
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
-#include "framework/core/SingletonRegistry.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace game::test {
@@ -16,7 +15,6 @@ class GameTest : public ::testing::Test {
 protected:
     GameTest() {
         SingletonRegistry::DestroyAll();
-        framework::SingletonRegistry::DestroyAll();
         engine::Log::ClearSinks();
         engine::Log::AddSink(log);
     }
@@ -24,7 +22,6 @@ protected:
         if (engine) engine->DestroyAll();
         engine.reset();
         SingletonRegistry::DestroyAll();
-        framework::SingletonRegistry::DestroyAll();
         engine::Log::ClearSinks();
     }
 
