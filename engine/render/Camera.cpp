@@ -1,0 +1,87 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+bool Camera::SetPixelSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        Log::Error(fmt::format("Camera pixel size must be at least 1x1, got {}x{}", width, height));
+        return false;
+    }
+    pixelWidth_ = width;
+    pixelHeight_ = height;
+    return true;
+}
+
+Vector2 Camera::HalfExtent() const {
+    float halfHeight = orthographic
+                           ? orthographicSize
+                           : std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    return {halfHeight * aspect(), halfHeight};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screenPoint) const {
+    const Vector2 half = HalfExtent();
+    const float ndcX = 2.0f * screenPoint.x / static_cast<float>(pixelWidth_) - 1.0f;
+    const float ndcY = 2.0f * screenPoint.y / static_cast<float>(pixelHeight_) - 1.0f;
+    const float spread = orthographic ? 1.0f : screenPoint.z;
+    const Vector3 local{ndcX * half.x * spread, ndcY * half.y * spread, screenPoint.z};
+    return node()->position() + node()->rotation() * local;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
+    const Vector3 local = node()->rotation().Inverse() * (worldPoint - node()->position());
+    const Vector2 half = HalfExtent();
+    float spread = 1.0f;
+    if (!orthographic) {
+        if (std::fabs(local.z) < 1e-7f)
+            return {pixelWidth_ * 0.5f, pixelHeight_ * 0.5f, local.z};
+        spread = local.z;
+    }
+    const float ndcX = local.x / (half.x * spread);
+    const float ndcY = local.y / (half.y * spread);
+    return {(ndcX + 1.0f) * 0.5f * pixelWidth_, (ndcY + 1.0f) * 0.5f * pixelHeight_, local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screenPoint) const {
+    const Vector3 origin = ScreenToWorldPoint({screenPoint.x, screenPoint.y, nearClipPlane});
+    const Vector3 direction = orthographic ? node()->forward() : origin - node()->position();
+    return Ray(origin, direction);
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const {
+    const Quaternion inverse = node()->rotation().Inverse();
+    return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4::Rotate(inverse) * Matrix4x4::Translate(-node()->position());
+}
+
+Matrix4x4 Camera::projectionMatrix() const {
+    if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    const Vector2 half = HalfExtent();
+    return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
+}
+
+Camera* Camera::main() {
+    Engine* engine = Engine::Current();
+    if (!engine) return nullptr;
+    for (Camera* camera : engine->FindObjectsOfType<Camera>())
+        if (camera->enabled() && camera->node()->tag() == kMainCameraTag) return camera;
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::allCameras() {
+    std::vector<Camera*> out;
+    if (Engine* engine = Engine::Current())
+        for (Camera* camera : engine->FindObjectsOfType<Camera>())
+            if (camera->enabled()) out.push_back(camera);
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+
+void Image::SetFillAmount(float amount) { fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+
+void Image::SetNativeSize(Vector2 spriteSize) {
+    if (!(spriteSize.x >= 0) || !(spriteSize.y >= 0) || !std::isfinite(spriteSize.x) || !std::isfinite(spriteSize.y)) {
+        Log::Error(fmt::format("Image native size must be finite and >= 0, got {}x{}", spriteSize.x, spriteSize.y));
+        return;
+    }
+    sizeDelta = spriteSize;
+}
+
+}  // namespace engine

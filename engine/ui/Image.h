@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// An interface picture: which sprite it shows, tinted by a colour, optionally only
+/// partly filled. It holds data only; the interface system lays it out and draws it.
+class Image : public Component {
+public:
+    /// The sprite's resource path ("Sprites/Gold.png"); empty shows no picture.
+    std::string sprite;
+    Color color = Color::white();
+    /// Share of the picture shown, 0..1 (kept in range by SetFillAmount).
+    float fillAmount = 1;
+    /// Keeps the sprite's proportions inside the rectangle.
+    bool preserveAspect = false;
+    /// The rectangle's size in interface units.
+    Vector2 sizeDelta{100, 100};
+
+    void SetFillAmount(float amount);
+    /// Makes the rectangle the sprite's own size. The caller passes that size, since the
+    /// image knows its sprite by path only; sizes below 0 are refused with an error.
+    void SetNativeSize(Vector2 spriteSize);
+};
+
+}  // namespace engine
