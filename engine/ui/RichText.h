@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 /// Alignment of a rich label: a row (top, middle, bottom) and a column. The middle row
 /// carries the bare column names.
 enum class TextAlignmentOptions {
@@ -51,6 +53,9 @@ public:
     Event<> onChanged;
 
 private:
+    // Templates set the fields directly (a template's values are not changes).
+    friend void RegisterEngineComponents(ComponentRegistry& registry);
+
     template <class V>
     void Assign(V& field, V value);
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ComponentRegistry;
+
 /// Where a plain label places its text inside its rectangle: a row and a column.
 enum class TextAnchor {
     UpperLeft,
@@ -53,6 +55,9 @@ public:
     Event<> onChanged;
 
 private:
+    // Templates set the fields directly (a template's values are not changes).
+    friend void RegisterEngineComponents(ComponentRegistry& registry);
+
     template <class V>
     void Assign(V& field, V value);
 

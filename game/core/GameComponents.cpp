@@ -4,12 +4,14 @@
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
+#include "game/util/PoolComponents.h"
 
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
+    RegisterPoolComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/CoDelegator.h"
+#include "game/util/NodePoolManager.h"
 
 namespace game {
 
@@ -56,6 +57,11 @@ void GameStateMgr::EnterInitManager() {
 
 void GameStateMgr::EnterLoadAsset() {
     Log("LoadAsset");
+    if (const General* general = ConfigManager::general()) {
+        NodePoolManager::Instance()->AddNodePool(PoolType::TextAnimation, general->LbText, 100);
+        NodePoolManager::Instance()->AddNodePool(PoolType::Finger, general->Finger, 4);
+        // The item, worker, progress-bar and farm-lock pools join with their scene behaviours.
+    }
     Advance();
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameStateMgr.h"
 #include "game/persistence/SaveIntData.h"
+#include "game/util/NodePoolManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -75,6 +76,17 @@ TEST_F(StartupScenarioTest, WalksFromProcessStartToBattleOnceThroughEveryState) 
     for (const char* line : {"LoadConfig", "InitManager", "LoadAsset", "LoadLoginScene", "LoadMainScene",
                              "LoadBattleScene"})
         EXPECT_EQ(log->Count(line), 1u) << line;
+}
+
+TEST_F(StartupScenarioTest, LoadAssetBuildsTheStartUpPools) {
+    game->Start();
+    game->Advance(1.0);
+    auto* pools = game::NodePoolManager::Existing();
+    ASSERT_NE(pools, nullptr);
+    ASSERT_TRUE(pools->CheckPoolTypeExist(game::PoolType::TextAnimation));
+    ASSERT_TRUE(pools->CheckPoolTypeExist(game::PoolType::Finger));
+    EXPECT_EQ(pools->GetPool(game::PoolType::TextAnimation)->PoolList.size(), 100u);
+    EXPECT_EQ(pools->GetPool(game::PoolType::Finger)->PoolList.size(), 4u);
 }
 
 TEST_F(StartupScenarioTest, TheEconomyDriverRunsOnlyInBattle) {
