@@ -44,6 +44,10 @@ std::string UsageText() {
            "  --step DT           simulated seconds per frame (default 1/60)\n"
            "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory)\n"
            "  --resources DIR     read the game's data from DIR (default: resources next to the program)\n"
+           "  --script FILE       after start-up, play the actions of FILE, one per line:\n"
+           "                        wait SECONDS   let simulated time pass\n"
+           "                        dump           print what the player would see\n"
+           "                      each line is echoed with its outcome; any failure exits 1\n"
            "  --help              show this text\n";
 }
 
@@ -86,6 +90,11 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --save-dir needs a directory"};
             options.saveDir = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v || v->empty()) return CommandLineError{"option --script needs a file"};
+            options.script = *v;
+            if (options.command == GameOptions::Command::Play) options.command = GameOptions::Command::Headless;
         } else if (a == "--resources") {
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};
@@ -95,7 +104,7 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         }
     }
     if (options.command == GameOptions::Command::CheckData &&
-        (options.seconds || options.frames || !options.saveDir.empty()))
+        (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty()))
         return CommandLineError{"check-data takes only --resources"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};

@@ -15,6 +15,7 @@ struct GameOptions {
     double step = 1.0 / 60.0;              // simulated seconds per frame
     std::string saveDir;                   // empty: the user's data directory
     std::string resourcesDir;              // empty: "resources" next to the program
+    std::string script;                    // a file of player actions to play after start-up
 };
 
 }  // namespace app

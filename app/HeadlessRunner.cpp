@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "app/ScriptActions.h"
+#include "app/ScriptRunner.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateMgr.h"
 
@@ -21,6 +23,21 @@ std::string Clock(double seconds) {
     return buf;
 }
 
+// Start-up to play, then the script's actions.
+int PlayScript(GameApp& game, const GameOptions& options, std::ostream& out) {
+    const double limit = 60;  // simulated seconds the start-up may take
+    while (game::GameStateMgr::Instance().curState() != game::GameState::Battle &&
+           game.engine().time().unscaledTime < limit)
+        game.Step(options.step);
+    if (game::GameStateMgr::Instance().curState() != game::GameState::Battle) {
+        out << "tycoon: the game did not reach play within " << limit << " simulated seconds\n";
+        return 1;
+    }
+    ScriptRunner runner(game, out);
+    AddGameActions(runner);
+    return runner.RunFile(options.script);
+}
+
 }  // namespace
 
 int RunHeadless(const GameOptions& options, std::ostream& out) {
@@ -35,13 +52,16 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
 
     const double seconds = options.seconds.value_or(options.frames ? 0.0 : 60.0);
     out << "tycoon headless: "
-        << (options.frames ? std::to_string(*options.frames) + " frames"
-                           : std::to_string(std::lround(seconds)) + " simulated seconds")
+        << (!options.script.empty() ? "playing " + options.script
+            : options.frames        ? std::to_string(*options.frames) + " frames"
+                                    : std::to_string(std::lround(seconds)) + " simulated seconds")
         << " at a step of " << options.step << " s\n";
     if (!game.Start()) {
         out << "tycoon: the game could not start (see the log)\n";
         return 1;
     }
+
+    if (!options.script.empty()) return PlayScript(game, options, out);
 
     std::int64_t frame = 0;
     double nextStatus = 60;

@@ -42,10 +42,20 @@ TEST(CommandLineTest, BadInputNamesTheOptionOrValue) {
     }
 }
 
+TEST(CommandLineTest, AScriptMeansAHeadlessRun) {
+    auto parsed = ParseCommandLine({"--script", "play.txt"});
+    const auto& o = std::get<GameOptions>(parsed);
+    EXPECT_EQ(o.command, GameOptions::Command::Headless);
+    EXPECT_EQ(o.script, "play.txt");
+    EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine({"--script"})));
+    EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine({"check-data", "--script", "a"})));
+}
+
 TEST(CommandLineTest, HelpListsTheOptions) {
     auto parsed = ParseCommandLine({"--help"});
     EXPECT_EQ(std::get<GameOptions>(parsed).command, GameOptions::Command::Help);
-    for (const char* option : {"--headless", "--seconds", "--frames", "--step", "--save-dir", "--resources"})
+    for (const char* option : {"--headless", "--seconds", "--frames", "--step", "--save-dir", "--resources", "--script",
+                               "check-data"})
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptActions.h"
+#include "app/ScriptRunner.h"
+#include "engine/resources/Resources.h"
+
+namespace app {
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    ScriptRunnerTest() {
+        engine::Log::ClearSinks();
+        options.resourcesDir = TYCOON_RESOURCES_DIR;
+        options.saveDir = dir.string();
+        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+        game = std::make_unique<GameApp>(options);
+        game->Start();
+        runner = std::make_unique<ScriptRunner>(*game, out);
+        AddGameActions(*runner);
+    }
+    ~ScriptRunnerTest() override {
+        runner.reset();
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+    int Play(const std::string& text) {
+        auto file = dir / "script.txt";
+        std::filesystem::create_directories(dir);
+        std::ofstream(file) << text;
+        return runner->RunFile(file);
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tycoon-script-test";
+    GameOptions options;
+    std::ostringstream out;
+    std::unique_ptr<GameApp> game;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(ScriptRunnerTest, WaitLetsSimulatedTimePassAndDumpShowsIt) {
+    EXPECT_EQ(Play("# start-up first\nwait 1.5\n\ndump\n"), 0);
+    EXPECT_NEAR(game->engine().time().unscaledTime, 1.5, 1e-6);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("2: wait 1.5 -> ok"), std::string::npos) << text;
+    EXPECT_NE(text.find("4: dump -> ok"), std::string::npos) << text;
+    EXPECT_NE(text.find("state Battle"), std::string::npos) << text;
+    EXPECT_NE(text.find("script: 4 lines, 0 failures"), std::string::npos) << text;
+}
+
+TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndFailsTheRun) {
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"jump 3", "unknown action 'jump'"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "'soon' is not a number of seconds"},
+        {"wait -1", "'-1' is not a number of seconds"},
+        {"dump now", "usage: dump"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        out.str("");
+        EXPECT_FALSE(runner->RunLine(c.line, 7));
+        EXPECT_NE(out.str().find(std::string("7: ") + c.line + " -> failed: " + c.says), std::string::npos)
+            << out.str();
+    }
+    EXPECT_EQ(Play("wait 1\njump\nwait 1\n"), 1);
+    EXPECT_NE(out.str().find("script: 3 lines, 1 failure"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptRunnerTest, AMissingScriptFileIsNamed) {
+    EXPECT_EQ(runner->RunFile(dir / "nothing.txt"), 1);
+    EXPECT_NE(out.str().find("cannot read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace app
