@@ -4,6 +4,7 @@
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
+#include "game/economy/EconomyComponents.h"
 #include "game/util/PoolComponents.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);
+    RegisterEconomyComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
 }

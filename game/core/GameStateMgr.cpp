@@ -5,6 +5,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/core/CoDelegator.h"
 #include "game/util/NodePoolManager.h"
+#include "game/economy/PlayerManager.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ engine::Routine GameStateMgr::LoadingRoutine() {
 
 void GameStateMgr::EnterInitManager() {
     Log("InitManager");
+    PlayerManager::Instance().Init();  // after the purchase service and BuffManager once they exist
     Advance();
 }
 

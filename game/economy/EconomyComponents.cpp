@@ -1,0 +1,20 @@
+#include "game/economy/EconomyComponents.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "game/core/BaseMonBehaviour.h"
+#include "game/economy/CurrencyComponent.h"
+
+namespace game {
+
+void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CurrencyComponent>("CurrencyComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("lb_gold", &CurrencyComponent::lb_gold)
+        .Field("lb_diamond", &CurrencyComponent::lb_diamond)
+        .Field("tmp_gold", &CurrencyComponent::tmp_gold)
+        .Field("tmp_diamond", &CurrencyComponent::tmp_diamond);
+}
+
+}  // namespace game
