@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "game/core/EnumNames.h"
+
+namespace game {
+
+/// A timed boost. Only NoAd, Speed and Boost are registered and used; the others
+/// keep their numbers for saved data and tools.
+enum class BuffType : int {
+    None = 0,
+    AutoCollect = 1,
+    Boost = 2,  // doubles the gold of every work cycle
+    Speed = 3,  // halves the cycle time
+    NoAd = 4,   // no ads while it lasts
+    Capacity = 5,
+    CriticalChance = 6,
+    CriticalHitDamage = 7,
+    AddHealth = 8,
+    AddHealRecovery = 9,
+};
+
+template <>
+struct EnumNames<BuffType> {
+    static constexpr std::pair<BuffType, std::string_view> entries[] = {
+        {BuffType::None, "None"},
+        {BuffType::AutoCollect, "AutoCollect"},
+        {BuffType::Boost, "Boost"},
+        {BuffType::Speed, "Speed"},
+        {BuffType::NoAd, "NoAd"},
+        {BuffType::Capacity, "Capacity"},
+        {BuffType::CriticalChance, "CriticalChance"},
+        {BuffType::CriticalHitDamage, "CriticalHitDamage"},
+        {BuffType::AddHealth, "AddHealth"},
+        {BuffType::AddHealRecovery, "AddHealRecovery"},
+    };
+};
+
+}  // namespace game
