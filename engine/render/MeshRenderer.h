@@ -12,6 +12,8 @@ namespace engine {
 class MeshRenderer : public Component {
 public:
     std::vector<Material> materials;
+    /// Drawn around the mesh while enabled.
+    OutlineHighlight outline;
 
     /// The first material, or nothing when the list is empty.
     const Material* material() const { return materials.empty() ? nullptr : &materials.front(); }

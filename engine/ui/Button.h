@@ -1,24 +1,21 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
-/// A pressable element. Press() is what the event system calls when a press and
-/// release land on it; it does nothing while the button is not interactable or not
-/// active and enabled.
-class Button : public Component {
+/// A pressable element. A click (press and release on it, no drag) calls Press().
+class Button : public Selectable, public IPointerClickHandler {
 public:
-    bool interactable = true;
     Event<> onClick;
 
-    /// Returns whether the press was delivered.
-    bool Press() {
-        if (!interactable || !isActiveAndEnabled()) return false;
-        onClick.Invoke();
-        return true;
-    }
+    /// Runs onClick; does nothing (false) while the button is not interactable (its
+    /// own flag or a canvas group above) or not active and enabled.
+    bool Press();
+
+    void OnPointerClick(PointerEventData& eventData) override;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -17,6 +19,15 @@ void Image::SetNativeSize(Vector2 spriteSize) {
         return;
     }
     sizeDelta = spriteSize;
+    if (RectTransform* rt = GetComponent<RectTransform>()) {
+        rt->SetSizeWithCurrentAnchors(RectAxis::Horizontal, spriteSize.x);
+        rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, spriteSize.y);
+    }
+}
+
+Rect Image::GetLocalRect() const {
+    if (GetComponent<RectTransform>()) return Graphic::GetLocalRect();
+    return {-sizeDelta.x / 2, -sizeDelta.y / 2, sizeDelta.x, sizeDelta.y};
 }
 
 }  // namespace engine

@@ -5,13 +5,19 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 /// An interface picture: which sprite it shows, tinted by a colour, optionally only
 /// partly filled. It holds data only; the interface system lays it out and draws it.
-class Image : public Component {
+class Image : public Graphic {
 public:
+    /// How the sprite fills the rectangle.
+    enum class Type { Simple, Sliced, Filled };
+    /// Which way a Filled image grows with fillAmount.
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
     /// The sprite's resource path ("Sprites/Gold.png"); empty shows no picture.
     std::string sprite;
     Color color = Color::white();
@@ -19,13 +25,20 @@ public:
     float fillAmount = 1;
     /// Keeps the sprite's proportions inside the rectangle.
     bool preserveAspect = false;
-    /// The rectangle's size in interface units.
+    /// The rectangle's size in interface units when the node has no RectTransform
+    /// (with one, the RectTransform's rectangle counts).
     Vector2 sizeDelta{100, 100};
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
 
     void SetFillAmount(float amount);
     /// Makes the rectangle the sprite's own size. The caller passes that size, since the
     /// image knows its sprite by path only; sizes below 0 are refused with an error.
     void SetNativeSize(Vector2 spriteSize);
+
+    Color GetColor() const override { return color; }
+    void SetColor(Color value) { color = value; }
+    Rect GetLocalRect() const override;
 };
 
 }  // namespace engine

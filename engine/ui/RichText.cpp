@@ -1,5 +1,7 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/ui/RichTextMarkup.h"
+
 #include <array>
 #include <utility>
 
@@ -29,6 +31,8 @@ void RichText::Assign(V& field, V value) {
     field = std::move(value);
     onChanged.Invoke();
 }
+
+std::string RichText::GetParsedText() const { return StripRichText(text_); }
 
 void RichText::SetText(std::string value) { Assign(text_, std::move(value)); }
 void RichText::SetFont(std::string value) { Assign(font_, std::move(value)); }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Event.h"
 
 namespace engine {
@@ -31,9 +32,13 @@ std::optional<TextAlignmentOptions> TextAlignmentOptionsFromName(std::string_vie
 
 /// The rich text label (the few markup tags the game uses are the renderer's business).
 /// Plain data like Text, with `onChanged` fired by the setters on a real change.
-class RichText : public Component {
+class RichText : public Graphic {
 public:
+    Color GetColor() const override { return color_; }
+
     const std::string& text() const { return text_; }
+    /// The text as it reads, without its markup tags.
+    std::string GetParsedText() const;
     void SetText(std::string value);
     /// Font by name; empty means the renderer's default font.
     const std::string& font() const { return font_; }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Event.h"
 
 namespace engine {
@@ -36,8 +37,10 @@ std::optional<TextAlignment> TextAlignmentFromName(std::string_view name);
 /// The plain text label: what it says and how it looks. It holds data only; whoever
 /// draws or lays it out reads it, and `onChanged` tells them when a setter changed
 /// something (setting a value equal to the current one is not a change).
-class Text : public Component {
+class Text : public Graphic {
 public:
+    Color GetColor() const override { return color_; }
+
     const std::string& text() const { return text_; }
     void SetText(std::string value);
     /// Font by name ("wqy-microhei"); empty means the renderer's default font.

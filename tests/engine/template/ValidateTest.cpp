@@ -49,7 +49,7 @@ TEST_F(ValidateTest, ValidateAllReportsTheProblemsOfEveryBrokenFileInTheFolder) 
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "UI/UIBroken.json: UIBroken, ShopWindow.layer: bad value \"Sideways\" for enum Mood "
                          "(names: Calm, Busy, Angry)",
-                         "UI/UIBroken.json: UIBroken, components[1]: unknown component type \"Slider\"",
+                         "UI/UIBroken.json: UIBroken, components[1]: unknown component type \"NoSuchControl\"",
                          "UI/UIBroken.json: UIBroken/Row: unknown key \"rotaton\" (expected: include, name, active, "
                          "tag, layer, position, rotation, scale)",
                          "UI/UIBroken.json: UIBroken, ShopWindow.closeButtons[0]: no node \"Frame/btnGone\": "

@@ -1,0 +1,115 @@
+#include "engine/animation/AnimationJson.h"
+
+#include <memory>
+#include <sstream>
+
+namespace engine {
+
+std::optional<Json::Value> AnimationJson::Parse(std::string_view text) {
+    Json::CharReaderBuilder builder;
+    builder["allowComments"] = true;
+    builder["rejectDupKeys"] = true;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
+        std::string first = errors.substr(0, errors.find('\n'));
+        Problem("", "not valid JSON: " + first);
+        return std::nullopt;
+    }
+    if (!root.isObject()) {
+        Problem("", "the document must be an object");
+        return std::nullopt;
+    }
+    return root;
+}
+
+void AnimationJson::Problem(const std::string& where, const std::string& message) {
+    problems_.push_back(source_ + ": " + (where.empty() ? std::string() : where + ": ") + message);
+}
+
+void AnimationJson::OnlyKeys(const Json::Value& object, const std::string& where,
+                             std::initializer_list<const char*> known) {
+    for (const std::string& key : object.getMemberNames()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) {
+            std::string list;
+            for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+            Problem(where, "unknown key \"" + key + "\" (expected: " + list + ")");
+        }
+    }
+}
+
+std::string AnimationJson::String(const Json::Value& object, const char* key, const std::string& where,
+                                  bool required, const std::string& fallback) {
+    const Json::Value& v = object[key];
+    if (v.isNull()) {
+        if (required) Problem(where, std::string("missing \"") + key + "\"");
+        return fallback;
+    }
+    if (!v.isString()) {
+        Problem(where, std::string("\"") + key + "\" must be a string");
+        return fallback;
+    }
+    return v.asString();
+}
+
+float AnimationJson::Number(const Json::Value& object, const char* key, const std::string& where, float fallback) {
+    const Json::Value& v = object[key];
+    if (v.isNull()) return fallback;
+    if (!v.isNumeric() || v.isBool()) {
+        Problem(where, std::string("\"") + key + "\" must be a number");
+        return fallback;
+    }
+    return v.asFloat();
+}
+
+bool AnimationJson::Bool(const Json::Value& object, const char* key, const std::string& where, bool fallback) {
+    const Json::Value& v = object[key];
+    if (v.isNull()) return fallback;
+    if (!v.isBool()) {
+        Problem(where, std::string("\"") + key + "\" must be true or false");
+        return fallback;
+    }
+    return v.asBool();
+}
+
+std::optional<Vector3> AnimationJson::Vector(const Json::Value& value, const std::string& where) {
+    if (!value.isArray() || value.size() != 3 || !value[0].isNumeric() || !value[1].isNumeric() ||
+        !value[2].isNumeric()) {
+        Problem(where, "must be [x, y, z]");
+        return std::nullopt;
+    }
+    return Vector3{value[0].asFloat(), value[1].asFloat(), value[2].asFloat()};
+}
+
+std::vector<AnimationEvent> AnimationJson::Events(const Json::Value& object, const std::string& where) {
+    std::vector<AnimationEvent> events;
+    const Json::Value& list = object["events"];
+    if (list.isNull()) return events;
+    if (!list.isArray()) {
+        Problem(where, "\"events\" must be a list");
+        return events;
+    }
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        std::string at = where + (where.empty() ? "" : ".") + "events[" + std::to_string(i) + "]";
+        const Json::Value& e = list[i];
+        if (!e.isObject()) {
+            Problem(at, "must be an object");
+            continue;
+        }
+        OnlyKeys(e, at, {"time", "function", "string", "float", "int"});
+        AnimationEvent event;
+        event.time = Number(e, "time", at, 0);
+        if (event.time < 0) Problem(at, "\"time\" must not be negative");
+        event.functionName = String(e, "function", at, true);
+        event.stringParameter = String(e, "string", at, false);
+        event.floatParameter = Number(e, "float", at, 0);
+        event.intParameter = static_cast<int>(Number(e, "int", at, 0));
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+// Readers shared by the animation assets' JSON loaders. Only the loaders' .cpp files
+// include this (the JSON library is private to the engine).
+
+#include <json/json.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/AnimationEvent.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+/// Collects the problems of one file as "<file>: <where>: <message>".
+class AnimationJson {
+public:
+    explicit AnimationJson(std::string_view source) : source_(source) {}
+
+    /// The document, or none (with a problem) when the text is not a JSON object.
+    std::optional<Json::Value> Parse(std::string_view text);
+
+    void Problem(const std::string& where, const std::string& message);
+    const std::vector<std::string>& problems() const { return problems_; }
+    bool ok() const { return problems_.empty(); }
+
+    /// Checks that `object` has only `known` keys.
+    void OnlyKeys(const Json::Value& object, const std::string& where, std::initializer_list<const char*> known);
+    std::string String(const Json::Value& object, const char* key, const std::string& where, bool required,
+                       const std::string& fallback = {});
+    float Number(const Json::Value& object, const char* key, const std::string& where, float fallback);
+    bool Bool(const Json::Value& object, const char* key, const std::string& where, bool fallback);
+    std::optional<Vector3> Vector(const Json::Value& value, const std::string& where);
+    /// An "events" array: time, function, string, float, int.
+    std::vector<AnimationEvent> Events(const Json::Value& object, const std::string& where);
+
+private:
+    std::string source_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace engine
