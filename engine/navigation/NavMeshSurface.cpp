@@ -75,7 +75,7 @@ NavMeshSurface* NavMeshSurface::Find(Engine& engine, Vector3 world, float maxDis
         Vector3 hit;
         if (!s->SamplePosition(world, maxDistance, hit)) continue;
         float dy = std::fabs(world.y - s->height());
-        if (dy < bestHeight) {
+        if (dy <= kHeightTolerance && dy < bestHeight) {
             bestHeight = dy;
             best = s;
         }

@@ -17,6 +17,9 @@ class NavMeshSurface : public Component {
 public:
     /// Agents farther than this from any ground (across it) are off the ground.
     static constexpr float kSnapDistance = 1.0f;
+    /// Agents more than this above or below the ground do not stand on it (the farm's
+    /// ground far above the worlds is not the worlds' ground).
+    static constexpr float kHeightTolerance = 5.0f;
 
     /// Collects the areas again (after adding, moving or removing some).
     void BuildNavMesh();
@@ -33,8 +36,9 @@ public:
     /// partial path. Corners are at the ground's height.
     NavMeshPath CalculatePath(Vector3 from, Vector3 to) const;
 
-    /// The enabled surface of the scene under `world`: within `maxDistance` across, and
-    /// of those the nearest in height. Null when none is.
+    /// The enabled surface of the scene under `world`: within `maxDistance` across and
+    /// kHeightTolerance in height, and of those the nearest in height. Null when none
+    /// is. Inactive surfaces are no ground.
     static NavMeshSurface* Find(Engine& engine, Vector3 world, float maxDistance = kSnapDistance);
     /// Whether the scene has any enabled, active surface.
     static bool AnyIn(Engine& engine);

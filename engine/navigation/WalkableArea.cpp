@@ -50,6 +50,11 @@ WalkableArea::WalkableArea(std::vector<WalkableRect> rects) {
     }
     auto addCorner = [this](Vector2 c) {
         if (!Contains(c)) return;
+        // A point with ground all around it is no corner: paths never need to turn there.
+        constexpr float d = 4 * kEpsilon;
+        if (Contains({c.x - d, c.y - d}) && Contains({c.x + d, c.y - d}) && Contains({c.x - d, c.y + d}) &&
+            Contains({c.x + d, c.y + d}))
+            return;
         bool known =
             std::any_of(corners_.begin(), corners_.end(), [&](Vector2 k) { return Distance(k, c) < kEpsilon; });
         if (!known) corners_.push_back(c);

@@ -16,10 +16,12 @@ class Engine;
 class DOTween {
 public:
     /// Tweens whatever the getter reads and the setter writes, from its value when the
-    /// tween starts to `endValue` (float, double, Vector2, Vector3, Color).
-    template <class T>
-    static Tween To(std::function<T()> getter, std::function<void(T)> setter, T endValue, float duration) {
-        auto core = std::make_shared<ValueTweener<T>>(std::move(getter), std::move(setter), endValue);
+    /// tween starts to `endValue` (float, double, Vector2, Vector3, Color):
+    ///   DOTween::To([&] { return size; }, [&](float v) { size = v; }, 8.0f, 0.5f);
+    template <class T, class Getter, class Setter>
+    static Tween To(Getter getter, Setter setter, T endValue, float duration) {
+        auto core = std::make_shared<ValueTweener<T>>(std::function<T()>(std::move(getter)),
+                                                      std::function<void(T)>(std::move(setter)), endValue);
         core->duration = duration;
         return Register(core, nullptr, "DOTween.To");
     }

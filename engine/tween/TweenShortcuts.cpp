@@ -147,7 +147,7 @@ Tween DOFade(std::function<float()> getter, std::function<void(float)> setter, f
         Log::Error("DOFade: no getter or setter, the tween does nothing");
         return Inert();
     }
-    return DOTween::To<float>(std::move(getter), std::move(setter), endValue, duration);
+    return DOTween::To(std::move(getter), std::move(setter), endValue, duration);
 }
 
 int DOKill(Node* node, bool complete) {

@@ -233,6 +233,20 @@ TEST_F(NavMeshAgentTest, AgentsWalkOnTheGroundAtTheirOwnHeight) {
     EXPECT_TRUE(Near(high->destination(), {4, 100.5f, 0}));
 }
 
+TEST_F(NavMeshAgentTest, GroundFarBelowIsNotTheAgentsGround) {
+    Ground({0, 0, 0});
+    NavMeshSurface* farm = Ground({0, 100, 0});
+    farm->node()->SetActive(false);  // hidden ground is no ground
+    NavMeshAgent* agent = Agent({0, 100, 0});
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination({4, 100, 0}));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::PathInvalid);
+    farm->node()->SetActive(true);
+    EXPECT_TRUE(agent->SetDestination({4, 100, 0}));
+    Run(2.0f);
+    EXPECT_TRUE(Near(agent->node()->position(), {4, 100, 0}));
+}
+
 TEST_F(NavMeshAgentTest, TheGroundMovesWithItsNode) {
     NavMeshSurface* surface = Ground();
     EXPECT_TRUE(surface->Contains({9, 0, 9}));

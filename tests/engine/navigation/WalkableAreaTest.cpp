@@ -120,6 +120,29 @@ TEST(WalkableAreaTest, ADestinationOnOtherGroundEndsAtTheNearestReachablePoint) 
     EXPECT_TRUE(Near(path.points.back(), {4, 2}));
 }
 
+TEST(WalkableAreaTest, OnlyPointsOnTheEdgeOfTheGroundAreCorners) {
+    // A plus sign of two overlapping bars: the crossings inside are no corners, the
+    // four inner bends are.
+    WalkableArea plus({{-10, -1, 10, 1, true}, {-1, -10, 1, 10, true}});
+    for (Vector2 bend : {Vector2{-1, -1}, Vector2{1, -1}, Vector2{-1, 1}, Vector2{1, 1}}) {
+        bool found = false;
+        for (Vector2 c : plus.corners()) found = found || Near(c, bend);
+        EXPECT_TRUE(found) << bend.x << "," << bend.y;
+    }
+    for (Vector2 c : plus.corners()) EXPECT_FALSE(std::fabs(c.x) < 0.9f && std::fabs(c.y) < 0.9f);
+    // Two overlapping squares: a corner of each lies inside the other and is dropped.
+    WalkableArea overlap({{0, 0, 10, 10, true}, {5, 5, 15, 15, true}});
+    for (Vector2 c : overlap.corners()) {
+        EXPECT_FALSE(Near(c, {10, 10}));
+        EXPECT_FALSE(Near(c, {5, 5}));
+    }
+    EXPECT_EQ(overlap.corners().size(), 8u);  // six outer corners and two bends
+    WalkableArea::Path path = plus.FindPath({-9, 0}, {0, 9});
+    EXPECT_EQ(path.result, WalkableArea::Result::Complete);
+    ASSERT_EQ(path.points.size(), 3u);
+    EXPECT_TRUE(Near(path.points[1], {-1, 1}));
+}
+
 TEST(WalkableAreaTest, AStartOffTheGroundHasNoPath) {
     WalkableArea::Path path = FieldWithBarn().FindPath({0, 0}, {8, 8});
     EXPECT_EQ(path.result, WalkableArea::Result::Invalid);

@@ -7,6 +7,7 @@
 #include "engine/math/VectorChecks.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/DOTween.h"
+#include "engine/tween/PathTweener.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenShortcuts.h"
 
@@ -293,20 +294,35 @@ TEST_F(TweenTest, PathTweenMovesAtConstantSpeedAlongItsLength) {
 
 TEST_F(TweenTest, CatmullRomPathTweenPassesThroughEveryWaypoint) {
     node->SetLocalPosition({0, 0, -200});
-    std::vector<Vector3> waypoints = {{40, 36, -200}, {80, -20, -200}, {120, 40, -200}, {200, 30, -200}};
-    auto probe = std::make_shared<std::vector<Vector3>>();
-    Tween t = DOLocalPath(node, waypoints, 4.0f, PathType::CatmullRom, 10).SetEase(Ease::InOutQuad);
-    Run(2.0f);
-    // In-out easing: half the time is half the length; the path leaves the plane never.
-    EXPECT_NEAR(node->localPosition().z, -200.0f, 1e-4f);
-    Run(2.0f);
-    EXPECT_EQ(node->localPosition(), (Vector3{200, 30, -200}));
-    // The same path as the tween built it: each waypoint is on the curve.
-    TweenPath path({{0, 0, -200}, waypoints[0], waypoints[1], waypoints[2], waypoints[3]}, PathType::CatmullRom, 10);
-    for (std::size_t i = 0; i < path.points().size(); ++i) {
+    const std::vector<Vector3> waypoints = {{40, 36, -200}, {80, -20, -200}, {120, 40, -200}, {200, 30, -200}};
+    Tween t = DOLocalPath(node, waypoints, 4.0f, PathType::CatmullRom, 10).SetEase(Ease::Linear);
+    engine.Step(0.125f);  // started: the path now runs from the start position through the waypoints
+    const TweenPath& path = std::static_pointer_cast<PathTweener>(t.core())->path();
+    ASSERT_EQ(path.points().size(), waypoints.size() + 1);
+    EXPECT_EQ(path.points().front(), (Vector3{0, 0, -200}));
+    for (std::size_t i = 0; i + 1 < waypoints.size(); ++i) {  // the last one is the end, below
         SCOPED_TRACE(i);
-        EXPECT_TRUE(Near(path.Evaluate(path.PercentageAtPoint(i)), path.points()[i], 1e-3f));
+        t.Goto(path.PercentageAtPoint(i + 1) * 4.0f);
+        EXPECT_TRUE(Near(node->localPosition(), waypoints[i], 1e-3f));
     }
+    EXPECT_TRUE(t.IsActive());
+    // Between the points it bends: the curve is not the straight chord.
+    Vector3 chordMiddle = (waypoints[0] + waypoints[1]) * 0.5f;
+    EXPECT_GT(Vector3::Distance(path.PointAtParameter(1.5f), chordMiddle), 1.0f);
+    EXPECT_EQ(path.PointAtParameter(2.0f), waypoints[1]);
+    t.Play();
+    Run(4.0f);
+    EXPECT_EQ(node->localPosition(), waypoints.back());
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, EasedPathTweensCoverEqualLengthsInEqualEasedTimes) {
+    node->SetPosition({0, 0, 0});
+    DOPath(node, {{4, 0, 0}, {8, 0, 0}}, 2.0f, PathType::CatmullRom).SetEase(Ease::InOutQuad);
+    Run(0.5f);  // InOutQuad at a quarter: 1/8 of the length
+    EXPECT_TRUE(Near(node->position(), {1, 0, 0}, 1e-3f));
+    Run(0.5f);
+    EXPECT_TRUE(Near(node->position(), {4, 0, 0}, 1e-3f));
 }
 
 TEST_F(TweenTest, SequencePlaysItsPartsInTurnFromWhereTheLastEnded) {
@@ -418,7 +434,7 @@ TEST_F(TweenTest, TheManagerIsOnePersistentNodeThatSurvivesSceneLoads) {
     EXPECT_EQ(&TweenManager::Of(engine), manager);
     EXPECT_TRUE(manager->node()->persistent());
     EXPECT_EQ(manager->node()->name(), TweenManager::kNodeName);
-    Tween survivor = DOTween::To<float>([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
+    Tween survivor = DOTween::To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
     engine.LoadScene(nullptr);
     Run(0.5f);
     EXPECT_EQ(&TweenManager::Of(engine), manager);
