@@ -27,6 +27,7 @@ std::optional<std::int64_t> ParsePositiveInt(const std::string& text) {
 std::string UsageText() {
     return "usage: tycoon [--headless] [options]\n"
            "       tycoon check-data [--resources DIR]\n"
+           "       tycoon economy-report [--resources DIR]\n"
            "\n"
            "Runs the game. Without a display (and until the desktop window is built) it runs\n"
            "headless: the real start-up, then frames at a fixed step, printing the state walk\n"
@@ -36,6 +37,9 @@ std::string UsageText() {
            "  check-data          check every table, template, text and reference of the game's\n"
            "                      data; prints each problem with its file, record and field and\n"
            "                      exits 1 when there is any\n"
+           "  economy-report      the progression the design data gives a player who buys the\n"
+           "                      cheapest useful thing as soon as it is affordable: when each\n"
+           "                      factory, lounge, world and first reset comes, with gold per second\n"
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
@@ -57,6 +61,9 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
     if (!args.empty() && args[0] == "check-data") {
         options.command = GameOptions::Command::CheckData;
         first = 1;
+    } else if (!args.empty() && args[0] == "economy-report") {
+        options.command = GameOptions::Command::EconomyReport;
+        first = 1;
     }
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -66,7 +73,8 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         };
         if (a == "--help" || a == "-h") {
             options.command = GameOptions::Command::Help;
-        } else if (a == "--headless" && options.command != GameOptions::Command::CheckData) {
+        } else if (a == "--headless" && options.command != GameOptions::Command::CheckData &&
+                   options.command != GameOptions::Command::EconomyReport) {
             options.command = GameOptions::Command::Headless;
         } else if (a == "--seconds") {
             auto v = value();
@@ -106,6 +114,10 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
     if (options.command == GameOptions::Command::CheckData &&
         (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty()))
         return CommandLineError{"check-data takes only --resources"};
+    if (options.command == GameOptions::Command::EconomyReport &&
+        (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty() ||
+         options.step != GameOptions{}.step))
+        return CommandLineError{"economy-report takes only --resources"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};
     return options;

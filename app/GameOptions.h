@@ -8,7 +8,7 @@ namespace app {
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, CheckData };
+    enum class Command { Play, Headless, Help, CheckData, EconomyReport };
     Command command = Command::Play;
     std::optional<double> seconds;         // simulated seconds to run
     std::optional<std::int64_t> frames;    // or frames to run

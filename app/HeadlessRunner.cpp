@@ -9,6 +9,9 @@
 #include "app/ScriptRunner.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameStateMgr.h"
+#include "game/economy/BigNumber.h"
+#include "game/economy/PlayerManager.h"
+#include "game/economy/WorldManager.h"
 
 namespace app {
 
@@ -21,6 +24,14 @@ std::string Clock(double seconds) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld.%03ld", s / 3600, (s / 60) % 60, s % 60, ms % 1000);
     return buf;
+}
+
+// Gold, diamonds and the production rate as the currency bar shows them.
+std::string PurseText() {
+    auto& player = game::PlayerManager::Instance();
+    return "gold " + game::BigNumber(std::floor(player.Gold())).ToString() + ", diamonds " +
+           std::to_string(player.Diamond()) + ", " +
+           game::BigNumber(game::WorldManager::Instance().ProduceSpeedSec()).ToString() + " gold/s";
 }
 
 // Start-up to play, then the script's actions.
@@ -74,8 +85,8 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
         ++frame;
         if (engine.time().unscaledTime + 1e-9 >= nextStatus) {
             out << "[" << Clock(engine.time().unscaledTime) << "] frame " << frame << ", state "
-                << game::GameStateName(game::GameStateMgr::Instance().curState()) << ", behaviours "
-                << engine.BehaviourCount() << "\n";
+                << game::GameStateName(game::GameStateMgr::Instance().curState()) << ", " << PurseText()
+                << ", behaviours " << engine.BehaviourCount() << "\n";
             nextStatus += 60;
         }
     }

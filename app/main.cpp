@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataChecker.h"
+#include "app/EconomyReport.h"
 #include "app/HeadlessRunner.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +30,11 @@ int main(int argc, char** argv) {
         auto dir = options.resourcesDir.empty() ? engine::Resources::DefaultRoot()
                                                 : std::filesystem::path(options.resourcesDir);
         return app::RunCheckData(dir, std::cout);
+    }
+    if (options.command == app::GameOptions::Command::EconomyReport) {
+        auto dir = options.resourcesDir.empty() ? engine::Resources::DefaultRoot()
+                                                : std::filesystem::path(options.resourcesDir);
+        return app::RunEconomyReport(dir, std::cout);
     }
     // The desktop window is not built yet: every run is headless.
     return app::RunHeadless(options, std::cout);

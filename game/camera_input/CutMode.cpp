@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/NormalTransform.h"
 #include "engine/physics/Physics.h"
@@ -42,6 +43,19 @@ struct CutMode::Side {
 
 CutMode::Side CutMode::LeftSide() { return {_leftVertices, _leftTriangles, _leftNormals, _leftIndexMapping}; }
 CutMode::Side CutMode::RightSide() { return {_rightVertices, _rightTriangles, _rightNormals, _rightIndexMapping}; }
+
+void CutMode::Update() {
+    const engine::Input* input = engine::Input::Current();
+    if (!input) return;
+    if (input->touchCount() > 0) {
+        const engine::Touch& t = input->GetTouch(0);
+        if (t.beganThisFrame) OnPointerDown(t.rawStartPosition);
+        if (t.phase == engine::TouchPhase::Ended) OnPointerUp(t.position);
+        return;
+    }
+    if (input->GetMouseButtonDown(0)) OnPointerDown(input->mousePosition());
+    if (input->GetMouseButtonUp(0)) OnPointerUp(input->mousePosition());
+}
 
 void CutMode::OnPointerDown(Vector2 screenPos) { _startPos = screenPos; }
 

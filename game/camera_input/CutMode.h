@@ -20,8 +20,9 @@ namespace game {
 /// a new object "newObj<n>" takes the negative side as "rightMesh", with the same
 /// materials and a convex mesh collider, so either piece can be cut again.
 ///
-/// Pointer input: the touch layer calls OnPointerDown when the primary pointer goes
-/// down and OnPointerUp when it is released, both with screen pixels.
+/// Pointer input: every frame the left mouse button, or finger 0 on a touch screen,
+/// reaches OnPointerDown when it goes down and OnPointerUp when it is released, both
+/// with screen pixels; a press and release in one frame give both, in order.
 ///
 /// The fields keep the state of the last cut where tools and tests can read it.
 class CutMode : public BaseMonBehaviour {
@@ -51,6 +52,7 @@ public:
     std::array<float, 3> _resultTemp{};
     int newObjNum = 0;
 
+    void Update() override;
     void OnPointerDown(engine::Vector2 screenPos);
     /// Ends the swipe and cuts along it (Ray()).
     void OnPointerUp(engine::Vector2 screenPos);

@@ -1,10 +1,12 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "game/camera_input/CameraInputComponents.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
 
 namespace game {
@@ -14,6 +16,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);
     RegisterEconomyComponents(registry);
+    RegisterCameraInputComponents(registry);
+    RegisterUiComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
 }

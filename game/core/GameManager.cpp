@@ -3,8 +3,11 @@
 #include <clocale>
 
 #include "engine/runtime/Engine.h"
+#include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/GameStateMgr.h"
+#include "game/economy/FarmMgr.h"
+#include "game/economy/WorldManager.h"
 #include "game/persistence/LocalSave.h"
 
 namespace game {
@@ -15,6 +18,8 @@ void GameManager::Awake() {
     // Numbers format and parse with a dot everywhere; saved texts rely on it.
     std::setlocale(LC_NUMERIC, "C");
     node()->GetOrAddComponent<CoDelegator>();
+    // Touch input lives on the root object for the whole run; SoundManager comes before it once built.
+    node()->GetOrAddComponent<TouchScreen>();
     node()->DontDestroyOnLoad();
 }
 
@@ -24,6 +29,8 @@ void GameManager::Update() {
     if (GameStateMgr::Instance().curState() == GameState::Battle) {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
+        WorldManager::Instance().OnUpdate();
+        FarmMgr::Instance().m_Update();
     }
     LocalSave::Instance().OnUpdate();
 }

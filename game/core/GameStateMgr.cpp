@@ -3,9 +3,21 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "game/config/ConfigManager.h"
+#include "game/camera_input/CameraMgr.h"
 #include "game/core/CoDelegator.h"
 #include "game/util/NodePoolManager.h"
+#include "game/economy/BuffManager.h"
+#include "game/economy/CEOMgr.h"
+#include "game/economy/ExtraClass.h"
+#include "game/economy/FarmMgr.h"
+#include "game/economy/OffLineManager.h"
 #include "game/economy/PlayerManager.h"
+#include "game/economy/ResearchManager.h"
+#include "game/economy/WorldManager.h"
+#include "engine/ui/EventSystem.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UILoading.h"
+#include "game/ui/windows/UIMessage.h"
 
 namespace game {
 
@@ -46,6 +58,7 @@ engine::Routine GameStateMgr::LoadingRoutine() {
     CreateUI();
     CreateWorldCanvas();
     OpenSceneCameraRenderer();
+    UI::Instance()->ShowForm<UILoading>();
     co_await engine::WaitForSeconds{0.1};
     ConfigManager::Instance().LoadConfig();
     Advance();
@@ -53,7 +66,18 @@ engine::Routine GameStateMgr::LoadingRoutine() {
 
 void GameStateMgr::EnterInitManager() {
     Log("InitManager");
-    PlayerManager::Instance().Init();  // after the purchase service and BuffManager once they exist
+    BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
+    PlayerManager::Instance().Init();  // after the purchase service once it exists
+    WorldManager::Instance().Init();
+    CEOMgr::Instance().Init();
+    // TaskManager joins here once it exists.
+    ResearchManager::Instance().Init();
+    OffLineManager::Instance().Init(this, &WorldManager::Instance());
+    FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
+        const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
+        return world ? world->UnlockCount() : 0;
+    });
+    CameraMgr::Instance().Init();  // last: the main camera shows the factory scene
     Advance();
 }
 
@@ -69,29 +93,44 @@ void GameStateMgr::EnterLoadAsset() {
 
 void GameStateMgr::EnterLogin() {
     Log("LoadLoginScene");
+    UI::Instance()->ShowForm<UILoading>();
     Advance();
 }
 
 void GameStateMgr::EnterMain() {
     Log("LoadMainScene");
+    UI::Instance()->ShowForm<UILoading>();
     Advance();
 }
 
 void GameStateMgr::EnterLoadBattle() {
     Log("LoadBattleScene");
+    UI::Instance()->CreateForm<UIMessage>();
     CoDelegator::Run(LoadBattleRoutine(), "LoadBattle");
 }
 
 engine::Routine GameStateMgr::LoadBattleRoutine() {
+    UI::Instance()->ShowForm<UILoading>();
     co_await engine::WaitForSeconds{0.1};
     Advance();
 }
 
-void GameStateMgr::EnterBattle() {}
+void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) {
+    // The window arrives with the window manager; until then the offer is logged.
+    Log("offline earnings offered for " + std::to_string(endSecTime) + " s");
+}
+
+void GameStateMgr::EnterBattle() {
+    UI::Instance()->CloseForm<UILoading>();
+    // The loading, scene-change, effect and main windows join with the window manager.
+    WorldManager::Instance().StartBattle();
+    OffLineManager::Instance().CheckOfflineInfo();
+}
 
 void GameStateMgr::CreateUI() {
-    engine::Node* root = engine::Node::Create("----------UI---------");
-    engine::Node::Create("EventSystem", root);
+    engine::Node* root = engine::Node::Create(UI::NodeName);
+    root->AddComponent<UI>();
+    engine::Node::Create("EventSystem", root)->AddComponent<engine::EventSystem>();
 }
 
 void GameStateMgr::CreateWorldCanvas() {

@@ -3,13 +3,18 @@
 #include "engine/routine/Routine.h"
 #include "game/core/GameState.h"
 #include "game/core/Singleton.h"
+#include "game/economy/IOfflineInterface.h"
 
 namespace game {
 
 /// The start-up state machine: from an empty process through configuration,
 /// managers, pooled assets and the world scene to Battle, where the game stays.
-class GameStateMgr : public Singleton<GameStateMgr> {
+/// It also opens the offline-earnings window for the offline manager.
+class GameStateMgr : public Singleton<GameStateMgr>, public IOfflineInterface {
 public:
+    /// Opens the offline-earnings window with the seconds the game was away.
+    void ShowUIOffice(std::int64_t endSecTime) override;
+
     GameState curState() const { return curState_; }
     GameState preState() const { return preState_; }
     /// Stores a different state and emits GameStateChange; the same state does nothing.

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/economy/CurrencyComponent.h"
+#include "game/economy/TimeProgress.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         .Field("lb_diamond", &CurrencyComponent::lb_diamond)
         .Field("tmp_gold", &CurrencyComponent::tmp_gold)
         .Field("tmp_diamond", &CurrencyComponent::tmp_diamond);
+    registry.Register<TimeProgress>("TimeProgress")
+        .Base<BaseMonBehaviour>()
+        .Field("Boost", &TimeProgress::Boost)
+        .Field("lb_BoostTime", &TimeProgress::lb_BoostTime)
+        .Field("Speed", &TimeProgress::Speed)
+        .Field("lb_SpeedTime", &TimeProgress::lb_SpeedTime);
 }
 
 }  // namespace game

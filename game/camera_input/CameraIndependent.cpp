@@ -1,0 +1,39 @@
+#include "game/camera_input/CameraIndependent.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+
+namespace game {
+
+void CameraIndependent::Awake() {
+    BaseMonBehaviour::Awake();
+    engine::Camera* camera = node()->GetOrAddComponent<engine::Camera>();
+    _camera = camera;
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->orthographic = true;
+    camera->farClipPlane = kFarClipPlane;
+}
+
+void CameraIndependent::Init(std::shared_ptr<game::RenderTexture> texture) {
+    if (!texture) {
+        ErrLog("Init needs a texture; ClearRenderTexture removes the target");
+        return;
+    }
+    renderTexture_ = std::move(texture);
+    if (engine::Camera* camera = _camera.Get()) camera->SetPixelSize(renderTexture_->width, renderTexture_->height);
+}
+
+void CameraIndependent::ClearRenderTexture() {
+    renderTexture_.reset();
+    // Without a target the camera draws to the screen again.
+    if (engine::Camera* camera = _camera.Get()) {
+        const engine::Input& input = engine::Input::Of(engine());
+        camera->SetPixelSize(input.screenWidth(), input.screenHeight());
+    }
+}
+
+void CameraIndependent::SetOrthographicSize(float size) {
+    if (engine::Camera* camera = _camera.Get()) camera->orthographicSize = size;
+}
+
+}  // namespace game

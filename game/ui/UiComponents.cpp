@@ -1,0 +1,78 @@
+#include "game/ui/UiComponents.h"
+
+#include "engine/template/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/AutoAddListenerButton.h"
+#include "game/ui/ButtonGrayComponent.h"
+#include "game/ui/TouchIgnore.h"
+#include "game/ui/UI.h"
+#include "game/ui/WorldCanvas.h"
+#include "game/ui/windows/UILoading.h"
+#include "game/ui/windows/UIMessage.h"
+#include "game/ui/windows/UISetting.h"
+
+namespace game {
+
+void RegisterUiComponents(engine::ComponentRegistry& registry) {
+    registry.RegisterEnum<UILayer>("UILayer", {{"NONE", UILayer::NONE},
+                                               {"BACKGROUND", UILayer::BACKGROUND},
+                                               {"NORMAL", UILayer::NORMAL},
+                                               {"NORMALPLUS", UILayer::NORMALPLUS},
+                                               {"ADDITION", UILayer::ADDITION},
+                                               {"TOP", UILayer::TOP},
+                                               {"NOTICE", UILayer::NOTICE},
+                                               {"SHADE", UILayer::SHADE},
+                                               {"DEBUG", UILayer::DEBUG}});
+    registry.RegisterEnum<ShowEffectEnum>("ShowEffectEnum", {{"None", ShowEffectEnum::None},
+                                                             {"FromTop", ShowEffectEnum::FromTop},
+                                                             {"FromBottom", ShowEffectEnum::FromBottom},
+                                                             {"FromLeft", ShowEffectEnum::FromLeft},
+                                                             {"FromRight", ShowEffectEnum::FromRight},
+                                                             {"FromCenter", ShowEffectEnum::FromCenter},
+                                                             {"FormCenterAndFadeIn", ShowEffectEnum::FormCenterAndFadeIn},
+                                                             {"FadeIn", ShowEffectEnum::FadeIn}});
+    registry.RegisterEnum<CloseEffectEnum>("CloseEffectEnum", {{"None", CloseEffectEnum::None},
+                                                               {"ToTop", CloseEffectEnum::ToTop},
+                                                               {"ToBottom", CloseEffectEnum::ToBottom},
+                                                               {"ToLeft", CloseEffectEnum::ToLeft},
+                                                               {"ToRight", CloseEffectEnum::ToRight},
+                                                               {"ToCenter", CloseEffectEnum::ToCenter},
+                                                               {"ToCenterAndFadeOut", CloseEffectEnum::ToCenterAndFadeOut},
+                                                               {"FadeOut", CloseEffectEnum::FadeOut}});
+    registry.RegisterEnum<ListenerType>(
+        "ListenerType", {{"None", ListenerType::None}, {"Custom", ListenerType::Custom}, {"Close", ListenerType::Close}});
+
+    registry.Register<UICanvas>("UICanvas").Base<BaseMonBehaviour>().Field("layer", &UICanvas::layer);
+    registry.Register<BaseUI>("BaseUI")
+        .Base<BaseMonBehaviour>()
+        .Field("ShowEffectType", &BaseUI::ShowEffectType)
+        .Field("CloseEffectType", &BaseUI::CloseEffectType)
+        .Field("ShowEffectTime", &BaseUI::ShowEffectTime)
+        .Field("CloseEffectTime", &BaseUI::CloseEffectTime)
+        .Field("addCloseBtnListenerList", &BaseUI::addCloseBtnListenerList)
+        .Field("initScale", &BaseUI::initScale)
+        .Field("isShowBg", &BaseUI::isShowBg)
+        .Field("layer", &BaseUI::layer);
+    registry.Register<UI>("UI").Base<BaseMonBehaviour>().Field("copyBg", &UI::copyBg);
+    registry.Register<WorldCanvas>("WorldCanvas").Base<BaseMonBehaviour>();
+
+    registry.Register<UIMessage>("UIMessage")
+        .Base<BaseUI>()
+        .Field("lb_message", &UIMessage::lb_message)
+        .Field("bg", &UIMessage::bg);
+    registry.Register<UILoading>("UILoading").Base<BaseUI>();
+    registry.Register<UISetting>("UISetting").Base<BaseUI>().Field("mOn", &UISetting::mOn).Field("mOff", &UISetting::mOff);
+
+    registry.Register<TouchIgnore>("TouchIgnore");
+    registry.Register<AutoAddListenerButton>("AutoAddListenerButton")
+        .Field("listenerType", &AutoAddListenerButton::listenerType)
+        .Field("isNeedVibration", &AutoAddListenerButton::isNeedVibration);
+    registry.Register<ButtonGrayComponent>("ButtonGrayComponent")
+        .Field("image", &ButtonGrayComponent::image)
+        .Field("garyColor", &ButtonGrayComponent::garyColor)
+        .Field("unActive", &ButtonGrayComponent::unActive);
+}
+
+}  // namespace game

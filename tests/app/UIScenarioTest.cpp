@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptActions.h"
+#include "app/ScriptRunner.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/GameStateMgr.h"
+#include "game/ui/UI.h"
+#include "game/ui/UISettingsModel.h"
+#include "game/ui/windows/UILoading.h"
+#include "game/ui/windows/UIMessage.h"
+#include "game/ui/windows/UISetting.h"
+
+namespace app {
+namespace {
+
+// The windows through the real start-up, driven by script lines as a player would.
+class UIScenarioTest : public ::testing::Test {
+protected:
+    UIScenarioTest() {
+        engine::Log::ClearSinks();
+        engine::Log::AddSink(log);
+        options.resourcesDir = TYCOON_RESOURCES_DIR;
+        options.saveDir = dir.string();
+        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+        std::filesystem::remove_all(dir);
+        game = std::make_unique<GameApp>(options);
+        game->Start();
+        runner = std::make_unique<ScriptRunner>(*game, out);
+        AddGameActions(*runner);
+    }
+    ~UIScenarioTest() override {
+        runner.reset();
+        game.reset();
+        engine::Log::ClearSinks();
+        std::filesystem::remove_all(dir);
+    }
+    void PlayToBattle() {
+        game->Advance(1.0);
+        ASSERT_EQ(game::GameStateMgr::Instance().curState(), game::GameState::Battle);
+    }
+    bool Line(const std::string& text) {
+        out.str("");
+        return runner->RunLine(text, 1);
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tycoon-ui-scenario-" +
+                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    GameOptions options;
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    std::ostringstream out;
+    std::unique_ptr<GameApp> game;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(UIScenarioTest, TheLoadingWindowShowsWhileStartingAndClosesForPlay) {
+    game->Step(options.step);
+    game::UI* ui = game::UI::Existing();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->node()->name(), "----------UI---------");
+    EXPECT_NE(ui->GetShowForm<game::UILoading>(), nullptr);
+    PlayToBattle();
+    EXPECT_EQ(ui->GetShowForm<game::UILoading>(), nullptr);
+    EXPECT_NE(ui->GetForm<game::UILoading>(), nullptr);
+    EXPECT_NE(ui->GetForm<game::UIMessage>(), nullptr);  // made ahead while the battle loads
+    EXPECT_TRUE(Line("expect-no-window UILoading"));
+    EXPECT_NE(out.str().find("-> ok: UILoading is not showing"), std::string::npos) << out.str();
+}
+
+TEST_F(UIScenarioTest, PressingTheSoundButtonFlipsTheSwitchAndItsFace) {
+    PlayToBattle();
+    game::UI::Instance()->ShowForm<game::UISetting>();
+    game->Advance(0.5);  // the open effect settles
+    auto* setting = game::UI::Instance()->GetForm<game::UISetting>();
+    ASSERT_NE(setting, nullptr);
+    ASSERT_TRUE(game::UISettingsModel::Instance().Sound());
+    EXPECT_TRUE(Line("expect-window UISetting"));
+    EXPECT_TRUE(Line("press btnSound"));
+    EXPECT_NE(out.str().find("1: press btnSound -> ok: pressed btnSound"), std::string::npos) << out.str();
+    EXPECT_FALSE(game::UISettingsModel::Instance().Sound());
+    EXPECT_TRUE(setting->mOff->activeSelf());
+    EXPECT_FALSE(setting->mOn->activeSelf());
+    game->Step(options.step);  // the frame's saved values are written
+    EXPECT_EQ(game->engine().store().GetInt("isSound", -1), 0);
+    EXPECT_TRUE(Line("dump"));
+    EXPECT_NE(out.str().find("windows UISetting"), std::string::npos) << out.str();
+}
+
+TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
+    PlayToBattle();
+    game::UI::Instance()->ShowForm<game::UISetting>();
+    game->Advance(0.5);
+    auto* setting = game::UI::Instance()->GetForm<game::UISetting>();
+    engine::Node* tip = setting->node()->Find("panel/lb_soundTip");
+    ASSERT_NE(tip, nullptr);
+    auto point = engine::EventSystem::PressPointOf(tip);
+    ASSERT_TRUE(point.has_value());
+    const engine::Input& input = engine::Input::Of(game->engine());
+    const float x = point->x * engine::Input::kDesignWidth / input.screenWidth();
+    const float y = point->y * engine::Input::kDesignHeight / input.screenHeight();
+    EXPECT_TRUE(Line("tap " + std::to_string(x) + " " + std::to_string(y))) << out.str();
+    EXPECT_FALSE(game::UISettingsModel::Instance().Sound());
+    EXPECT_TRUE(setting->mOff->activeSelf());
+}
+
+TEST_F(UIScenarioTest, TheCloseButtonClosesTheWindowForTheScript) {
+    PlayToBattle();
+    game::UI::Instance()->ShowForm<game::UISetting>();
+    game->Advance(0.5);
+    EXPECT_TRUE(Line("press btnClose"));
+    EXPECT_TRUE(Line("expect-no-window UISetting"));
+    EXPECT_FALSE(Line("expect-window UISetting"));
+    EXPECT_NE(out.str().find("-> failed: UISetting is not showing (showing: none)"), std::string::npos) << out.str();
+}
+
+TEST_F(UIScenarioTest, ScriptLinesFailWhenTheButtonOrWindowIsMissing) {
+    PlayToBattle();
+    struct Case {
+        const char* line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"press btnNowhere", "-> failed: no button named 'btnNowhere'"},
+        {"press btnSound", "-> failed: button 'btnSound' is hidden, not interactable or covered"},
+        {"press", "-> failed: usage: press NAME"},
+        {"expect-window UIMain", "-> failed: UIMain is not showing"},
+        {"tap 10", "-> failed: usage: tap X Y"},
+        {"tap left 10", "-> failed: 'left' is not a number"},
+        {"drag 1 2 3", "-> failed: usage: drag X1 Y1 X2 Y2"},
+    };
+    game::UI::Instance()->CreateForm<game::UISetting>();  // created, hidden: its button cannot be pressed
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(Line(c.line));
+        EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    }
+    game::UI::Instance()->ShowForm<game::UISetting>();
+    EXPECT_FALSE(Line("expect-no-window UISetting"));
+    EXPECT_NE(out.str().find("-> failed: UISetting is showing"), std::string::npos) << out.str();
+}
+
+TEST_F(UIScenarioTest, ADragIsPlayedThroughTheInputQueue) {
+    PlayToBattle();
+    const auto frame = game->engine().time().frameCount;
+    EXPECT_TRUE(Line("drag 375 400 375 900"));
+    EXPECT_GT(game->engine().time().frameCount, frame + 10);
+    // The last frame sees the finger lift where the drag ended.
+    const engine::Input& input = engine::Input::Of(game->engine());
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
+    EXPECT_NEAR(input.GetTouch(0).position.y, 900.0f * input.screenHeight() / engine::Input::kDesignHeight, 1e-3f);
+    EXPECT_NEAR(input.GetTouch(0).position.x, 375.0f * input.screenWidth() / engine::Input::kDesignWidth, 1e-3f);
+}
+
+}  // namespace
+}  // namespace app
