@@ -109,15 +109,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view resourceName) {
-    auto text = Resources::ReadText(resourceName);
-    if (!text) {
-        Log::Error("Animation clip \"" + std::string(resourceName) + "\" not found");
-        return nullptr;
-    }
-    std::vector<std::string> problems;
-    auto clip = FromJson(*text, resourceName, problems);
-    for (const auto& p : problems) Log::Error("Animation clip error: " + p);
-    return clip;
+    return LoadAnimationAsset<AnimationClip>(resourceName, "Animation clip");
 }
 
 }  // namespace engine

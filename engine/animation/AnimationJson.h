@@ -5,13 +5,16 @@
 
 #include <json/json.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -41,5 +44,20 @@ private:
     std::string source_;
     std::vector<std::string> problems_;
 };
+
+/// Reads an animation asset `T` (with a static FromJson) from the resources, logging
+/// a missing file and every problem under `kind` ("Animation clip").
+template <class T>
+std::shared_ptr<T> LoadAnimationAsset(std::string_view resourceName, std::string_view kind) {
+    auto text = Resources::ReadText(resourceName);
+    if (!text) {
+        Log::Error(std::string(kind) + " \"" + std::string(resourceName) + "\" not found");
+        return nullptr;
+    }
+    std::vector<std::string> problems;
+    auto asset = T::FromJson(*text, resourceName, problems);
+    for (const auto& p : problems) Log::Error(std::string(kind) + " error: " + p);
+    return asset;
+}
 
 }  // namespace engine

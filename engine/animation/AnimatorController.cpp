@@ -237,15 +237,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(std::string_view resourceName) {
-    auto text = Resources::ReadText(resourceName);
-    if (!text) {
-        Log::Error("Animator controller \"" + std::string(resourceName) + "\" not found");
-        return nullptr;
-    }
-    std::vector<std::string> problems;
-    auto controller = FromJson(*text, resourceName, problems);
-    for (const auto& p : problems) Log::Error("Animator controller error: " + p);
-    return controller;
+    return LoadAnimationAsset<AnimatorController>(resourceName, "Animator controller");
 }
 
 }  // namespace engine
