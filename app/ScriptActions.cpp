@@ -12,6 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/GameStateMgr.h"
+#include "game/economy/BigNumber.h"
+#include "game/economy/PlayerManager.h"
+#include "game/economy/WorldManager.h"
 #include "game/ui/UI.h"
 
 namespace app {
@@ -87,6 +90,16 @@ void AddGameActions(ScriptRunner& runner) {
         return buf + game::GameStateName(game::GameStateMgr::Instance().curState());
     });
     runner.AddDumpSection([] { return "windows " + JoinNames(ShowingWindows()); });
+    runner.AddDumpSection([] {
+        // Before Battle the purse and the worlds may not exist yet; asking would make them.
+        if (game::GameStateMgr::Instance().curState() != game::GameState::Battle) return std::string("purse not open yet");
+        game::PlayerManager& player = game::PlayerManager::Instance();
+        const game::WorldManager& worlds = game::WorldManager::Instance();
+        const int worldID = worlds.CurrentWorldInfo ? worlds.CurrentWorldInfo->WorldID : 0;
+        return "gold " + game::BigNumber(std::floor(player.Gold())).ToString() + ", diamonds " +
+               std::to_string(player.Diamond()) + ", world " + std::to_string(worldID) + ", battle " +
+               game::EnumToName(worlds.CurrentBattleType);
+    });
 
     runner.AddAction("press", "press NAME", [&game](const Args& args) -> Outcome {
         if (args.size() != 1) return {false, "usage: press NAME"};

@@ -16,6 +16,8 @@
 #include "game/economy/WorldManager.h"
 #include "engine/ui/EventSystem.h"
 #include "game/ui/UI.h"
+#include "game/ui/effect/UIEffect.h"
+#include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 
@@ -106,11 +108,13 @@ void GameStateMgr::EnterMain() {
 void GameStateMgr::EnterLoadBattle() {
     Log("LoadBattleScene");
     UI::Instance()->CreateForm<UIMessage>();
+    UI::Instance()->CreateForm<UIEffect>();
     CoDelegator::Run(LoadBattleRoutine(), "LoadBattle");
 }
 
 engine::Routine GameStateMgr::LoadBattleRoutine() {
     UI::Instance()->ShowForm<UILoading>();
+    WorldManager::Instance().LoadComponent();
     co_await engine::WaitForSeconds{0.1};
     Advance();
 }
@@ -122,6 +126,8 @@ void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) {
 
 void GameStateMgr::EnterBattle() {
     UI::Instance()->CloseForm<UILoading>();
+    UI::Instance()->ShowForm<UIEffect>();
+    UI::Instance()->ShowForm<UIPlayer>();
     // The loading, scene-change, effect and main windows join with the window manager.
     WorldManager::Instance().StartBattle();
     OffLineManager::Instance().CheckOfflineInfo();

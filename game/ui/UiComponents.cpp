@@ -9,9 +9,19 @@
 #include "game/ui/TouchIgnore.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
+#include "game/ui/list/ListComponents.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UISupport.h"
+#include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UILock.h"
+#include "game/ui/effect/FlyEffectIcon.h"
+#include "game/ui/effect/UIEffect.h"
+#include "game/ui/list/LayoutComponent.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIMainFarm.h"
+#include "game/ui/main/UIPlayer.h"
 
 namespace game {
 
@@ -64,6 +74,44 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("bg", &UIMessage::bg);
     registry.Register<UILoading>("UILoading").Base<BaseUI>();
     registry.Register<UISetting>("UISetting").Base<BaseUI>().Field("mOn", &UISetting::mOn).Field("mOff", &UISetting::mOff);
+    registry.Register<UISupport>("UISupport").Base<BaseUI>();
+    registry.Register<UINew>("UINew").Base<BaseUI>().Field("lb_title", &UINew::lb_title).Field("lb_Desc", &UINew::lb_Desc);
+    registry.Register<UILock>("UILock")
+        .Base<BaseUI>()
+        .Field("imgLight", &UILock::imgLight)
+        .Field("rawImage", &UILock::rawImage);
+    // UIFPS stays unregistered: the manager adds it to its template and it finds its parts.
+    registry.Register<UIEffect>("UIEffect").Base<BaseUI>().Field("Coin", &UIEffect::Coin).Field("Diamond", &UIEffect::Diamond);
+    registry.Register<FlyEffectIcon>("FlyEffectIcon")
+        .Base<BaseMonBehaviour>()
+        .Field("t1", &FlyEffectIcon::t1)
+        .Field("t2", &FlyEffectIcon::t2);
+    registry.Register<UIPlayer>("UIPlayer")
+        .Base<BaseUI>()
+        .Field("nd_gold", &UIPlayer::nd_gold)
+        .Field("nd_diamond", &UIPlayer::nd_diamond)
+        .Field("productValue", &UIPlayer::productValue)
+        .Field("BtnAdd", &UIPlayer::BtnAdd);
+    registry.Register<UIMain>("UIMain")
+        .Base<BaseUI>()
+        .Field("tip_Achievement", &UIMain::tip_Achievement)
+        .Field("tip_Task", &UIMain::tip_Task)
+        .Field("btnNoAd", &UIMain::btnNoAd)
+        .Field("btnPre", &UIMain::btnPre)
+        .Field("btnPortal", &UIMain::btnPortal)
+        .Field("NextRedPoint", &UIMain::NextRedPoint)
+        .Field("newFloor", &UIMain::newFloor)
+        .Field("layoutComponent", &UIMain::layoutComponent)
+        .Field("btnShop", &UIMain::btnShop)
+        .Field("btnUpgrade", &UIMain::btnUpgrade)
+        .Field("btnTask", &UIMain::btnTask)
+        .Field("btnAchievement", &UIMain::btnAchievement)
+        .Field("btnSpin", &UIMain::btnSpin)
+        .Field("btnfarm", &UIMain::btnfarm);
+    registry.Register<UIMainFarm>("UIMainFarm")
+        .Base<BaseUI>()
+        .Field("farmerTip", &UIMainFarm::farmerTip)
+        .Field("txtFramerTip", &UIMainFarm::txtFramerTip);
 
     registry.Register<TouchIgnore>("TouchIgnore");
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")
@@ -73,6 +121,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("image", &ButtonGrayComponent::image)
         .Field("garyColor", &ButtonGrayComponent::garyColor)
         .Field("unActive", &ButtonGrayComponent::unActive);
+    RegisterListComponents(registry);
 }
 
 }  // namespace game

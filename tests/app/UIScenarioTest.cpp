@@ -92,7 +92,12 @@ TEST_F(UIScenarioTest, PressingTheSoundButtonFlipsTheSwitchAndItsFace) {
     game->Step(options.step);  // the frame's saved values are written
     EXPECT_EQ(game->engine().store().GetInt("isSound", -1), 0);
     EXPECT_TRUE(Line("dump"));
-    EXPECT_NE(out.str().find("windows UISetting"), std::string::npos) << out.str();
+    // The dump lists the showing windows in order; the settings window came last.
+    const std::string text = out.str();
+    const auto windows = text.find("windows ");
+    ASSERT_NE(windows, std::string::npos) << text;
+    const std::string line = text.substr(windows, text.find('\n', windows) - windows);
+    EXPECT_EQ(line.substr(line.size() - std::string("UISetting").size()), "UISetting") << line;
 }
 
 TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
@@ -119,7 +124,8 @@ TEST_F(UIScenarioTest, TheCloseButtonClosesTheWindowForTheScript) {
     EXPECT_TRUE(Line("press btnClose"));
     EXPECT_TRUE(Line("expect-no-window UISetting"));
     EXPECT_FALSE(Line("expect-window UISetting"));
-    EXPECT_NE(out.str().find("-> failed: UISetting is not showing (showing: none)"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("-> failed: UISetting is not showing (showing: "), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("(showing: none)"), std::string::npos) << out.str();  // the main interface shows
 }
 
 TEST_F(UIScenarioTest, ScriptLinesFailWhenTheButtonOrWindowIsMissing) {
@@ -132,7 +138,7 @@ TEST_F(UIScenarioTest, ScriptLinesFailWhenTheButtonOrWindowIsMissing) {
         {"press btnNowhere", "-> failed: no button named 'btnNowhere'"},
         {"press btnSound", "-> failed: button 'btnSound' is hidden, not interactable or covered"},
         {"press", "-> failed: usage: press NAME"},
-        {"expect-window UIMain", "-> failed: UIMain is not showing"},
+        {"expect-window UIStore", "-> failed: UIStore is not showing"},
         {"tap 10", "-> failed: usage: tap X Y"},
         {"tap left 10", "-> failed: 'left' is not a number"},
         {"drag 1 2 3", "-> failed: usage: drag X1 Y1 X2 Y2"},

@@ -1,0 +1,70 @@
+#include "game/scene/SceneComponents.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/template/ComponentRegistry.h"
+#include "game/core/BaseMonBehaviour.h"
+#include "game/scene/FactoryComponent.h"
+#include "game/scene/FactoryWorkPosComponent.h"
+#include "game/scene/LoadComponent.h"
+#include "game/scene/LoungeComponent.h"
+#include "game/scene/TouchItemComponent.h"
+#include "game/scene/WorldComponent.h"
+
+namespace game {
+
+void RegisterSceneComponents(engine::ComponentRegistry& registry) {
+    // Touch items need a collider in their template; the engine does not register one.
+    if (!registry.Find<engine::BoxCollider>())
+        registry.Register<engine::BoxCollider>("BoxCollider")
+            .Field("center", &engine::BoxCollider::center)
+            .Field("size", &engine::BoxCollider::size);
+    registry.RegisterEnum<TouchType>("TouchType",
+                                     {{"None", TouchType::None},
+                                      {"ShowUnlockFactory", TouchType::ShowUnlockFactory},
+                                      {"ShowFactoryInfo", TouchType::ShowFactoryInfo},
+                                      {"ShowUnlockWorld", TouchType::ShowUnlockWorld},
+                                      {"ShowResetWorld", TouchType::ShowResetWorld},
+                                      {"ShowLoungeInfo", TouchType::ShowLoungeInfo}},
+                                     engine::EnumStyle::Flags);
+    registry.RegisterEnum<LoungeInfo::LoungeType>("LoungeType", {{"Lounge1", LoungeInfo::LoungeType::Lounge1},
+                                                                 {"Lounge2", LoungeInfo::LoungeType::Lounge2},
+                                                                 {"Lounge3", LoungeInfo::LoungeType::Lounge3}});
+    registry.Register<TouchItemComponent>("TouchItemComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("touchType", &TouchItemComponent::touchType);
+    registry.Register<FactoryWorkPosComponent>("FactoryWorkPosComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("WokerPos", &FactoryWorkPosComponent::WokerPos);
+    registry.Register<FactoryComponent>("FactoryComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("FactoryID", &FactoryComponent::FactoryID)
+        .Field("Unlock", &FactoryComponent::Unlock)
+        .Field("Lock", &FactoryComponent::Lock)
+        .Field("DecorateList", &FactoryComponent::DecorateList)
+        .Field("OutPut", &FactoryComponent::OutPut)
+        .Field("Raw", &FactoryComponent::Raw)
+        .Field("GoldTip", &FactoryComponent::GoldTip)
+        .Field("toolName", &FactoryComponent::toolName)
+        .Field("produceName", &FactoryComponent::produceName)
+        .Field("rawName", &FactoryComponent::rawName);
+    registry.Register<LoungeComponent>("LoungeComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("LoungeType", &LoungeComponent::LoungeType)
+        .Field("Unlock", &LoungeComponent::Unlock)
+        .Field("Lock", &LoungeComponent::Lock);
+    registry.Register<WorldComponent>("WorldComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("Width", &WorldComponent::Width)
+        .Field("Height", &WorldComponent::Height)
+        .Field("centerPos", &WorldComponent::centerPos)
+        .Field("PrefabWorldID", &WorldComponent::PrefabWorldID)
+        .Field("Unlock", &WorldComponent::Unlock)
+        .Field("Lock", &WorldComponent::Lock)
+        .Field("Finger", &WorldComponent::Finger)
+        .Field("WorkerBirth", &WorldComponent::WorkerBirth);
+    registry.Register<LoadComponent>("LoadComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("factoryLight", &LoadComponent::factoryLight);
+}
+
+}  // namespace game

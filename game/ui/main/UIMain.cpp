@@ -1,0 +1,264 @@
+#include "game/ui/main/UIMain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/camera_input/CameraMoveComponent.h"
+#include "game/config/PrizeType.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/IFactoryView.h"
+#include "game/economy/PlayerManager.h"
+#include "game/economy/WorldInfo.h"
+#include "game/economy/WorldManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UISetting.h"
+
+namespace game {
+
+namespace {
+
+UIMain::RewardCounter& TaskCounter() {
+    static UIMain::RewardCounter counter;
+    return counter;
+}
+UIMain::RewardCounter& AchievementCounter() {
+    static UIMain::RewardCounter counter;
+    return counter;
+}
+
+/// Unlocked factories the current world needs before the next world may be visited.
+constexpr int kPortalFactoryCount = 6;
+
+int IndexOf(const WorldInfo* world) {
+    const auto& list = WorldManager::Instance().WorldInfoList;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == world) return static_cast<int>(i);
+    return -1;
+}
+
+bool HasGold(double amount) {
+    return PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, amount, false);
+}
+
+engine::Node* NodeOf(FactoryInfo* factory) {
+    auto* view = dynamic_cast<engine::Component*>(factory ? factory->component : nullptr);
+    return view ? view->node() : nullptr;
+}
+
+}  // namespace
+
+void UIMain::SetTaskRewardCounter(RewardCounter counter) { TaskCounter() = std::move(counter); }
+void UIMain::SetAchievementRewardCounter(RewardCounter counter) { AchievementCounter() = std::move(counter); }
+
+void UIMain::Awake() {
+    BaseUI::Awake();
+    // TaskValueChange and AchievementValueChange carry the task and achievement records,
+    // which are not part of the game yet; the badges are recomputed every frame instead.
+    RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
+    RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
+}
+
+void UIMain::Update() {
+    BaseUI::Update();
+    RefreshTaskTip();
+    RefreshAchievementTip();
+    RefreshNextWorldTip();
+    RefreshNewFloor();
+}
+
+void UIMain::OnShow(const UIArgs&) {
+    RefreshAchievementTip();
+    RefreshTaskTip();
+    RefreshWorldButtons();
+    RefreshFarmButton();
+}
+
+void UIMain::OnClick(const std::string& name) {
+    // The guide steps these buttons complete belong to the tutorial, not built yet.
+    if (name == "btnAchievement") return WindowNotBuilt("UIAchievement");
+    if (name == "btnTask") return WindowNotBuilt("UITask");
+    if (name == "btnShop") return WindowNotBuilt("UIStore");
+    if (name == "btnSpin") return WindowNotBuilt("UISpin");
+    if (name == "btnUpgrade") return WindowNotBuilt("UIUpgrade");
+    if (name == "btnPre" || name == "btnPortal") {
+        LookAtWorld(LookedWorldIndex() + (name == "btnPre" ? -1 : 1));
+        RefreshWorldButtons();
+        RefreshAchievementTip();
+        return;
+    }
+    if (name == "newFloor") return FocusFirstLockedFactory();
+    if (name == "btnSetting") {
+        UI::Instance()->ShowForm<UISetting>();
+        return;
+    }
+    if (name == "btnfarm") return ChangeBattleType(BattleType::Farm);
+    if (name == "btnfactory") return ChangeBattleType(BattleType::Factory);
+    BaseUI::OnClick(name);
+}
+
+void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
+
+void UIMain::ChangeBattleType(BattleType battleType) {
+    // The scene-change curtain is not built yet, so the switch happens at once.
+    WorldManager::Instance().ChangeCurrentBattleType(battleType);
+}
+
+void UIMain::SetTip(engine::Node* tip, int count) {
+    if (!tip) return;
+    tip->SetActive(count > 0);
+    if (count <= 0) return;
+    for (std::size_t i = 0; i < tip->childCount(); ++i)
+        if (auto* text = tip->GetChild(i)->GetComponent<engine::Text>()) {
+            text->SetText(std::to_string(count));
+            return;
+        }
+}
+
+void UIMain::RefreshTaskTip() { SetTip(tip_Task, TaskCounter() ? TaskCounter()() : 0); }
+void UIMain::RefreshAchievementTip() { SetTip(tip_Achievement, AchievementCounter() ? AchievementCounter()() : 0); }
+
+CameraMoveComponent* UIMain::LookCamera() const {
+    CameraMoveComponent* camera = lookCamera_.Get();
+    if (!camera) lookCamera_ = camera = engine().FindObjectOfType<CameraMoveComponent>();
+    return camera && camera->worldSource && camera->LookTarget() ? camera : nullptr;
+}
+
+int UIMain::LookedWorldIndex() const {
+    if (CameraMoveComponent* camera = LookCamera()) {
+        const auto worlds = camera->worldSource->GetWatchWorlds();
+        for (std::size_t i = 0; i < worlds.size(); ++i)
+            if (worlds[i] == camera->LookTarget()) return static_cast<int>(i);
+    }
+    const int count = static_cast<int>(WorldManager::Instance().WorldInfoList.size());
+    if (lookIndex_ >= 0 && lookIndex_ < count) return lookIndex_;
+    return std::max(0, IndexOf(WorldManager::Instance().CurrentWorldInfo));
+}
+
+WorldInfo* UIMain::LookedWorld() const {
+    const auto& list = WorldManager::Instance().WorldInfoList;
+    const int i = LookedWorldIndex();
+    return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
+}
+
+void UIMain::LookAtWorld(int index) {
+    WorldManager& worlds = WorldManager::Instance();
+    if (index < 0 || index >= static_cast<int>(worlds.WorldInfoList.size())) return;
+    if (CameraMoveComponent* camera = LookCamera()) {
+        const auto views = camera->worldSource->GetWatchWorlds();
+        if (index < static_cast<int>(views.size())) {
+            camera->ChangeLookTarget(views[index]);
+            return;
+        }
+    }
+    lookIndex_ = index;
+    WorldInfo* world = worlds.WorldInfoList[index].get();
+    if (world->IsUnlock()) worlds.ChangeCurrentWorldInfo(world);
+}
+
+void UIMain::RefreshWorldButtons() {
+    const WorldManager& worlds = WorldManager::Instance();
+    const int i = LookedWorldIndex();
+    const int last = static_cast<int>(worlds.WorldInfoList.size()) - 1;
+    const WorldInfo* current = worlds.CurrentWorldInfo;
+    const bool allowed = current && (current->UnlockCount() >= kPortalFactoryCount || current->ResetLevel() > 1);
+    if (btnPre) btnPre->SetActive(i > 0);
+    if (btnPortal) btnPortal->SetActive(i < last && allowed);
+}
+
+void UIMain::RefreshFarmButton() {
+    if (!btnfarm) return;
+    const WorldInfo* first = WorldManager::Instance().GetWorldInfo(1);
+    const FactoryInfo* factory = first ? first->GetFactory(1) : nullptr;
+    btnfarm->SetActive(factory && factory->ValueLevel() > 1);
+}
+
+void UIMain::RefreshNextWorldTip() {
+    if (!NextRedPoint) return;
+    const auto& list = WorldManager::Instance().WorldInfoList;
+    const int i = LookedWorldIndex();
+    if (i + 1 >= static_cast<int>(list.size()) || list[i + 1]->IsUnlock()) {
+        NextRedPoint->SetActive(false);
+        return;
+    }
+    NextRedPoint->SetActive(HasGold(list[i + 1]->GetUnlockCost()));
+}
+
+FactoryInfo* UIMain::FirstLockedFactory(const WorldInfo& world) {
+    for (const auto& factory : world.FactoryList)
+        if (!factory->IsUnlock()) return factory.get();
+    return nullptr;
+}
+
+UIMain::ArrowPlace UIMain::PlaceArrow(float x, float width) {
+    const float half = width / 2;
+    if (std::fabs(x) <= half) return {};
+    return {true, x > 0 ? 1.0f : -1.0f, std::clamp(x, -half, half)};
+}
+
+void UIMain::RefreshNewFloor() {
+    if (!newFloor) return;
+    engine::Node* arrow = newFloor->node();
+    arrow->SetActive(false);
+    const WorldInfo* world = LookedWorld();
+    if (!world || !world->IsUnlock()) return;
+    FactoryInfo* factory = FirstLockedFactory(*world);
+    if (!factory || !HasGold(factory->GetUnlockCost())) return;
+    engine::Node* target = NodeOf(factory);
+    engine::Camera* sceneCamera = engine::Camera::main();
+    if (!target || !sceneCamera) return;
+    const engine::Vector3 screen = sceneCamera->WorldToScreenPoint(target->position());
+    engine::Vector2 local;
+    if (screen.z < 0 || !engine::RectTransform::ScreenPointToLocalPoint(node(), {screen.x, screen.y}, local)) return;
+    const float width = uiCanvas && uiCanvas->canvas ? uiCanvas->canvas->canvasRect().width
+                                                     : engine::RectTransform::RectOf(node()).width;
+    const ArrowPlace place = PlaceArrow(local.x, width);
+    if (!place.show) return;
+    arrow->SetActive(true);
+    const engine::Vector3 scale = arrow->localScale();
+    arrow->SetLocalScale({place.side, scale.y, scale.z});
+    if (arrow->childCount() > 0) {
+        engine::Node* child = arrow->GetChild(0);
+        const engine::Vector3 s = child->localScale();
+        child->SetLocalScale({place.side, s.y, s.z});
+    }
+    arrow->SetLocalPosition({place.x, arrow->localPosition().y, 0});
+}
+
+void UIMain::FocusFirstLockedFactory() {
+    const WorldInfo* world = LookedWorld();
+    FactoryInfo* factory = world ? FirstLockedFactory(*world) : nullptr;
+    engine::Node* target = NodeOf(factory);
+    CameraMoveComponent* camera = LookCamera();
+    if (!target || !camera) {
+        WarnLog("newFloor: no locked factory in the scene to look at");
+        return;
+    }
+    camera->SetWatchPos(target->position());
+}
+
+engine::Vector3 UIMain::GetStartPos(GuideType guideType) const {
+    engine::Node* button = nullptr;
+    switch (guideType) {
+        case GuideType::TouchTask: button = btnTask; break;
+        case GuideType::OpenSpin: button = btnSpin; break;
+        case GuideType::OpenUpgrade: button = btnUpgrade; break;
+        case GuideType::OpenStore: button = btnShop; break;
+        case GuideType::OpenAchievement: button = btnAchievement; break;
+        default: break;
+    }
+    if (!button || !uiCanvas || !uiCanvas->canvas) return {};
+    const engine::Vector3 p = uiCanvas->canvas->WorldToScreenPoint(button->position());
+    return {p.x, p.y, 0};
+}
+
+bool UIMain::CanShowGuide(GuideType) const {
+    // Only the factory level window holds the guide back, and it is not built yet.
+    return true;
+}
+
+}  // namespace game

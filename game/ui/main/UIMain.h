@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector3.h"
+#include "engine/scene/Object.h"
+#include "game/economy/BattleType.h"
+#include "game/economy/GuideType.h"
+#include "game/ui/BaseUI.h"
+
+namespace engine {
+class Node;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class CameraMoveComponent;
+class FactoryInfo;
+class LayoutComponent;
+class WorldInfo;
+
+/// The factory scene's bar: the buttons that open the other windows, the reward
+/// badges, the world navigation and the arrow toward the next factory the player
+/// can afford. Everything shown is recomputed from the models.
+class UIMain : public BaseUI {
+public:
+    static std::string getPath() { return "UI/UIMain"; }
+
+    engine::Node* tip_Achievement = nullptr;
+    engine::Node* tip_Task = nullptr;
+    engine::Node* btnNoAd = nullptr;
+    engine::Node* btnPre = nullptr;
+    engine::Node* btnPortal = nullptr;
+    engine::Node* NextRedPoint = nullptr;
+    engine::RectTransform* newFloor = nullptr;
+    /// The gift buttons; filled once the gifts are part of the game.
+    LayoutComponent* layoutComponent = nullptr;
+    engine::Node* btnShop = nullptr;
+    engine::Node* btnUpgrade = nullptr;
+    engine::Node* btnTask = nullptr;
+    engine::Node* btnAchievement = nullptr;
+    engine::Node* btnSpin = nullptr;
+    engine::Node* btnfarm = nullptr;
+
+    /// How many rewards wait for collection; the task and achievement models install
+    /// them as they come into being. Without one its badge stays hidden.
+    using RewardCounter = std::function<int()>;
+    static void SetTaskRewardCounter(RewardCounter counter);
+    static void SetAchievementRewardCounter(RewardCounter counter);
+
+    void Awake() override;
+    void Update() override;
+    void OnShow(const UIArgs& args) override;
+    void OnClick(const std::string& name) override;
+
+    void RefreshTaskTip();
+    void RefreshAchievementTip();
+    void RefreshWorldButtons();
+    void RefreshFarmButton();
+    /// The next-world badge and the arrow; the per-frame step.
+    void RefreshNextWorldTip();
+    void RefreshNewFloor();
+
+    /// Index in the world manager's list of the world the camera looks at.
+    int LookedWorldIndex() const;
+    /// Looks at world `index` (an unlocked one also becomes current); out of range does nothing.
+    void LookAtWorld(int index);
+
+    /// Screen point of the button the tutorial points at for `guideType`; (0, 0, 0) for others.
+    engine::Vector3 GetStartPos(GuideType guideType) const;
+    bool CanShowGuide(GuideType guideType) const;
+
+    /// Where the arrow goes for a factory at local x on a canvas `width` wide: hidden
+    /// (false) while on screen, else the side (+1/−1) and x clamped to the edge.
+    struct ArrowPlace {
+        bool show = false;
+        float side = 1;
+        float x = 0;
+    };
+    static ArrowPlace PlaceArrow(float x, float width);
+
+private:
+    CameraMoveComponent* LookCamera() const;
+    WorldInfo* LookedWorld() const;
+    void ChangeBattleType(BattleType battleType);
+    void FocusFirstLockedFactory();
+    void WindowNotBuilt(const std::string& window) const;
+    static FactoryInfo* FirstLockedFactory(const WorldInfo& world);
+    static void SetTip(engine::Node* tip, int count);
+
+    /// The looked-at world when no world camera is in the scene.
+    int lookIndex_ = -1;
+    /// The world camera once found, so the per-frame step does not search the scene.
+    mutable engine::Weak<CameraMoveComponent> lookCamera_;
+};
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/ui/main/UIPlayer.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/economy/BigNumber.h"
+#include "game/economy/WorldManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIMainFarm.h"
+
+namespace game {
+
+void UIPlayer::Awake() {
+    BaseUI::Awake();
+    if (UI* ui = UI::Existing()) ui->SetEffectInterface(this);
+    // The scene bars follow the scene type; the world root that would do it is not
+    // part of the game yet, and this bar is showing for the whole of play.
+    RegEvent(EventEnum::ShowBattleType, [] { ShowSceneBar(WorldManager::Instance().CurrentBattleType); });
+}
+
+void UIPlayer::OnDestroy() {
+    // A dangling effect target would crash the next reward flight.
+    if (UI* ui = UI::Existing(); ui && ui->EffectInterface() == this) ui->SetEffectInterface(nullptr);
+    BaseUI::OnDestroy();
+}
+
+void UIPlayer::OnShow(const UIArgs&) { ShowSceneBar(WorldManager::Instance().CurrentBattleType); }
+
+void UIPlayer::OnUpdate() {
+    if (productValue) productValue->SetText(ProductValueText(WorldManager::Instance().ProduceSpeedSec()));
+}
+
+void UIPlayer::OnClick(const std::string& name) {
+    if (name == "BtnAdd") WarnLog("UIStore is not built yet");
+}
+
+engine::Vector2 UIPlayer::GoldEffectScreenPoint() const { return ScreenPointOf(nd_gold); }
+engine::Vector2 UIPlayer::DiamondEffectScreenPoint() const { return ScreenPointOf(nd_diamond); }
+
+engine::Vector2 UIPlayer::ScreenPointOf(const engine::Node* target) const {
+    if (!target || !uiCanvas || !uiCanvas->canvas) return {};
+    const engine::Vector3 p = uiCanvas->canvas->WorldToScreenPoint(target->position());
+    return {p.x, p.y};
+}
+
+void UIPlayer::ShowSceneBar(BattleType battleType) {
+    UI* ui = UI::Instance();
+    if (battleType == BattleType::Farm) {
+        ui->CloseForm<UIMain>();
+        ui->ShowForm<UIMainFarm>();
+    } else {
+        ui->CloseForm<UIMainFarm>();
+        ui->ShowForm<UIMain>();
+    }
+}
+
+std::string UIPlayer::ProductValueText(double perSecond) { return BigNumber(perSecond).ToString() + "/s"; }
+
+}  // namespace game

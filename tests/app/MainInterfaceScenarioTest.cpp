@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "app/GameApp.h"
+#include "app/ScriptActions.h"
+#include "app/ScriptRunner.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameStateMgr.h"
+#include "game/economy/CurrencyComponent.h"
+#include "game/economy/PlayerManager.h"
+#include "game/economy/WorldManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIMainFarm.h"
+#include "game/ui/main/UIPlayer.h"
+#include "game/ui/windows/UISetting.h"
+
+namespace app {
+namespace {
+
+// The main interface through the real start-up, driven by script lines as a player would.
+class MainInterfaceScenarioTest : public ::testing::Test {
+protected:
+    MainInterfaceScenarioTest() {
+        engine::Log::ClearSinks();
+        engine::Log::AddSink(log);
+        options.resourcesDir = TYCOON_RESOURCES_DIR;
+        options.saveDir = dir.string();
+        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+        std::filesystem::remove_all(dir);
+        game = std::make_unique<GameApp>(options);
+        game->Start();
+        runner = std::make_unique<ScriptRunner>(*game, out);
+        AddGameActions(*runner);
+    }
+    ~MainInterfaceScenarioTest() override {
+        runner.reset();
+        game.reset();
+        engine::Log::ClearSinks();
+        std::filesystem::remove_all(dir);
+    }
+    void PlayToBattle() {
+        game->Advance(1.0);
+        ASSERT_EQ(game::GameStateMgr::Instance().curState(), game::GameState::Battle);
+    }
+    bool Line(const std::string& text) {
+        out.str("");
+        return runner->RunLine(text, 1);
+    }
+    game::UI& ui() { return *game::UI::Instance(); }
+    void SetGold(double gold) {
+        game::IGoldInterface& purse = game::PlayerManager::Instance().GoldInterface();
+        purse.AddGold(gold - purse.Gold());
+    }
+
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("tycoon-main-scenario-" +
+                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    GameOptions options;
+    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    std::ostringstream out;
+    std::unique_ptr<GameApp> game;
+    std::unique_ptr<ScriptRunner> runner;
+};
+
+TEST_F(MainInterfaceScenarioTest, PlayShowsTheCurrencyBarAndTheFactoryBar) {
+    PlayToBattle();
+    EXPECT_NE(ui().GetShowForm<game::UIPlayer>(), nullptr);
+    EXPECT_NE(ui().GetShowForm<game::UIMain>(), nullptr);
+    EXPECT_EQ(ui().GetShowForm<game::UIMainFarm>(), nullptr);
+    EXPECT_TRUE(Line("expect-window UIPlayer")) << out.str();
+    EXPECT_TRUE(Line("expect-window UIMain")) << out.str();
+    engine::Node* bar = ui().GetForm<game::UIMain>()->node();
+    for (const char* name : {"btnSetting", "btnShop", "btnUpgrade", "btnTask", "btnAchievement", "btnSpin", "btnNoAd"}) {
+        engine::Node* button = bar->Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << name;
+        EXPECT_TRUE(button->activeInHierarchy()) << name;
+    }
+}
+
+TEST_F(MainInterfaceScenarioTest, TheCurrencyBarShowsThePurseAsABigNumber) {
+    PlayToBattle();
+    auto* currency = ui().GetForm<game::UIPlayer>()->node()->GetComponent<game::CurrencyComponent>();
+    ASSERT_NE(currency, nullptr);
+    const struct {
+        double gold;
+        const char* text;
+    } cases[] = {{1234.9, "1.23K"}, {5e6, "5M"}, {42, "42"}};
+    for (const auto& c : cases) {
+        SetGold(c.gold);
+        game->Step(options.step);
+        EXPECT_EQ(currency->lb_gold->text(), c.text) << c.gold;
+    }
+}
+
+TEST_F(MainInterfaceScenarioTest, PressingTheSettingButtonOpensTheSettings) {
+    PlayToBattle();
+    EXPECT_TRUE(Line("press btnSetting")) << out.str();
+    EXPECT_NE(ui().GetShowForm<game::UISetting>(), nullptr);
+    EXPECT_TRUE(Line("expect-window UISetting")) << out.str();
+}
+
+TEST_F(MainInterfaceScenarioTest, ButtonsOfWindowsNotYetBuiltOnlySaySo) {
+    PlayToBattle();
+    const int showing = ui().GetShowFormCount();
+    EXPECT_TRUE(Line("press btnShop")) << out.str();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "UIStore is not built yet"));
+    EXPECT_TRUE(Line("press BtnAdd")) << out.str();
+    EXPECT_EQ(ui().GetShowFormCount(), showing);
+    EXPECT_NE(ui().GetShowForm<game::UIMain>(), nullptr);
+}
+
+TEST_F(MainInterfaceScenarioTest, TheFarmButtonIsHiddenUntilTheFirstFactoryLevelsUp) {
+    PlayToBattle();
+    EXPECT_FALSE(Line("press btnfarm"));
+    EXPECT_NE(out.str().find("button 'btnfarm' is hidden"), std::string::npos) << out.str();
+}
+
+TEST_F(MainInterfaceScenarioTest, TheDumpNamesThePurseTheWorldAndTheScene) {
+    PlayToBattle();
+    SetGold(1234.9);
+    game::PlayerManager::Instance().GoldInterface().AddDiamond(7 - game::PlayerManager::Instance().Diamond());
+    EXPECT_TRUE(Line("dump"));
+    EXPECT_NE(out.str().find("gold 1.23K, diamonds 7, world 1, battle Factory"), std::string::npos) << out.str();
+    game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Farm);
+    EXPECT_TRUE(Line("dump"));
+    EXPECT_NE(out.str().find("battle Farm"), std::string::npos) << out.str();
+    EXPECT_TRUE(Line("expect-window UIMainFarm")) << out.str();
+    EXPECT_TRUE(Line("expect-no-window UIMain")) << out.str();
+}
+
+TEST_F(MainInterfaceScenarioTest, BeforePlayTheDumpDoesNotOpenThePurse) {
+    game->Step(options.step);
+    EXPECT_TRUE(Line("dump"));
+    EXPECT_NE(out.str().find("purse not open yet"), std::string::npos) << out.str();
+}
+
+}  // namespace
+}  // namespace app
