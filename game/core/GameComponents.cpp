@@ -1,6 +1,7 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "publisher/ui/PublisherComponents.h"
 #include "game/camera_input/CameraInputComponents.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
@@ -13,6 +14,8 @@
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    // The platform layer's components are the game's too; they register first.
+    publisher::RegisterPublisherComponents(registry);
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);

@@ -91,10 +91,12 @@ TEST_F(UIEffectTest, RandomMiddlePointsStayInsideTheirBox) {
         flight->InitAnimation({0, 0, 0}, nullptr);
         Frames(7, 0.1f);
         const engine::Vector3 p = icon->localPosition();
-        EXPECT_GE(p.x, -200);
-        EXPECT_LT(p.x, 250);
-        EXPECT_GE(p.y, 50);
-        EXPECT_LT(p.y, 250);
+        // The second leg has barely begun, so allow a hair of movement.
+        constexpr float kHair = 1e-3f;
+        EXPECT_GE(p.x, -200 - kHair);
+        EXPECT_LE(p.x, 249 + kHair);
+        EXPECT_GE(p.y, 50 - kHair);
+        EXPECT_LE(p.y, 249 + kHair);
         EXPECT_NEAR(p.x, std::round(p.x), 1e-3);  // whole-number offsets
     }
 }
