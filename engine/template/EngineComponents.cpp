@@ -8,6 +8,8 @@
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -30,7 +32,38 @@
 
 namespace engine {
 
+namespace {
+
+// Cameras and colliders come before the interface block: canvases refer to cameras.
+void RegisterRenderAndPhysics(ComponentRegistry& registry) {
+    registry.RegisterEnum<CameraClearFlags>("CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                                 {"SolidColor", CameraClearFlags::SolidColor},
+                                                                 {"Depth", CameraClearFlags::Depth},
+                                                                 {"Nothing", CameraClearFlags::Nothing}});
+    registry.Register<Camera>("Camera")
+        .Field("orthographic", &Camera::orthographic)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("orthographicSize", &Camera::orthographicSize)
+        .Field("nearClipPlane", &Camera::nearClipPlane)
+        .Field("farClipPlane", &Camera::farClipPlane)
+        .Field("depth", &Camera::depth)
+        .Field("cullingMask", &Camera::cullingMask)
+        .Field("clearFlags", &Camera::clearFlags);
+    registry.Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger);
+    registry.Register<BoxCollider>("BoxCollider")
+        .Base<Collider>()
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+    registry.Register<SphereCollider>("SphereCollider")
+        .Base<Collider>()
+        .Field("center", &SphereCollider::center)
+        .Field("radius", &SphereCollider::radius);
+}
+
+}  // namespace
+
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterRenderAndPhysics(registry);
     // The interface system first: rectangles, canvases, graphics, controls, scroll areas,
     // lists; the labels and images below name Graphic as their base.
     registry.RegisterEnum<RectAxis>("RectAxis",

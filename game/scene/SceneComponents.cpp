@@ -1,6 +1,5 @@
 #include "game/scene/SceneComponents.h"
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/template/ComponentRegistry.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/scene/FactoryComponent.h"
@@ -13,11 +12,6 @@
 namespace game {
 
 void RegisterSceneComponents(engine::ComponentRegistry& registry) {
-    // Touch items need a collider in their template; the engine does not register one.
-    if (!registry.Find<engine::BoxCollider>())
-        registry.Register<engine::BoxCollider>("BoxCollider")
-            .Field("center", &engine::BoxCollider::center)
-            .Field("size", &engine::BoxCollider::size);
     registry.RegisterEnum<TouchType>("TouchType",
                                      {{"None", TouchType::None},
                                       {"ShowUnlockFactory", TouchType::ShowUnlockFactory},

@@ -36,7 +36,10 @@ protected:
         return runner->RunFile(file);
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tycoon-script-test";
+    // One folder per test: CTest runs the tests of this program in parallel processes.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tycoon-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameOptions options;
     std::ostringstream out;
     std::unique_ptr<GameApp> game;
