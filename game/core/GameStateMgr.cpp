@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "game/config/ConfigManager.h"
 #include "game/camera_input/CameraMgr.h"
+#include "game/camera_input/FollowCamera.h"
 #include "game/core/CoDelegator.h"
 #include "game/util/NodePoolManager.h"
 #include "game/economy/BuffManager.h"
@@ -14,7 +15,10 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/ui/WorldCanvas.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIPlayer.h"
@@ -126,10 +130,10 @@ void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) {
 
 void GameStateMgr::EnterBattle() {
     UI::Instance()->CloseForm<UILoading>();
+    // The scene-change curtain (UIChangeScene) shows here once its window is built.
     UI::Instance()->ShowForm<UIEffect>();
-    UI::Instance()->ShowForm<UIPlayer>();
-    // The loading, scene-change, effect and main windows join with the window manager.
     WorldManager::Instance().StartBattle();
+    UI::Instance()->ShowForm<UIPlayer>();
     OffLineManager::Instance().CheckOfflineInfo();
 }
 
@@ -140,12 +144,25 @@ void GameStateMgr::CreateUI() {
 }
 
 void GameStateMgr::CreateWorldCanvas() {
-    engine::Node* canvas = engine::Node::Create("worldCanvas");
-    canvas->SetLayer(engine::Layers::NameToLayer("UI"));
+    engine::Node* node = engine::Node::Create("worldCanvas");
+    node->SetLayer(engine::Layers::NameToLayer("UI"));
+    auto* canvas = node->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
     CreateUIWorldCamera();
+    canvas->worldCamera = uiWorldCamera_;
+    node->AddComponent<WorldCanvas>();
 }
 
-void GameStateMgr::CreateUIWorldCamera() { engine::Node::Create("uiWorldCamera"); }
+void GameStateMgr::CreateUIWorldCamera() {
+    engine::Node* node = engine::Node::Create("uiWorldCamera");
+    auto* camera = node->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::Depth;
+    camera->cullingMask = engine::Layers::Mask("UI");
+    camera->depth = 0;
+    node->AddComponent<FollowCamera>();
+    if (engine::Camera* main = engine::Camera::main()) node->SetParent(main->node());
+    uiWorldCamera_ = camera;
+}
 
 void GameStateMgr::OpenSceneCameraRenderer() {}
 void GameStateMgr::CloseSceneCameraRenderer() {}

@@ -5,6 +5,10 @@
 #include "game/core/Singleton.h"
 #include "game/economy/IOfflineInterface.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 /// The start-up state machine: from an empty process through configuration,
@@ -43,6 +47,7 @@ private:
     engine::Routine LoadingRoutine();
     engine::Routine LoadBattleRoutine();
 
+    engine::Camera* uiWorldCamera_ = nullptr;
     GameState curState_ = GameState::None;
     GameState preState_ = GameState::None;
 };

@@ -11,7 +11,10 @@
 #include "game/core/GameStateMgr.h"
 #include "game/persistence/SaveIntData.h"
 #include "game/util/NodePoolManager.h"
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/Canvas.h"
 #include "engine/storage/KeyValueStore.h"
 
 namespace app {
@@ -87,6 +90,24 @@ TEST_F(StartupScenarioTest, LoadAssetBuildsTheStartUpPools) {
     ASSERT_TRUE(pools->CheckPoolTypeExist(game::PoolType::Finger));
     EXPECT_EQ(pools->GetPool(game::PoolType::TextAnimation)->PoolList.size(), 100u);
     EXPECT_EQ(pools->GetPool(game::PoolType::Finger)->PoolList.size(), 4u);
+}
+
+TEST_F(StartupScenarioTest, LoadingBuildsTheInterfaceRoots) {
+    game->Start();
+    game->Advance(1.0);
+    engine::Node* ui = game->engine().FindNode("----------UI---------");
+    ASSERT_NE(ui, nullptr);
+    EXPECT_NE(ui->Find("EventSystem"), nullptr);
+    engine::Node* world = game->engine().FindNodeDeep("worldCanvas");
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->layer(), engine::Layers::NameToLayer("UI"));
+    auto* canvas = world->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode, engine::RenderMode::WorldSpace);
+    ASSERT_NE(canvas->worldCamera, nullptr);
+    EXPECT_EQ(canvas->worldCamera->node()->name(), "uiWorldCamera");
+    EXPECT_EQ(canvas->worldCamera->clearFlags, engine::CameraClearFlags::Depth);
+    EXPECT_EQ(canvas->worldCamera->cullingMask, engine::Layers::Mask("UI"));
 }
 
 TEST_F(StartupScenarioTest, TheEconomyDriverRunsOnlyInBattle) {
