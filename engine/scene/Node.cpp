@@ -64,7 +64,16 @@ void Node::RefreshActiveInHierarchy() {
         if (want) c->HandleActivated();
         else c->HandleDeactivated();
     }
-    for (std::size_t i = 0; i < children_.size() && IsAlive(); ++i) children_[i]->RefreshActiveInHierarchy();
+    // A child's callbacks may move it or its siblings elsewhere (DontDestroyOnLoad, a
+    // reparent): walk the children as they were, skipping those that have left.
+    std::vector<Weak<Node>> children;
+    children.reserve(children_.size());
+    for (const auto& child : children_) children.emplace_back(child.get());
+    for (const auto& weak : children) {
+        if (!IsAlive()) return;
+        Node* child = weak.Get();
+        if (child && child->parent_ == this) child->RefreshActiveInHierarchy();
+    }
 }
 
 void Node::SetParent(Node* parent, bool worldPositionStays) {

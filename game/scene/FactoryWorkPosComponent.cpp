@@ -8,6 +8,7 @@
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/scene/TextComponent.h"
 
 namespace game {
 
@@ -84,7 +85,11 @@ void FactoryWorkPosComponent::WorkOneEnd() {
         if (!purse.CheckEnoughCount(PrizeType::Gold, cost, false)) gold = cost;
     }
     purse.AddGold(gold);
-    if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) factoryComponent->AddOutMaterial();
+    if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
+        const engine::Vector3 base = WokerPos ? WokerPos->position() : node()->position();
+        TextComponent::ShowGoldText(gold, base + engine::Vector3{0, TextComponent::kTextHeight, 0});
+        factoryComponent->AddOutMaterial();
+    }
     if (randomValue && randomValue() > kRestThreshold) GetTaskData();
 }
 
@@ -104,7 +109,12 @@ void FactoryWorkPosComponent::ArriveRestPos() { restLoopTimeInfo->StartCounting(
 void FactoryWorkPosComponent::RestFinish() {
     restLoopTimeInfo->StopCounting();
     if (!restTaskData) return;
-    PlayerManager::Instance().GoldInterface().AddGold(restTaskData->GetTaskUseData<double>(""));
+    const double gold = restTaskData->GetTaskUseData<double>("");
+    PlayerManager::Instance().GoldInterface().AddGold(gold);
+    if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
+        const engine::Vector3 seat = restTaskData->GetTaskUseData<engine::Vector3>("Pos");
+        TextComponent::ShowGoldText(gold, seat + engine::Vector3{0, TextComponent::kTextHeight, 0});
+    }
     TaskData* task = restTaskData;
     restTaskData = nullptr;
     task->Completed();

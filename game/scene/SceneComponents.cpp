@@ -2,10 +2,14 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "game/core/BaseMonBehaviour.h"
+#include "game/scene/CoinComponent.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/LoungeComponent.h"
+#include "game/scene/TextComponent.h"
+#include "game/util/AbstractPool.h"
+#include "game/util/BasePool.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorldComponent.h"
 
@@ -56,6 +60,13 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
         .Field("Lock", &WorldComponent::Lock)
         .Field("Finger", &WorldComponent::Finger)
         .Field("WorkerBirth", &WorldComponent::WorkerBirth);
+    registry.Register<TextComponent>("TextComponent")
+        .Base<AbstractPool>()
+        .Field("MoveNode", &TextComponent::MoveNode);
+    registry.Register<CoinComponent>("CoinComponent")
+        .Base<BasePool>()
+        .Field("t1", &CoinComponent::t1)
+        .Field("t2", &CoinComponent::t2);
     registry.Register<LoadComponent>("LoadComponent")
         .Base<BaseMonBehaviour>()
         .Field("factoryLight", &LoadComponent::factoryLight);

@@ -153,7 +153,11 @@ TEST_F(FactorySceneScenarioTest, ATapOnTheFirstFactoryOpensItsUnlockWindowThenIt
     auto* scenery = dynamic_cast<game::FactoryComponent*>(factory->component);
     ASSERT_NE(scenery, nullptr);
 
-    // A camera straight above the factory; the taps arrive as the touch screen sends them.
+    // A camera straight above the factory stands in for the scene's world camera; the
+    // taps arrive as the touch screen sends them.
+    engine::Camera* sceneCamera = engine::Camera::main();
+    ASSERT_NE(sceneCamera, nullptr);
+    sceneCamera->node()->SetActive(false);
     engine::Node* cameraNode = engine::Node::Create(game->engine(), "TapCamera");
     cameraNode->SetTag("MainCamera");
     auto* camera = cameraNode->AddComponent<engine::Camera>();

@@ -234,3 +234,26 @@ TEST_F(LifecycleTest, FrameStepsReachOnlyTheBehavioursThatOverrideThem) {
     engine.Step(0.05f);
     EXPECT_EQ(late->late, 3);
 }
+
+namespace {
+
+// Moves its node to the scene root while waking, as persistent managers do.
+class LeavesOnAwake : public Behaviour {
+public:
+    void Awake() override { node()->DontDestroyOnLoad(); }
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, ANodeThatLeavesItsParentWhileWakingDoesNotHideItsNextSibling) {
+    Node* scene = Node::Create("scene");
+    scene->SetActive(false);
+    Node::Create("manager", scene)->AddComponent<LeavesOnAwake>();
+    Node* camera = Node::Create("camera", scene);
+    camera->AddComponent<Recorder>("camera");
+    Take();
+    scene->SetActive(true);
+    EXPECT_TRUE(camera->activeInHierarchy());
+    EXPECT_EQ(Take(), (Steps{"camera.Awake", "camera.OnEnable"}));
+    EXPECT_EQ(engine.FindNode("manager")->parent(), nullptr);
+}
