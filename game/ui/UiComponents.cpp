@@ -16,7 +16,6 @@
 #include "game/ui/windows/UISupport.h"
 #include "game/ui/windows/UINew.h"
 #include "game/ui/windows/UILock.h"
-#include "game/ui/effect/FlyEffectIcon.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMain.h"
@@ -82,10 +81,6 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("rawImage", &UILock::rawImage);
     // UIFPS stays unregistered: the manager adds it to its template and it finds its parts.
     registry.Register<UIEffect>("UIEffect").Base<BaseUI>().Field("Coin", &UIEffect::Coin).Field("Diamond", &UIEffect::Diamond);
-    registry.Register<FlyEffectIcon>("FlyEffectIcon")
-        .Base<BaseMonBehaviour>()
-        .Field("t1", &FlyEffectIcon::t1)
-        .Field("t2", &FlyEffectIcon::t2);
     registry.Register<UIPlayer>("UIPlayer")
         .Base<BaseUI>()
         .Field("nd_gold", &UIPlayer::nd_gold)

@@ -1,7 +1,7 @@
 #include "game/ui/effect/FlyEffect.h"
 
 #include "engine/scene/Node.h"
-#include "game/ui/effect/FlyEffectIcon.h"
+#include "game/scene/CoinComponent.h"
 #include "game/util/BasePoolComponent.h"
 
 namespace game {
@@ -25,8 +25,8 @@ void FlyEffect::StartFly(engine::Vector3 startLocalPos, engine::Vector3 endLocal
         engine::Node* icon = pool->GetNode(parent);
         if (!icon) return;  // the pool has logged why
         icon->SetLocalPosition(startLocalPos);
-        auto* flight = icon->GetComponent<FlyEffectIcon>();
-        if (!flight) flight = icon->AddComponent<FlyEffectIcon>();
+        auto* flight = icon->GetComponent<CoinComponent>();
+        if (!flight) flight = icon->AddComponent<CoinComponent>();
         flight->SetFlyParam(flyAllTime);
         engine::Weak<BasePoolComponent> home = flyPool;
         flight->InitAnimation(endLocalPos, [home](engine::Node* arrived) {

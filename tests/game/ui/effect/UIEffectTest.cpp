@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UiTestSupport.h"
 #include "game/ui/effect/FlyEffect.h"
-#include "game/ui/effect/FlyEffectIcon.h"
+#include "game/scene/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/util/BasePoolComponent.h"
 
@@ -65,7 +65,7 @@ TEST_F(UIEffectTest, AGoldFlightReachesTheCounterOverFramesAndEveryIconGoesHome)
 TEST_F(UIEffectTest, AnIconTakesTheTwoLegsThroughItsMiddlePointAndCallsBack) {
     engine::Node* parent = engine::Node::Create(*engine, "parent");
     engine::Node* icon = engine::Node::Create(*engine, "icon", parent);
-    auto* flight = icon->AddComponent<FlyEffectIcon>();
+    auto* flight = icon->AddComponent<CoinComponent>();
     flight->SetFlyParam(1.0f);
     EXPECT_FLOAT_EQ(flight->t1, 0.7f);
     EXPECT_FLOAT_EQ(flight->t2, 0.3f);
@@ -82,7 +82,7 @@ TEST_F(UIEffectTest, AnIconTakesTheTwoLegsThroughItsMiddlePointAndCallsBack) {
 
 TEST_F(UIEffectTest, RandomMiddlePointsStayInsideTheirBox) {
     engine::Node* icon = engine::Node::Create(*engine, "icon");
-    auto* flight = icon->AddComponent<FlyEffectIcon>();
+    auto* flight = icon->AddComponent<CoinComponent>();
     // A long second leg keeps the icon next to its middle point for a while.
     flight->t1 = 0.5f;
     flight->t2 = 1000.0f;
