@@ -49,8 +49,12 @@ std::string UsageText() {
            "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory)\n"
            "  --resources DIR     read the game's data from DIR (default: resources next to the program)\n"
            "  --script FILE       after start-up, play the actions of FILE, one per line:\n"
-           "                        wait SECONDS   let simulated time pass\n"
-           "                        dump           print what the player would see\n"
+           "                        press NAME         press the topmost button of that name\n"
+           "                        tap X Y            tap a point (750 x 1334 design points)\n"
+           "                        drag X1 Y1 X2 Y2   drag between two points\n"
+           "                        wait SECONDS       let simulated time pass\n"
+           "                        expect-window NAME / expect-no-window NAME\n"
+           "                        dump               print what the player would see\n"
            "                      each line is echoed with its outcome; any failure exits 1\n"
            "  --help              show this text\n";
 }
