@@ -18,49 +18,13 @@
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UISetting.h"
+#include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {
 
 // The windows through the real start-up, driven by script lines as a player would.
-class UIScenarioTest : public ::testing::Test {
-protected:
-    UIScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        options.saveDir = dir.string();
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(dir);
-        game = std::make_unique<GameApp>(options);
-        game->Start();
-        runner = std::make_unique<ScriptRunner>(*game, out);
-        AddGameActions(*runner);
-    }
-    ~UIScenarioTest() override {
-        runner.reset();
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(dir);
-    }
-    void PlayToBattle() {
-        game->Advance(1.0);
-        ASSERT_EQ(game::GameStateMgr::Instance().curState(), game::GameState::Battle);
-    }
-    bool Line(const std::string& text) {
-        out.str("");
-        return runner->RunLine(text, 1);
-    }
-
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tycoon-ui-scenario-" +
-                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::ostringstream out;
-    std::unique_ptr<GameApp> game;
-    std::unique_ptr<ScriptRunner> runner;
-};
+using UIScenarioTest = test::ScriptedScenarioTest;
 
 TEST_F(UIScenarioTest, TheLoadingWindowShowsWhileStartingAndClosesForPlay) {
     game->Step(options.step);

@@ -24,6 +24,7 @@
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorldComponent.h"
+#include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {
@@ -41,31 +42,13 @@ public:
 };
 
 // The world camera through the real start-up, moved by the player's drags and wheel.
-class WorldCameraScenarioTest : public ::testing::Test {
+class WorldCameraScenarioTest : public test::ScriptedScenarioTest {
 protected:
-    WorldCameraScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        options.saveDir = dir.string();
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(dir);
-        game = std::make_unique<GameApp>(options);
-        game->Start();
-        runner = std::make_unique<ScriptRunner>(*game, out);
-        AddGameActions(*runner);
-        game::LoadComponent::SetWindowInterface(&windows);
-    }
-    ~WorldCameraScenarioTest() override {
-        game::LoadComponent::SetWindowInterface(nullptr);
-        runner.reset();
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(dir);
-    }
+    WorldCameraScenarioTest() { game::LoadComponent::SetWindowInterface(&windows); }
+    ~WorldCameraScenarioTest() override { game::LoadComponent::SetWindowInterface(nullptr); }
     void PlayToBattle() {
-        game->Advance(1.0);
-        ASSERT_EQ(game::GameStateMgr::Instance().curState(), game::GameState::Battle);
+        ScriptedScenarioTest::PlayToBattle();
+        if (HasFatalFailure()) return;
         root = game::LoadComponent::Current();
         ASSERT_NE(root, nullptr);
         camera = root->cameraMoveComponent;
@@ -76,10 +59,6 @@ protected:
         // Script points are design points; the tests reason in pixels.
         ASSERT_EQ(input.screenWidth(), engine::Input::kDesignWidth);
         ASSERT_EQ(input.screenHeight(), engine::Input::kDesignHeight);
-    }
-    bool Line(const std::string& text) {
-        out.str("");
-        return runner->RunLine(text, 1);
     }
     void Settle() { game->Advance(1.0); }
     engine::Camera& Main() { return *engine::Camera::main(); }
@@ -126,14 +105,6 @@ protected:
         return hit && hit->node ? hit->node->GetComponent<game::TouchItemComponent>() : nullptr;
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tycoon-world-camera-" +
-                                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::ostringstream out;
-    std::unique_ptr<GameApp> game;
-    std::unique_ptr<ScriptRunner> runner;
     RecordingWindows windows;
     game::LoadComponent* root = nullptr;
     game::CameraMoveComponent* camera = nullptr;
