@@ -20,6 +20,12 @@ struct RoutineRunner::Entry {
     bool resuming = false;  // on the call stack right now; destroying it must wait
 };
 
+struct RoutineRunner::ScanGuard {
+    explicit ScanGuard(RoutineRunner& runner) : runner(runner) { ++runner.scanDepth_; }
+    ~ScanGuard() { --runner.scanDepth_; }
+    RoutineRunner& runner;
+};
+
 RoutineRunner::RoutineRunner(const FrameTime& time) : time_(time) {}
 
 RoutineRunner::~RoutineRunner() { StopEverything(); }
@@ -45,6 +51,7 @@ RoutineHandle RoutineRunner::Launch(Routine::Handle h, std::uint64_t serial, Beh
         return {};
     }
     h.promise().time = &time_;
+    Compact();
     auto entry = std::make_unique<Entry>();
     entry->top = h;
     entry->serial = serial;
@@ -136,17 +143,20 @@ void RoutineRunner::Finish(Entry& e) {
 }
 
 void RoutineRunner::Tick() {
-    std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = *entries_[i];
-        if (e.dead) continue;
-        if (Poll(e)) Resume(e);
+    {
+        ScanGuard guard(*this);
+        std::size_t count = entries_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Entry& e = *entries_[i];
+            if (e.dead) continue;
+            if (Poll(e)) Resume(e);
+        }
     }
     Compact();
 }
 
 void RoutineRunner::Compact() {
-    if (!needsCompact_ || resumeDepth_ > 0) return;
+    if (!needsCompact_ || resumeDepth_ > 0 || scanDepth_ > 0) return;
     needsCompact_ = false;
     std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->dead; });
 }
@@ -155,6 +165,7 @@ bool RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
         if (!e->dead && e->handle == handle) {
             Finish(*e);
+            Compact();
             return true;
         }
     }
@@ -165,6 +176,7 @@ bool RoutineRunner::Stop(const Routine& routine) {
     for (auto& e : entries_) {
         if (!e->dead && e->serial == routine.serial()) {
             Finish(*e);
+            Compact();
             return true;
         }
     }
@@ -173,25 +185,36 @@ bool RoutineRunner::Stop(const Routine& routine) {
 
 int RoutineRunner::Stop(const Behaviour* owner, const std::string& name) {
     int stopped = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (!e.dead && !e.stopRequested && e.owner == owner && e.name == name) {
-            Finish(e);
-            ++stopped;
+    {
+        ScanGuard guard(*this);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = *entries_[i];
+            if (!e.dead && !e.stopRequested && e.owner == owner && e.name == name) {
+                Finish(e);
+                ++stopped;
+            }
         }
     }
+    Compact();
     return stopped;
 }
 
 void RoutineRunner::StopAll(const Behaviour* owner) {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (!e.dead && e.owner == owner) Finish(e);
+    {
+        ScanGuard guard(*this);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = *entries_[i];
+            if (!e.dead && e.owner == owner) Finish(e);
+        }
     }
+    Compact();
 }
 
 void RoutineRunner::StopEverything() {
-    for (std::size_t i = 0; i < entries_.size(); ++i) Finish(*entries_[i]);
+    {
+        ScanGuard guard(*this);
+        for (std::size_t i = 0; i < entries_.size(); ++i) Finish(*entries_[i]);
+    }
     Compact();
 }
 

@@ -47,12 +47,16 @@ private:
     bool Poll(Entry& e);
     void Report(const Entry& e, const std::exception_ptr& error);
     void Finish(Entry& e);
+    /// Erases finished entries unless a routine or a loop over the entries is under way,
+    /// so stops between frames do not leave a growing tail for later scans.
     void Compact();
+    struct ScanGuard;
     bool Ready(const Entry& e) const;
 
     const FrameTime& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
     int resumeDepth_ = 0;  // routines on the call stack; entries are not erased meanwhile
+    int scanDepth_ = 0;    // loops walking entries_ by index; entries are not erased meanwhile
     std::uint64_t nextId_ = 1;
     bool needsCompact_ = false;
 };

@@ -681,3 +681,43 @@ TEST_F(RoutineTest, ManyRoutinesStartedDuringTheTickOfOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lives in a coroutine frame; when that frame is destroyed it stops another routine
+// and starts a fresh one, as cleanup code in a routine may.
+struct StopOnDestroy {
+    RoutineRunner* runner;
+    RoutineHandle victim;
+    int* replacementTicks;
+    ~StopOnDestroy() {
+        runner->Stop(victim);
+        runner->Start(Forever(replacementTicks, nullptr), nullptr, "replacement");
+    }
+};
+
+Routine HoldsStopOnDestroy(RoutineRunner* runner, RoutineHandle victim, int* replacementTicks) {
+    StopOnDestroy guard{runner, victim, replacementTicks};
+    for (;;) co_await NextFrame{};
+}
+
+}  // namespace
+
+TEST_F(RoutineTest, StopsBetweenFramesStayCorrectWhenCleanupStopsAndStartsOthers) {
+    // Many stops between two frames, one of whose frames stops a later routine and
+    // starts another while the owner's routines are being stopped: nobody is skipped.
+    int victimTicks = 0, keptTicks = 0, replacementTicks = 0;
+    std::vector<int> shortTicks(50, 0);
+    for (int& t : shortTicks) host->StopRoutine(host->StartRoutine(Forever(&t, nullptr)));
+    RoutineHandle victim = runner().Start(Forever(&victimTicks, nullptr), nullptr, "victim");
+    host->StartRoutine(HoldsStopOnDestroy(&runner(), victim, &replacementTicks));
+    host->StartRoutine(Forever(&keptTicks, nullptr));
+    host->StopAllRoutines();
+    EXPECT_FALSE(runner().IsRunning(victim));
+    EXPECT_EQ(runner().Count(), 1u);  // the replacement only
+    engine.Step(kDt);
+    for (int t : shortTicks) EXPECT_EQ(t, 1);
+    EXPECT_EQ(victimTicks, 1);
+    EXPECT_EQ(keptTicks, 1);
+    EXPECT_EQ(replacementTicks, 2);
+}
