@@ -15,7 +15,7 @@ namespace app {
 namespace {
 
 // Folders of the resources that hold templates; the others hold tables and sheets.
-constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs", "UI"};
+constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs", "UI", "Items"};
 // Templates the start-up builds by name.
 constexpr const char* kStartupTemplates[] = {"Scenes/Main"};
 

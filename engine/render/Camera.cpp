@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,29 @@ bool Camera::SetPixelSize(int width, int height) {
     pixelWidth_ = width;
     pixelHeight_ = height;
     return true;
+}
+
+bool Camera::SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+    if (texture) {
+        if (texture->width < 1 || texture->height < 1) {
+            Log::Error(fmt::format("Camera target texture \"{}\" must be at least 1x1, got {}x{}", texture->name,
+                                   texture->width, texture->height));
+            return false;
+        }
+        SetPixelSize(texture->width, texture->height);
+    }
+    targetTexture_ = std::move(texture);
+    return true;
+}
+
+void Camera::SetReplacementShader(std::string shader, std::string replacementTag) {
+    replacementShader_ = std::move(shader);
+    replacementTag_ = std::move(replacementTag);
+}
+
+void Camera::ResetReplacementShader() {
+    replacementShader_.clear();
+    replacementTag_.clear();
 }
 
 Vector2 Camera::HalfExtent() const {

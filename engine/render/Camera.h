@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -38,6 +41,20 @@ public:
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
 
+    /// The texture the camera draws into; none draws to the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+    /// Draws into `texture` from now on, at its size; none goes back to the screen (the
+    /// pixel size is then left as it was). A texture smaller than 1x1 pixel is refused
+    /// with an error and the old target kept.
+    bool SetTargetTexture(std::shared_ptr<RenderTexture> texture);
+
+    /// The shader every drawn object is drawn with instead of its own, picked per object
+    /// by the value of its shader's tag `replacementTag`; empty draws objects as they are.
+    const std::string& replacementShader() const { return replacementShader_; }
+    const std::string& replacementTag() const { return replacementTag_; }
+    void SetReplacementShader(std::string shader, std::string replacementTag);
+    void ResetReplacementShader();
+
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     /// The size of the screen or target the camera draws to. Sizes below 1 pixel are
@@ -69,6 +86,9 @@ private:
     // Half the view's width and height at depth 1 (perspective) or in world units (orthographic).
     Vector2 HalfExtent() const;
 
+    std::shared_ptr<RenderTexture> targetTexture_;
+    std::string replacementShader_;
+    std::string replacementTag_;
     int pixelWidth_ = kDefaultPixelWidth;
     int pixelHeight_ = kDefaultPixelHeight;
 };

@@ -7,12 +7,14 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/EngineComponents.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 
 namespace engine {
 
 Engine::Engine(std::shared_ptr<IClock> clock)
     : components_(std::make_unique<ComponentRegistry>()),
       templates_(std::make_unique<TemplateLoader>(*this, *components_)),
+      canvasUpdates_(std::make_unique<CanvasUpdateRegistry>()),
       clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       routines_(time_),
       store_(KeyValueStore::OpenInMemory()) {
@@ -65,6 +67,8 @@ void Engine::Step(float unscaledDeltaTime) {
     CompactBehaviours();
     inFrame_ = false;
     RunHooks(FramePhase::Draw);
+    // The frame has been drawn: the interface is up to date.
+    canvasUpdates_->Clear();
 }
 
 void Engine::SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,6 +16,7 @@
 namespace engine {
 
 class Behaviour;
+class CanvasUpdateRegistry;
 class ComponentRegistry;
 class KeyValueStore;
 class TemplateLoader;
@@ -54,6 +56,8 @@ public:
     ComponentRegistry& components() { return *components_; }
     /// Templates of this engine's resources, instantiated into its scene.
     TemplateLoader& templates() { return *templates_; }
+    /// The interface's rebuild queues, emptied at the end of every frame after drawing.
+    CanvasUpdateRegistry& canvasUpdates() { return *canvasUpdates_; }
     /// The persistent key-value store; an in-memory one until the program opens a file.
     KeyValueStore& store() { return *store_; }
     void SetStore(std::unique_ptr<KeyValueStore> store);
@@ -107,6 +111,10 @@ public:
 
     /// Behaviours alive in the scene, running or not.
     std::size_t BehaviourCount() const { return liveBehaviours_; }
+    /// Nodes this engine ever created, and those not yet freed (a destroyed node
+    /// counts until the end of its frame). Kept by the node's constructor and destructor.
+    std::uint64_t NodesCreated() const { return nodesCreated_; }
+    std::uint64_t NodesAlive() const { return nodesAlive_; }
 
 private:
     friend class Node;
@@ -130,8 +138,11 @@ private:
     Engine* previous_ = nullptr;
 
     // First members, so they outlive the scene as it is torn down.
+    std::uint64_t nodesCreated_ = 0;
+    std::uint64_t nodesAlive_ = 0;
     std::unique_ptr<ComponentRegistry> components_;
     std::unique_ptr<TemplateLoader> templates_;
+    std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
 
     FrameTime time_;
     std::shared_ptr<IClock> clock_;

@@ -8,9 +8,12 @@
 
 namespace engine {
 
-Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
+Node::Node(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {
+    ++engine.nodesCreated_;
+    ++engine.nodesAlive_;
+}
 
-Node::~Node() = default;
+Node::~Node() { --engine_->nodesAlive_; }
 
 Node* Node::Create(std::string name, Node* parent) {
     Engine* e = parent ? &parent->engine() : Engine::Current();

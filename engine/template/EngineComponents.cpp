@@ -11,6 +11,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -49,6 +51,14 @@ void RegisterRenderAndPhysics(ComponentRegistry& registry) {
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("clearFlags", &Camera::clearFlags);
+    registry.Register<Projector>("Projector")
+        .Field("orthographic", &Projector::orthographic)
+        .Field("orthographicSize", &Projector::orthographicSize)
+        .Field("fieldOfView", &Projector::fieldOfView)
+        .Field("aspectRatio", &Projector::aspectRatio)
+        .Field("nearClipPlane", &Projector::nearClipPlane)
+        .Field("farClipPlane", &Projector::farClipPlane)
+        .Field("ignoreLayers", &Projector::ignoreLayers);
     registry.Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger);
     registry.Register<BoxCollider>("BoxCollider")
         .Base<Collider>()
@@ -58,6 +68,8 @@ void RegisterRenderAndPhysics(ComponentRegistry& registry) {
         .Base<Collider>()
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
+    // Materials are set by the behaviours that own the renderer.
+    registry.Register<MeshRenderer>("MeshRenderer");
 }
 
 }  // namespace

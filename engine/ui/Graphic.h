@@ -7,6 +7,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasUpdateRegistry;
 class RectTransform;
 
 /// Something the interface draws: an image or a text. Graphics are what touches
@@ -14,6 +15,13 @@ class RectTransform;
 class Graphic : public Component {
 public:
     bool raycastTarget = true;
+
+    ~Graphic() override;
+
+    /// Tells the interface the graphic's look changed (its text, colour, sprite, fill):
+    /// it joins its engine's graphic-rebuild queue for this frame, once. A graphic that
+    /// is not active and enabled is not drawn and does not queue.
+    void SetGraphicDirty();
 
     /// The colour the graphic's own settings give it.
     virtual Color GetColor() const = 0;
@@ -23,7 +31,7 @@ public:
     /// A colour laid over the graphic's own by controls (a button's pressed shade);
     /// white leaves it unchanged.
     Color tint() const { return tint_; }
-    void SetTint(Color tint) { tint_ = tint; }
+    void SetTint(Color tint);
     /// What the renderer draws: colour × tint, with the alpha of the canvas groups above.
     Color GetDrawColor() const;
 
@@ -32,7 +40,11 @@ public:
     Canvas* canvas() const;
 
 private:
+    friend class CanvasUpdateRegistry;
+
     Color tint_ = Color::white();
+    // The registry whose queue holds this graphic, while it does.
+    CanvasUpdateRegistry* rebuildQueuedIn_ = nullptr;
 };
 
 }  // namespace engine

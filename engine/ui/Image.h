@@ -11,6 +11,8 @@ namespace engine {
 
 /// An interface picture: which sprite it shows, tinted by a colour, optionally only
 /// partly filled. It holds data only; the interface system lays it out and draws it.
+/// The setters queue the image for a rebuild on a real change; code that writes the
+/// fields directly calls SetGraphicDirty itself when the change should be seen.
 class Image : public Graphic {
 public:
     /// How the sprite fills the rectangle.
@@ -32,12 +34,13 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
 
     void SetFillAmount(float amount);
+    void SetSprite(std::string path);
     /// Makes the rectangle the sprite's own size. The caller passes that size, since the
     /// image knows its sprite by path only; sizes below 0 are refused with an error.
     void SetNativeSize(Vector2 spriteSize);
 
     Color GetColor() const override { return color; }
-    void SetColor(Color value) { color = value; }
+    void SetColor(Color value);
     Rect GetLocalRect() const override;
 };
 

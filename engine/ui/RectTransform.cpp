@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "engine/log/Log.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdateRegistry.h"
 
 namespace engine {
 
@@ -108,6 +110,17 @@ void RectTransform::SyncPosition(Vector2 reference) const {
     lastAnchored_ = anchoredPosition_;
 }
 
+// Rebuild queue ---------------------------------------------------------------------
+
+RectTransform::~RectTransform() {
+    if (layoutQueuedIn_) layoutQueuedIn_->Remove(*this);
+}
+
+void RectTransform::SetLayoutDirty() {
+    if (layoutQueuedIn_ || !isActiveAndEnabled()) return;
+    node()->engine().canvasUpdates().QueueLayoutRebuild(*this);
+}
+
 // Placement -----------------------------------------------------------------------
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -121,6 +134,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
         return;
     }
     rect();  // take over a pending move of the node first, so it does not win over this
+    if (position != anchoredPosition_) SetLayoutDirty();
     anchoredPosition_ = position;
     rect();
 }
@@ -135,6 +149,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
         return;
     }
     const Vector2 change = offset - offsetMin();
+    if (change != Vector2{}) SetLayoutDirty();
     sizeDelta = sizeDelta - change;
     SetAnchoredPosition(anchoredPosition_ + Mul(change, Vector2::one() - pivot));
 }
@@ -145,14 +160,19 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
         return;
     }
     const Vector2 change = offset - offsetMax();
+    if (change != Vector2{}) SetLayoutDirty();
     sizeDelta = sizeDelta + change;
     SetAnchoredPosition(anchoredPosition_ + Mul(change, pivot));
 }
 
 Vector3 RectTransform::localScale() const { return node()->localScale(); }
-void RectTransform::SetLocalScale(Vector3 scale) { node()->SetLocalScale(scale); }
+void RectTransform::SetLocalScale(Vector3 scale) {
+    if (scale != node()->localScale()) SetLayoutDirty();
+    node()->SetLocalScale(scale);
+}
 
 void RectTransform::Stretch() {
+    if (anchorMin != Vector2{0, 0} || anchorMax != Vector2{1, 1} || sizeDelta != Vector2{0, 0}) SetLayoutDirty();
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     sizeDelta = {0, 0};
@@ -165,8 +185,10 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
         return;
     }
     const Vector2 parentSize = node()->parent() ? RectOf(node()->parent()).size() : Vector2{};
+    const Vector2 before = sizeDelta;
     if (axis == RectAxis::Horizontal) sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
     else sizeDelta.y = size - parentSize.y * (anchorMax.y - anchorMin.y);
+    if (sizeDelta != before) SetLayoutDirty();
 }
 
 // Screen ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasUpdateRegistry;
 class ComponentRegistry;
 
 enum class RectAxis { Horizontal, Vertical };
@@ -35,6 +36,14 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100, 100};
+
+    ~RectTransform() override;
+
+    /// Tells the interface the rectangle's layout changed: it joins its engine's
+    /// layout-rebuild queue for this frame, once. The setters below call it on a real
+    /// change; code that writes the anchor, pivot or size fields directly calls it itself.
+    /// An element that is not active and enabled does not queue.
+    void SetLayoutDirty();
 
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -75,6 +84,7 @@ public:
 
 private:
     friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend class CanvasUpdateRegistry;
 
     static Rect RectIn(const Node* node, const Rect& parentRect);
     static void ResolveChildren(const Node* node, const Rect& rect);
@@ -85,6 +95,8 @@ private:
     mutable Vector2 anchoredPosition_;
     mutable Vector2 lastAnchored_;
     mutable Vector2 lastLocal_;
+    // The registry whose queue holds this rectangle, while it does.
+    CanvasUpdateRegistry* layoutQueuedIn_ = nullptr;
 };
 
 }  // namespace engine

@@ -29,6 +29,7 @@ template <class V>
 void RichText::Assign(V& field, V value) {
     if (field == value) return;
     field = std::move(value);
+    SetGraphicDirty();
     onChanged.Invoke();
 }
 

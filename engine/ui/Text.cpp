@@ -41,6 +41,7 @@ template <class V>
 void Text::Assign(V& field, V value) {
     if (field == value) return;
     field = std::move(value);
+    SetGraphicDirty();
     onChanged.Invoke();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/GameStateMgr.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
+#include "game/gift/GiftMgr.h"
 #include "game/persistence/LocalSave.h"
 
 namespace game {
@@ -30,6 +31,7 @@ void GameManager::Update() {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
         WorldManager::Instance().OnUpdate();
+        GiftMgr::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }
     LocalSave::Instance().OnUpdate();

@@ -7,6 +7,10 @@
 #include "game/camera_input/FollowCamera.h"
 #include "game/core/CoDelegator.h"
 #include "game/util/NodePoolManager.h"
+#include "game/config/ItemPrefabConfig.h"
+#include "game/scene/FactoryWorkPosComponent.h"
+#include "game/scene/WorkerComponent.h"
+#include "game/util/BasePoolComponent.h"
 #include "game/economy/BuffManager.h"
 #include "game/economy/CEOMgr.h"
 #include "game/economy/ExtraClass.h"
@@ -15,6 +19,7 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/gift/GiftMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -78,6 +83,7 @@ void GameStateMgr::EnterInitManager() {
     CEOMgr::Instance().Init();
     // TaskManager joins here once it exists.
     ResearchManager::Instance().Init();
+    GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
     FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
         const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
@@ -92,7 +98,10 @@ void GameStateMgr::EnterLoadAsset() {
     if (const General* general = ConfigManager::general()) {
         NodePoolManager::Instance()->AddNodePool(PoolType::TextAnimation, general->LbText, 100);
         NodePoolManager::Instance()->AddNodePool(PoolType::Finger, general->Finger, 4);
-        // The item, worker, progress-bar and farm-lock pools join with their scene behaviours.
+        if (const ItemPrefabConfig* items = ConfigManager::GetConfig<ItemPrefabConfig>()) items->InitPool(5);
+        FactoryWorkPosComponent::WorkerPool = BasePoolComponent::Init(general->Worker, nullptr, nullptr, 80);
+        WorkerComponent::ProgressPool = BasePoolComponent::Init(general->WorkerProgress, nullptr, nullptr, 80);
+        // The farm-lock pool joins with its scene behaviour.
     }
     Advance();
 }

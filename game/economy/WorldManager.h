@@ -12,6 +12,7 @@
 #include "game/economy/IAchievementRatioInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
 #include "game/economy/WorldInfo.h"
+#include "game/gift/IGiftInterface.h"
 #include "game/persistence/SaveIntData.h"
 
 namespace game {
@@ -25,7 +26,7 @@ class IWorldTaskInterface;
 /// camera looks at), drives them all once per frame, and answers what other parts
 /// ask of "the game": gold per second, when gifts and flyers start, how long the
 /// flyers' boosts last, and the tutorial's conditions.
-class WorldManager : public Singleton<WorldManager>, public IProduceTimeInterface {
+class WorldManager : public Singleton<WorldManager>, public IProduceTimeInterface, public IGiftInterface {
 public:
     /// Prefix of every saved key of worlds, factories, lounges, research and tasks.
     static constexpr std::string_view SaveKey = "P84";
@@ -65,7 +66,7 @@ public:
     double ProduceSpeedSec() override;
 
     /// Gifts and flyers wait until the tutorial is past OpenSpin.
-    bool IsCanGiftStart() const;
+    bool IsCanGiftStart() const override;
     bool IsFlyStart() const;
     /// Seconds a flying reward's boost lasts (for Coin: the seconds of production it pays).
     float GetFlyBuffTime(FlyRewardType flyType) const;

@@ -1,12 +1,23 @@
 #include "game/scene/FactoryComponent.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/General.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/economy/WorldInfo.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
+#include "game/scene/WorkerComponent.h"
+#include "game/util/BasePoolComponent.h"
 
 namespace game {
 
@@ -24,6 +35,22 @@ void HideChildren(engine::Node* parent) {
 bool CanAfford(const LevelInfo& line) {
     return !line.IsMaxLevel() &&
            PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, line.GetLevelUpCost(), false);
+}
+
+// Plays a decoration's show animation, then its first particle system, each if present.
+void PlayShowEffects(engine::Node* decoration) {
+    auto* animation = decoration->GetComponent<engine::Animation>();
+    if (animation && animation->clip) animation->Play();
+    if (auto* particles = decoration->GetComponentInChildren<engine::ParticleSystem>(true)) particles->Play();
+}
+
+void SetMaterial(engine::MeshRenderer* renderer, const std::string& name) {
+    if (!renderer) return;
+    if (renderer->materials.empty()) renderer->materials.emplace_back();
+    if (renderer->materials.front().name == name) return;
+    engine::Material material;
+    material.name = name;
+    renderer->materials.front() = std::move(material);
 }
 
 }  // namespace
@@ -67,6 +94,25 @@ void FactoryComponent::LoadData(FactoryInfo* factoryInfo) {
     factoryInfo->SetWorkerAddList(std::move(levels));
     const int decorations = DecorateList ? static_cast<int>(DecorateList->childCount()) : 0;
     decorateAddList = MakeDecorateAddList(decorations, factoryInfo->ProduceSpeedLevelInfo->MaxLevel);
+    PrepareDecorations();
+}
+
+void FactoryComponent::PrepareDecorations() {
+    if (!DecorateList || DecorateList->childCount() == 0) return;
+    std::shared_ptr<const engine::AnimationClip> clip;
+    if (const General* general = ConfigManager::general(); general && !general->ShowAnimation.empty())
+        clip = engine::AnimationClip::Load(general->ShowAnimation);  // logs what is wrong with it
+    for (std::size_t j = 0; j < DecorateList->childCount(); ++j) {
+        engine::Node* decoration = DecorateList->GetChild(j);
+        for (engine::MeshRenderer* renderer : decoration->GetComponentsInChildren<engine::MeshRenderer>(true))
+            renderer->outline.enabled = false;
+        auto* animation = decoration->GetComponent<engine::Animation>();
+        if (!animation) animation = decoration->AddComponent<engine::Animation>();
+        animation->playAutomatically = false;
+        if (!clip) continue;
+        animation->AddClip(clip, kShowAnimationName);
+        animation->clip = clip;
+    }
 }
 
 void FactoryComponent::InitData() { Show(true); }
@@ -79,7 +125,52 @@ void FactoryComponent::Show(bool isInit) {
     SetActive(Lock, !Data->IsUnlock() && Data->CanShowUnlock && Data->CanShowUnlock());
     ShowValueLevelInfo(isInit);
     if (!Data->IsUnlock()) return;
+    if (!hamal) MakeHamal();
     ShowSpeedLevelInfo();
+}
+
+void FactoryComponent::MakeHamal() {
+    BasePoolComponent* pool = FactoryWorkPosComponent::WorkerPool.Get();
+    if (!pool) return;  // no characters (a bare scene): the stack is only decoration anyway
+    WorkerComponent* porter = pool->GetNode<WorkerComponent>(node());
+    if (!porter) return;
+    hamal = porter;
+    porter->SetWorkerID(Data->SortID - 1);
+    const engine::Vector3 birth = FactoryWorkPosComponent::WorkerBirthOf(Data, node()->position());
+    porter->node()->SetPosition(birth);
+    if (porter->Agent) porter->Agent->Warp(birth);
+    porter->SetDestination(GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
+}
+
+engine::Vector3 FactoryComponent::GetOutPos() const {
+    if (!OutPut) return node()->position();
+    for (std::size_t i = OutPut->childCount(); i-- > 0;)
+        if (OutPut->GetChild(i)->activeSelf()) return OutPut->GetChild(i)->position();
+    return OutPut->position();
+}
+
+void FactoryComponent::ArriveOutPos() {
+    if (OutPut) {
+        for (std::size_t i = OutPut->childCount(); i-- > 0;) {
+            if (OutPut->GetChild(i)->activeSelf()) {
+                OutPut->GetChild(i)->SetActive(false);
+                break;
+            }
+        }
+    }
+    WorkerComponent* porter = hamal.Get();
+    if (!porter || !Data) return;
+    porter->SetDestination(FactoryWorkPosComponent::WorkerBirthOf(Data, node()->position()), true, AnimationState::Walk,
+                           [this] { ArriveRawPos(); }, WorkType::Hamal);
+    const int worldID = Data->WorldInfo ? Data->WorldInfo->WorldID : 0;
+    porter->GetItem(std::to_string(worldID) + "_" + std::to_string(Data->SortID));
+}
+
+void FactoryComponent::ArriveRawPos() {
+    WorkerComponent* porter = hamal.Get();
+    if (!porter) return;
+    porter->SetDestination(GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
+    porter->TakeOutItem();
 }
 
 void FactoryComponent::SetBenchActive(FactoryWorkPosComponent* bench) const {
@@ -96,8 +187,13 @@ void FactoryComponent::ShowValueLevelInfo(bool isInit) {
 void FactoryComponent::ShowSpeedLevelInfo() {
     if (!Data || !DecorateList) return;
     const std::size_t count = std::min(DecorateList->childCount(), decorateAddList.size());
-    for (std::size_t j = 0; j < count; ++j)
-        SetActive(DecorateList->GetChild(j), Data->SpeedLevel() >= decorateAddList[j]);
+    for (std::size_t j = 0; j < count; ++j) {
+        engine::Node* decoration = DecorateList->GetChild(j);
+        const bool show = Data->SpeedLevel() >= decorateAddList[j];
+        const bool appears = show && !decoration->activeSelf();
+        SetActive(decoration, show);
+        if (appears) PlayShowEffects(decoration);
+    }
 }
 
 void FactoryComponent::ShowWorldInfo() {
@@ -125,6 +221,44 @@ void FactoryComponent::OnUpdate() {
         return;
     }
     SetActive(Lock, Data->CanShowUnlock && Data->CanShowUnlock());
+    RefreshAddMarker();
+}
+
+void FactoryComponent::RefreshAddMarker() {
+    if (add && !addMeshRenderer) addMeshRenderer = add->node()->GetComponent<engine::MeshRenderer>();
+    if (!add && !addMeshRenderer) return;
+    const General* general = ConfigManager::general();
+    if (!general) return;
+    const bool affordable =
+        PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, Data->GetUnlockCost(), false);
+    if (affordable) {
+        SetMaterial(addMeshRenderer, general->TouchMaterial);
+        // The clip arrives when the marker first wakes; until then there is nothing to play.
+        if (add && add->clip && !add->isPlaying()) add->Play();
+    } else {
+        if (add && add->isPlaying()) add->Stop();
+        SetMaterial(addMeshRenderer, general->CantTouchMaterial);
+    }
+}
+
+void FactoryComponent::OnClick(const std::string&) { ShowTouchInfo(TouchType::ShowFactoryInfo); }
+
+bool FactoryComponent::CanShowGuide(GuideType guideType) const {
+    if (guideType != GuideType::TouchLevelUpFactory) return true;
+    return Data && PlayerManager::Instance().GoldInterface().CheckEnoughCount(
+                       PrizeType::Gold, Data->ProduceSpeedLevelInfo->GetLevelUpCost(), false);
+}
+
+void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& position) const {
+    position = engine::Vector3{};
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    if (guideType == GuideType::TouchLevelUpFactory) {
+        position = camera->WorldToScreenPoint(node()->position());
+    } else if (guideType == GuideType::UnlockFactory && Lock) {
+        // The unlock panel hangs on the lock marker; its button sits just right of it.
+        position = camera->WorldToScreenPoint(Lock->position() + Lock->right());
+    }
 }
 
 void FactoryComponent::AddOutMaterial() {

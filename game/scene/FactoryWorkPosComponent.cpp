@@ -2,13 +2,19 @@
 
 #include <random>
 
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/scene/LoadComponent.h"
 #include "game/scene/TextComponent.h"
+#include "game/scene/WorkerComponent.h"
+#include "game/scene/WorldComponent.h"
+#include "game/util/BasePoolComponent.h"
 
 namespace game {
 
@@ -28,6 +34,11 @@ FactoryWorkPosComponent::FactoryWorkPosComponent()
                                                       [this] { RestFinish(); })),
       randomValue(&UniformDraw) {}
 
+void FactoryWorkPosComponent::Awake() {
+    BaseMonBehaviour::Awake();
+    showEffect = node()->GetComponentInChildren<engine::ParticleSystem>(true);
+}
+
 void FactoryWorkPosComponent::LoadData(FactoryInfo* info, int level, FactoryComponent* owner) {
     factoryInfo = info;
     showLevel = level;
@@ -38,29 +49,120 @@ bool FactoryWorkPosComponent::IsAvailable() const {
     return factoryInfo && factoryInfo->ValueLevel() >= showLevel && factoryInfo->IsUnlock();
 }
 
+bool FactoryWorkPosComponent::IsWatching() const {
+    const LoadComponent* root = LoadComponent::Current();
+    return factoryInfo && root && root->IsWatching(factoryInfo->WorldInfo);
+}
+
+engine::Vector3 FactoryWorkPosComponent::WorkerBirthOf(const FactoryInfo* info, engine::Vector3 fallback) {
+    const WorldInfo* world = info ? info->WorldInfo : nullptr;
+    const auto* scenery = world ? dynamic_cast<const WorldComponent*>(world->component) : nullptr;
+    return scenery && scenery->WorkerBirth ? scenery->WorkerBirth->position() : fallback;
+}
+
+engine::Vector3 FactoryWorkPosComponent::WorkerBirthPosition() const {
+    return WorkerBirthOf(factoryInfo, node()->position());
+}
+
+engine::Vector3 FactoryWorkPosComponent::WorkPosition() const {
+    return WokerPos ? WokerPos->position() : node()->position();
+}
+
+WorkerComponent* FactoryWorkPosComponent::TakeWorker() {
+    BasePoolComponent* pool = WorkerPool.Get();
+    if (!pool) return nullptr;
+    WorkerComponent* worker = pool->GetNode<WorkerComponent>(node());
+    if (!worker) return nullptr;
+    if (factoryInfo) worker->SetWorkerID(factoryInfo->SortID - 1);
+    workerComponent = worker;
+    return worker;
+}
+
+WorkerComponent* FactoryWorkPosComponent::MakeSureWorker() {
+    if (WorkerComponent* worker = workerComponent.Get()) return worker;
+    WorkerComponent* worker = TakeWorker();
+    if (!worker) return nullptr;
+    worker->node()->SetPosition(WorkPosition());
+    if (WokerPos) worker->node()->SetRotation(WokerPos->rotation());
+    return worker;
+}
+
+void FactoryWorkPosComponent::ReturnWorker() {
+    WorkerComponent* worker = workerComponent.Get();
+    workerComponent.Reset();
+    if (!worker) return;
+    if (BasePoolComponent* pool = WorkerPool.Get()) pool->RecycleNode(worker->node());
+    else worker->node()->SetActive(false);  // its pool is gone: at least it leaves the scene
+}
+
+void FactoryWorkPosComponent::SendWorker(WorkerComponent* worker, engine::Vector3 position, bool needMove,
+                                         void (FactoryWorkPosComponent::*arrive)()) {
+    if (!worker) {
+        (this->*arrive)();
+        return;
+    }
+    worker->SetDestination(position, needMove, AnimationState::Run, [this, arrive] { (this->*arrive)(); },
+                           WorkType::Producer);
+}
+
 void FactoryWorkPosComponent::InitData(bool isInit) {
     if (!IsAvailable()) {
         workLoopTimeInfo->StopCounting();
+        ReturnWorker();
         return;
     }
     if (isInit) {
-        if (!restTaskData) workLoopTimeInfo->StartCounting();
-        else restLoopTimeInfo->StartCounting();
+        const bool watching = IsWatching();
+        if (!restTaskData) {
+            workLoopTimeInfo->StartCounting();
+            if (watching) {
+                if (WorkerComponent* worker = MakeSureWorker())
+                    SendWorker(worker, WorkPosition(), false, &FactoryWorkPosComponent::ArriveWokerPos);
+            }
+        } else {
+            restLoopTimeInfo->StartCounting();
+            if (watching) {
+                if (WorkerComponent* worker = MakeSureWorker())
+                    SendWorker(worker, restTaskData->GetTaskUseData<engine::Vector3>("Pos"), false,
+                               &FactoryWorkPosComponent::ArriveRestPos);
+            }
+        }
         return;
     }
-    // Just became available: a worker walks in (at once here) unless one is there, i.e.
-    // the bench already works or rests.
-    if (!restTaskData && workLoopTimeInfo->TimeType != TimeType::Play) ArriveWokerPos();
+    // Just became available: while shown, a worker runs in from the world's entrance.
+    // A bench that already has a worker, or holds a seat, carries on as it is. Out of
+    // view the bench starts at once, as unseen benches work: a worker sent walking in an
+    // inactive world would never arrive.
+    if (workerComponent || restTaskData) return;
+    if (!IsWatching()) {
+        ArriveWokerPos();
+        return;
+    }
+    if (showEffect) showEffect->Play();
+    WorkerComponent* worker = TakeWorker();
+    if (!worker) {
+        ArriveWokerPos();
+        return;
+    }
+    const engine::Vector3 birth = WorkerBirthPosition();
+    worker->node()->SetPosition(birth);
+    if (worker->Agent) worker->Agent->Warp(birth);
+    SendWorker(worker, WorkPosition(), true, &FactoryWorkPosComponent::ArriveWokerPos);
 }
 
 void FactoryWorkPosComponent::HideWorldInfo() {
+    ReturnWorker();
     if (IsAvailable()) workLoopTimeInfo->StartCounting();
 }
 
 void FactoryWorkPosComponent::OnUpdate() {
     if (!factoryInfo || factoryInfo->ValueLevel() < showLevel) return;
-    if (restTaskData) restLoopTimeInfo->OnUpdate();
-    else workLoopTimeInfo->OnUpdate();
+    LoopTimeInfo& timer = restTaskData ? *restLoopTimeInfo : *workLoopTimeInfo;
+    timer.OnUpdate();
+    if (WorkerComponent* worker = workerComponent.Get()) {
+        worker->OnUpdate();
+        worker->ShowProgress(timer.LeftTime(), timer.AllTime());
+    }
 }
 
 float FactoryWorkPosComponent::GetIntervalTime() const {
@@ -86,8 +188,7 @@ void FactoryWorkPosComponent::WorkOneEnd() {
     }
     purse.AddGold(gold);
     if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
-        const engine::Vector3 base = WokerPos ? WokerPos->position() : node()->position();
-        TextComponent::ShowGoldText(gold, base + engine::Vector3{0, TextComponent::kTextHeight, 0});
+        TextComponent::ShowGoldText(gold, WorkPosition() + engine::Vector3{0, TextComponent::kTextHeight, 0});
         factoryComponent->AddOutMaterial();
     }
     if (randomValue && randomValue() > kRestThreshold) GetTaskData();
@@ -99,12 +200,26 @@ void FactoryWorkPosComponent::GetTaskData() {
     if (!task) return;  // no free seat: work simply goes on
     restTaskData = task;
     workLoopTimeInfo->StopCounting();
-    ArriveRestPos();
+    SendWorker(MakeSureWorker(), task->GetTaskUseData<engine::Vector3>("Pos"), IsWatching(),
+               &FactoryWorkPosComponent::ArriveRestPos);
 }
 
-void FactoryWorkPosComponent::ArriveWokerPos() { workLoopTimeInfo->StartCounting(); }
+void FactoryWorkPosComponent::ArriveWokerPos() {
+    WorkerComponent* worker = workerComponent.Get();
+    if (worker && WokerPos) worker->node()->SetRotation(WokerPos->rotation());
+    workLoopTimeInfo->StartCounting();
+    if (worker) worker->SetAnimationState(AnimationState::Work, 0);
+}
 
-void FactoryWorkPosComponent::ArriveRestPos() { restLoopTimeInfo->StartCounting(); }
+void FactoryWorkPosComponent::ArriveRestPos() {
+    WorkerComponent* worker = workerComponent.Get();
+    if (worker && restTaskData) {
+        worker->SetAnimationState(AnimationState::Rest, restTaskData->GetTaskUseData<int>(""));
+        if (worker->Agent) worker->Agent->updateRotation = false;
+        worker->node()->SetEulerAngles(restTaskData->GetTaskUseData<engine::Vector3>("Angle"));
+    }
+    restLoopTimeInfo->StartCounting();
+}
 
 void FactoryWorkPosComponent::RestFinish() {
     restLoopTimeInfo->StopCounting();
@@ -115,10 +230,14 @@ void FactoryWorkPosComponent::RestFinish() {
         const engine::Vector3 seat = restTaskData->GetTaskUseData<engine::Vector3>("Pos");
         TextComponent::ShowGoldText(gold, seat + engine::Vector3{0, TextComponent::kTextHeight, 0});
     }
+    // Forgotten before the lounge hears of it, so a seat offered again at once is not
+    // mistaken for this bench's.
     TaskData* task = restTaskData;
     restTaskData = nullptr;
     task->Completed();
-    ArriveWokerPos();
+    WorkerComponent* worker = MakeSureWorker();
+    if (worker && worker->Agent) worker->Agent->updateRotation = true;
+    SendWorker(worker, WorkPosition(), IsWatching(), &FactoryWorkPosComponent::ArriveWokerPos);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/AutoAddListenerButton.h"
 #include "game/ui/ButtonGrayComponent.h"
+#include "game/ui/RadioComponent.h"
 #include "game/ui/TouchIgnore.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
@@ -19,6 +20,7 @@
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIMain_GiftChild.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/main/UIPlayer.h"
 
@@ -103,12 +105,14 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("btnAchievement", &UIMain::btnAchievement)
         .Field("btnSpin", &UIMain::btnSpin)
         .Field("btnfarm", &UIMain::btnfarm);
+    registry.Register<UIMain_GiftChild>("UIMain_GiftChild").Base<BaseMonBehaviour>().Field("image", &UIMain_GiftChild::image);
     registry.Register<UIMainFarm>("UIMainFarm")
         .Base<BaseUI>()
         .Field("farmerTip", &UIMainFarm::farmerTip)
         .Field("txtFramerTip", &UIMainFarm::txtFramerTip);
 
     registry.Register<TouchIgnore>("TouchIgnore");
+    registry.Register<RadioComponent>("RadioComponent");
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")
         .Field("listenerType", &AutoAddListenerButton::listenerType)
         .Field("isNeedVibration", &AutoAddListenerButton::isNeedVibration);

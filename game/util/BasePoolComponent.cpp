@@ -87,8 +87,18 @@ void BasePoolComponent::MakeNodesAhead() {
 }
 
 engine::Node* BasePoolComponent::MakeCopy(engine::Node* parent) {
+    engine::Engine& engine = node()->engine();
+    const std::uint64_t createdBefore = engine.NodesCreated();
+    const std::uint64_t countedBefore = nodesCountedByCopies_;
     engine::Node* copy = poolTemplate.Instantiate(parent);
-    if (copy) OnCopyMade(copy);
+    const std::uint64_t made =
+        engine.NodesCreated() - createdBefore - (nodesCountedByCopies_ - countedBefore);
+    nodesMade_ += made;
+    nodesCountedByCopies_ += made;
+    if (copy) {
+        ++copiesMade_;
+        OnCopyMade(copy);
+    }
     return copy && copy->IsAlive() ? copy : nullptr;
 }
 
@@ -120,6 +130,7 @@ engine::Node* BasePoolComponent::GetNode(engine::Node* parent) {
     } else {
         node = MakeCopy(parent);
         if (!node) return nullptr;
+        ++copiesMadeOnDemand_;
     }
     node->SetActive(true);
     if (!node->IsAlive()) return nullptr;
@@ -127,6 +138,7 @@ engine::Node* BasePoolComponent::GetNode(engine::Node* parent) {
     if (!node->IsAlive()) return nullptr;  // a hook may destroy its own node
     node->SetLocalScale(scaleLocal);
     GetList.emplace_back(node);
+    ++handedOut_;
     return node;
 }
 
@@ -144,6 +156,7 @@ void BasePoolComponent::RecycleNode(engine::Node* node) {
     auto it = std::find_if(GetList.begin(), GetList.end(), [node](const auto& w) { return w.Get() == node; });
     if (it != GetList.end()) {
         GetList.erase(it);
+        ++returned_;
     } else if (Holds(PoolList, node)) {
         WarnLog("此节点已经在缓存池中 不需要重新缓存 " + this->node()->name());
         return;
@@ -153,6 +166,7 @@ void BasePoolComponent::RecycleNode(engine::Node* node) {
             return;
         }
         ErrLog("此节点不属于此缓存池 " + this->node()->name());
+        ++adopted_;
     }
     node->SetParent(this->node(), false);
     if (IPool* hooks = GetPoolComponent(node)) hooks->RecycleNode();
@@ -167,6 +181,14 @@ void BasePoolComponent::RecycleAllNode() {
     for (auto it = handedOut.rbegin(); it != handedOut.rend(); ++it)
         if (engine::Node* node = it->Get()) RecycleNode(node);
     PruneDead();
+}
+
+int BasePoolComponent::InUse() const {
+    return static_cast<int>(std::count_if(GetList.begin(), GetList.end(), [](const auto& w) { return w.Get() != nullptr; }));
+}
+
+int BasePoolComponent::Resting() const {
+    return static_cast<int>(std::count_if(PoolList.begin(), PoolList.end(), [](const auto& w) { return w.Get() != nullptr; }));
 }
 
 void BasePoolComponent::ReportMissingComponent(engine::Node* node, const std::string& typeName) {

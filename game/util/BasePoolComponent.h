@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -73,6 +74,25 @@ public:
     /// Takes back every handed-out copy, the last handed out first.
     void RecycleAllNode();
 
+    // What the pool has done since it was made, kept as it works (read-only).
+    /// Copies of the template made, ahead and on demand.
+    int CopiesMade() const { return copiesMade_; }
+    /// Of those, the copies made because nothing rested when one was asked for.
+    int CopiesMadeOnDemand() const { return copiesMadeOnDemand_; }
+    /// Engine nodes the copies brought (a copy is a tree); nodes that another pool
+    /// made while a copy woke count for that pool only.
+    std::uint64_t NodesMade() const { return nodesMade_; }
+    /// Copies handed out by GetNode.
+    std::int64_t HandedOutCount() const { return handedOut_; }
+    /// Handed-out copies taken back by RecycleNode.
+    std::int64_t ReturnedCount() const { return returned_; }
+    /// Nodes RecycleNode took in that this pool never handed out.
+    int AdoptedCount() const { return adopted_; }
+    /// Handed-out copies not yet returned and still alive.
+    int InUse() const;
+    /// Resting copies still alive.
+    int Resting() const;
+
 protected:
     /// Every new copy passes through here before it is used.
     virtual void OnCopyMade(engine::Node* copy) {}
@@ -82,6 +102,16 @@ private:
     engine::Node* TakeResting();
     void PruneDead();
     void ReportMissingComponent(engine::Node* node, const std::string& typeName);
+
+    int copiesMade_ = 0;
+    int copiesMadeOnDemand_ = 0;
+    std::uint64_t nodesMade_ = 0;
+    std::int64_t handedOut_ = 0;
+    std::int64_t returned_ = 0;
+    int adopted_ = 0;
+    // Nodes already counted by some pool's copy: a copy that takes from another pool
+    // while it wakes subtracts those, so each node is counted by one pool only.
+    static inline std::uint64_t nodesCountedByCopies_ = 0;
 };
 
 template <class T>

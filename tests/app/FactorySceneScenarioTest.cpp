@@ -113,8 +113,18 @@ TEST_F(FactorySceneScenarioTest, TheFreeFirstFactoryPaysExactlyItsBenchCyclesInt
     EXPECT_TRUE(factory->IsUnlock());
     EXPECT_EQ(purse.Gold(), 0.0);  // the first factory is free
 
-    // Only bench 0 (from value level 1) works at level 1. Its timer started at the
-    // unlock; each frame adds the frame time and at most one cycle ends per frame, the
+    // The watched world's new bench first gets its worker, who runs in from the
+    // world's entrance; the timer starts when the worker arrives.
+    auto* shownFactory = dynamic_cast<game::FactoryComponent*>(factory->component);
+    ASSERT_NE(shownFactory, nullptr);
+    const game::FactoryWorkPosComponent* firstBench = shownFactory->WorkbenchList.at(0);
+    for (int frame = 0; frame < 60 * 20 && firstBench->workLoopTimeInfo->TimeType != game::TimeType::Play; ++frame)
+        game->Step(kStep);
+    ASSERT_EQ(firstBench->workLoopTimeInfo->TimeType, game::TimeType::Play);
+    EXPECT_EQ(purse.Gold(), 0.0);
+
+    // Only bench 0 (from value level 1) works at level 1. Its timer runs from the
+    // arrival; each frame adds the frame time and at most one cycle ends per frame, the
     // first one longer by 0.1 s per bench level.
     const float dt = static_cast<float>(kStep);
     const float cycle = factory->GetWorkerSpeed(1);

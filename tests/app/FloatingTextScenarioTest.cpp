@@ -116,7 +116,8 @@ TEST_F(FloatingTextScenarioTest, ACycleInTheWatchedWorldRaisesOneTextWithThePaid
     ASSERT_TRUE(factory->UnlockFactory(false));
     auto& purse = game::PlayerManager::Instance().GoldInterface();
     const double before = purse.Gold();
-    ASSERT_TRUE(StepUntilPaid(60 * 10));
+    // The bench's worker runs in from the world's entrance before the first cycle.
+    ASSERT_TRUE(StepUntilPaid(60 * 20));
     const double paid = purse.Gold() - before;
     EXPECT_DOUBLE_EQ(paid, factory->GetWorkOneValue(1));
 

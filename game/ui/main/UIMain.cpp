@@ -15,7 +15,9 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
+#include "game/gift/GiftMgr.h"
 #include "game/ui/UI.h"
+#include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
 
 namespace game {
@@ -59,6 +61,7 @@ void UIMain::Awake() {
     BaseUI::Awake();
     // TaskValueChange and AchievementValueChange carry the task and achievement records,
     // which are not part of the game yet; the badges are recomputed every frame instead.
+    RegEvent(EventEnum::RefreshTip, [this] { RefreshGiftList(); });
     RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
     RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
 }
@@ -74,6 +77,7 @@ void UIMain::Update() {
 void UIMain::OnShow(const UIArgs&) {
     RefreshAchievementTip();
     RefreshTaskTip();
+    RefreshGiftList();
     RefreshWorldButtons();
     RefreshFarmButton();
 }
@@ -121,6 +125,14 @@ void UIMain::SetTip(engine::Node* tip, int count) {
 
 void UIMain::RefreshTaskTip() { SetTip(tip_Task, TaskCounter() ? TaskCounter()() : 0); }
 void UIMain::RefreshAchievementTip() { SetTip(tip_Achievement, AchievementCounter() ? AchievementCounter()() : 0); }
+
+void UIMain::RefreshGiftList() {
+    if (!layoutComponent) {
+        ErrLog("no layoutComponent; the gift list is not shown");
+        return;
+    }
+    layoutComponent->SetData(GiftMgr::Instance().giftList);
+}
 
 CameraMoveComponent* UIMain::LookCamera() const {
     CameraMoveComponent* camera = lookCamera_.Get();

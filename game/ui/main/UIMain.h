@@ -35,7 +35,7 @@ public:
     engine::Node* btnPortal = nullptr;
     engine::Node* NextRedPoint = nullptr;
     engine::RectTransform* newFloor = nullptr;
-    /// The gift buttons; filled once the gifts are part of the game.
+    /// The gift buttons, one UIMain_GiftChild cell per waiting gift.
     LayoutComponent* layoutComponent = nullptr;
     engine::Node* btnShop = nullptr;
     engine::Node* btnUpgrade = nullptr;
@@ -57,6 +57,8 @@ public:
 
     void RefreshTaskTip();
     void RefreshAchievementTip();
+    /// One cell per gift of the gift manager's list, in its order.
+    void RefreshGiftList();
     void RefreshWorldButtons();
     void RefreshFarmButton();
     /// The next-world badge and the arrow; the per-frame step.

@@ -9,12 +9,12 @@
 namespace engine {
 class Image;
 class Node;
+struct RenderTexture;
 }  // namespace engine
 
 namespace game {
 
 class CameraIndependent;
-struct RenderTexture;
 
 /// The lock view: a turning light over an image that shows an independent camera view.
 class UILock : public BaseUI {
@@ -29,7 +29,7 @@ public:
     /// The image that shows the view: the first image below the window but the light.
     engine::Image* rawImage = nullptr;
     /// The view's texture as the image shows it (the engine does not draw textures yet).
-    std::shared_ptr<RenderTexture> rawImageTexture;
+    std::shared_ptr<engine::RenderTexture> rawImageTexture;
 
     CameraIndependent* Camera() const { return cell; }
 

@@ -5,27 +5,28 @@
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LanguageConfig.h"
+#include "game/gift/GiftMgr.h"
 
 namespace game {
 
 namespace {
-UINew::GiftRemover& Remover() {
-    static UINew::GiftRemover remover;
-    return remover;
-}
-
 int RandomVariant() {
     static std::mt19937 random{std::random_device{}()};
     return std::uniform_int_distribution<int>(1, UINew::TextVariants)(random);
 }
 }  // namespace
 
-void UINew::SetGiftRemover(GiftRemover remover) { Remover() = std::move(remover); }
-
 void UINew::OnShow(const UIArgs& args) {
-    giftInfo = args.empty() ? std::any() : args.front();
-    if (!giftInfo.has_value()) return;
-    if (Remover()) Remover()(giftInfo);
+    giftInfo.reset();
+    if (args.empty()) return;
+    const auto* gift = UIArg<std::shared_ptr<GiftInfo>>(args);
+    if (!gift) {
+        ErrLog("the argument is not a GiftInfo; no gift is shown");
+        return;
+    }
+    giftInfo = *gift;
+    if (!giftInfo) return;
+    GiftMgr::Instance().RemoveGift(giftInfo.get());
     textVariant = RandomVariant();
     const std::string k = std::to_string(textVariant);
     const LanguageConfig* language = ConfigManager::GetConfig<LanguageConfig>();

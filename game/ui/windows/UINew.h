@@ -1,7 +1,6 @@
 #pragma once
 
-#include <any>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "game/ui/BaseUI.h"
@@ -12,6 +11,8 @@ class Text;
 
 namespace game {
 
+class GiftInfo;
+
 /// The welcome-gift notice, shown with the gift it announces.
 class UINew : public BaseUI {
 public:
@@ -21,14 +22,10 @@ public:
 
     engine::Text* lb_title = nullptr;
     engine::Text* lb_Desc = nullptr;
-    /// The gift shown, as the caller passed it; empty while none is.
-    std::any giftInfo;
+    /// The gift shown; empty while none is. Showing it takes it off the gift list.
+    std::shared_ptr<GiftInfo> giftInfo;
     /// The variant the last show picked.
     int textVariant = 0;
-
-    /// Takes a shown gift off the gift manager's list; installed by the gift manager.
-    using GiftRemover = std::function<void(const std::any& giftInfo)>;
-    static void SetGiftRemover(GiftRemover remover);
 
     void OnShow(const UIArgs& args) override;
     void OnClose() override;
