@@ -70,8 +70,7 @@ NavMeshPath NavMeshSurface::CalculatePath(Vector3 from, Vector3 to) const {
 NavMeshSurface* NavMeshSurface::Find(Engine& engine, Vector3 world, float maxDistance) {
     NavMeshSurface* best = nullptr;
     float bestHeight = std::numeric_limits<float>::infinity();
-    for (NavMeshSurface* s : engine.FindObjectsOfType<NavMeshSurface>(false)) {
-        if (!s->enabled()) continue;
+    for (NavMeshSurface* s : engine.activeNavMeshSurfaces()) {
         Vector3 hit;
         if (!s->SamplePosition(world, maxDistance, hit)) continue;
         float dy = std::fabs(world.y - s->height());
@@ -83,10 +82,10 @@ NavMeshSurface* NavMeshSurface::Find(Engine& engine, Vector3 world, float maxDis
     return best;
 }
 
-bool NavMeshSurface::AnyIn(Engine& engine) {
-    for (NavMeshSurface* s : engine.FindObjectsOfType<NavMeshSurface>(false))
-        if (s->enabled()) return true;
-    return false;
-}
+bool NavMeshSurface::AnyIn(Engine& engine) { return !engine.activeNavMeshSurfaces().empty(); }
+
+void NavMeshSurface::OnEnable() { engine().activeNavMeshSurfaces().push_back(this); }
+
+void NavMeshSurface::OnDisable() { std::erase(engine().activeNavMeshSurfaces(), this); }
 
 }  // namespace engine

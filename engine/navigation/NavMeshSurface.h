@@ -37,11 +37,14 @@ public:
     NavMeshPath CalculatePath(Vector3 from, Vector3 to) const;
 
     /// The enabled surface of the scene under `world`: within `maxDistance` across and
-    /// kHeightTolerance in height, and of those the nearest in height. Null when none
-    /// is. Inactive surfaces are no ground.
+    /// kHeightTolerance in height, and of those the nearest in height (on a tie, the one
+    /// enabled first). Null when none is. Inactive surfaces are no ground.
     static NavMeshSurface* Find(Engine& engine, Vector3 world, float maxDistance = kSnapDistance);
     /// Whether the scene has any enabled, active surface.
     static bool AnyIn(Engine& engine);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Build() const;

@@ -92,19 +92,35 @@ Matrix4x4 Camera::projectionMatrix() const {
     return Matrix4x4::Ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
 }
 
+void Camera::OnEnable() { engine().activeCameras().push_back(this); }
+
+void Camera::OnDisable() { std::erase(engine().activeCameras(), this); }
+
+// The active cameras are kept as they are enabled, not in scene order; the scene is
+// walked only in the rare case where that order decides between several of them.
+
 Camera* Camera::main() {
     Engine* engine = Engine::Current();
     if (!engine) return nullptr;
-    for (Camera* camera : engine->FindObjectsOfType<Camera>())
-        if (camera->enabled() && camera->node()->tag() == kMainCameraTag) return camera;
-    return nullptr;
+    Camera* found = nullptr;
+    for (Camera* camera : engine->activeCameras()) {
+        if (camera->node()->tag() != kMainCameraTag) continue;
+        if (found) {
+            for (Camera* inScene : engine->FindObjectsOfType<Camera>())
+                if (inScene->enabled() && inScene->node()->tag() == kMainCameraTag) return inScene;
+        }
+        found = camera;
+    }
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
+    Engine* engine = Engine::Current();
+    if (!engine) return {};
+    if (engine->activeCameras().size() <= 1) return engine->activeCameras();
     std::vector<Camera*> out;
-    if (Engine* engine = Engine::Current())
-        for (Camera* camera : engine->FindObjectsOfType<Camera>())
-            if (camera->enabled()) out.push_back(camera);
+    for (Camera* camera : engine->FindObjectsOfType<Camera>())
+        if (camera->enabled()) out.push_back(camera);
     return out;
 }
 

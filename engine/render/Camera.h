@@ -79,6 +79,9 @@ public:
     /// The first active and enabled camera tagged "MainCamera" in the current engine's
     /// scene, or nothing.
     static Camera* main();
+
+    void OnEnable() override;
+    void OnDisable() override;
     /// Every active and enabled camera of the current engine's scene, in scene order.
     static std::vector<Camera*> allCameras();
 

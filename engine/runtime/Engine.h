@@ -16,7 +16,9 @@
 namespace engine {
 
 class Behaviour;
+class Camera;
 class CanvasUpdateRegistry;
+class NavMeshSurface;
 class ComponentRegistry;
 class KeyValueStore;
 class TemplateLoader;
@@ -116,6 +118,12 @@ public:
     std::uint64_t NodesCreated() const { return nodesCreated_; }
     std::uint64_t NodesAlive() const { return nodesAlive_; }
 
+    /// Cameras enabled on active nodes, in the order they became so. Cameras keep it as
+    /// they are enabled and disabled, so finding one never walks the scene.
+    std::vector<Camera*>& activeCameras() { return activeCameras_; }
+    /// The same for walkable ground, which every walking agent looks up.
+    std::vector<NavMeshSurface*>& activeNavMeshSurfaces() { return activeNavMeshSurfaces_; }
+
 private:
     friend class Node;
     friend class Component;
@@ -149,6 +157,8 @@ private:
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
     std::vector<std::unique_ptr<Node>> roots_;
+    std::vector<Camera*> activeCameras_;
+    std::vector<NavMeshSurface*> activeNavMeshSurfaces_;
     // The frame loop reads only this array to decide whom to call: a behaviour's
     // running state and the steps it overrides are mirrored here, next to its pointer.
     enum StepBits : std::uint8_t { kRunning = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };

@@ -73,6 +73,9 @@ void RectTransform::ResolveTree(const Node* node) {
 void RectTransform::ResolveChildren(const Node* node, const Rect& rect) {
     for (std::size_t i = 0; i < node->childCount(); ++i) {
         const Node* child = node->GetChild(i);
+        // Hidden elements are neither drawn nor hit; they resolve when asked for their
+        // rectangle and in the first frame they show. Pooled copies rest hidden here.
+        if (!child->activeSelf()) continue;
         ResolveChildren(child, RectIn(child, rect));
     }
 }

@@ -172,3 +172,24 @@ TEST_F(CameraTest, PixelSizeDefaultsToThePortraitDesignAndRefusesEmptySizes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraTest, MainFollowsCamerasThatAreDisabledDestroyedOrAddedLater) {
+    Camera* first = MakeCamera("first", {}, {}, false);
+    first->node()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), first);
+    Node::Destroy(first->node());
+    EXPECT_EQ(Camera::main(), nullptr);
+    EXPECT_TRUE(Camera::allCameras().empty());
+    Camera* later = MakeCamera("later", {}, {}, false);
+    later->node()->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), later);
+    EXPECT_EQ(Camera::allCameras(), std::vector<Camera*>{later});
+}
+
+}  // namespace
