@@ -47,17 +47,16 @@ void CameraMoveComponent::ChangeLookTarget(IWatchWorld* world) {
     }
     SetTarget(world);
     const std::vector<IWatchWorld*> worlds = worldSource ? worldSource->GetWatchWorlds() : std::vector{world};
+    // The others hide first, so their characters are back in the pools before the
+    // watched world takes its own.
     for (IWatchWorld* each : worlds) {
-        if (!each) continue;
-        const bool watched = each == world;
-        each->SetSceneryActive(watched);
-        if (watched) {
-            each->ApplySky();
-            each->ShowWorldInfo();
-        } else {
-            each->HideWorldInfo();
-        }
+        if (!each || each == world) continue;
+        each->SetSceneryActive(false);
+        each->HideWorldInfo();
     }
+    world->SetSceneryActive(true);
+    world->ApplySky();
+    world->ShowWorldInfo();
     EnsureAngleNode();
     PlaceAngleNode(world->GetCameraArea());
     currentPos = Vector3::zero();

@@ -368,8 +368,10 @@ TEST_F(CameraMoveComponentTest, ChangingWorldsShowsOnlyTheWatchedOne) {
                                                journal.push_back("ChangeWatchWorld");
                                            }));
     mover->ChangeLookTarget(&world2);
-    const std::vector<std::string> want = {"world1 scenery off", "world1 hide", "world2 scenery on", "world2 sky",
-                                           "world2 show", "world3 scenery off", "world3 hide", "ChangeWatchWorld"};
+    // Every other world hides before the watched one shows, so characters leaving the
+    // old world are back in their pools when the new one takes its own.
+    const std::vector<std::string> want = {"world1 scenery off", "world1 hide", "world3 scenery off", "world3 hide",
+                                           "world2 scenery on",  "world2 sky",  "world2 show",        "ChangeWatchWorld"};
     EXPECT_EQ(journal, want);
     EXPECT_EQ(heard, std::vector<IWatchWorld*>{&world2});
     EXPECT_EQ(mover->LookTarget(), &world2);
