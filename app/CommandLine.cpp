@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace app {
 
@@ -22,6 +23,22 @@ std::optional<std::int64_t> ParsePositiveInt(const std::string& text) {
     return v;
 }
 
+// "WxH" in screen pixels, each side between 100 and 16384.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int w = 0, h = 0;
+    const char* begin = text.data();
+    const char* mid = begin + x;
+    const char* end = begin + text.size();
+    auto [wEnd, wEc] = std::from_chars(begin, mid, w);
+    auto [hEnd, hEc] = std::from_chars(mid + 1, end, h);
+    if (wEc != std::errc() || wEnd != mid || hEc != std::errc() || hEnd != end) return std::nullopt;
+    constexpr int kMin = 100, kMax = 16384;
+    if (w < kMin || w > kMax || h < kMin || h > kMax) return std::nullopt;
+    return std::pair{w, h};
+}
+
 }  // namespace
 
 std::string UsageText() {
@@ -29,9 +46,11 @@ std::string UsageText() {
            "       tycoon check-data [--resources DIR]\n"
            "       tycoon economy-report [--resources DIR]\n"
            "\n"
-           "Runs the game. Without a display (and until the desktop window is built) it runs\n"
-           "headless: the real start-up, then frames at a fixed step, printing the state walk\n"
-           "and a status line per simulated minute.\n"
+           "Runs the game in a window when a display is there (DISPLAY or WAYLAND_DISPLAY) and\n"
+           "the program was built with drawing; otherwise, or with --headless, it says why and\n"
+           "runs headless: the real start-up, then frames at a fixed step, printing the state\n"
+           "walk and a status line per simulated minute. In the window the mouse is a finger,\n"
+           "the wheel zooms, and closing the window saves and quits.\n"
            "\n"
            "commands:\n"
            "  check-data          check every table, template, text and reference of the game's\n"
@@ -43,9 +62,11 @@ std::string UsageText() {
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
-           "  --seconds S         stop after S simulated seconds (default 60)\n"
+           "  --seconds S         stop after S simulated seconds (default 60; in the window: real\n"
+           "                      seconds, default until it is closed)\n"
            "  --frames N          stop after N frames\n"
-           "  --step DT           simulated seconds per frame (default 1/60)\n"
+           "  --step DT           simulated seconds per frame (default 1/60; the window uses real time)\n"
+           "  --window WxH        the window's size in pixels (default 375x667)\n"
            "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory)\n"
            "  --resources DIR     read the game's data from DIR (default: resources next to the program)\n"
            "  --script FILE       after start-up, play the actions of FILE, one per line:\n"
@@ -55,6 +76,8 @@ std::string UsageText() {
            "                        wait SECONDS       let simulated time pass\n"
            "                        expect-window NAME / expect-no-window NAME\n"
            "                        dump               print what the player would see\n"
+           "                        screenshot FILE    draw the frame offscreen and save it as a\n"
+           "                                           750 x 1334 PNG in FILE (its folder must exist)\n"
            "                      each line is echoed with its outcome; any failure exits 1\n"
            "  --help              show this text\n";
 }
@@ -107,6 +130,16 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             if (!v || v->empty()) return CommandLineError{"option --script needs a file"};
             options.script = *v;
             if (options.command == GameOptions::Command::Play) options.command = GameOptions::Command::Headless;
+        } else if (a == "--window") {
+            auto v = value();
+            if (!v) return CommandLineError{"option --window needs a size such as 375x667"};
+            auto size = ParseWindowSize(*v);
+            if (!size)
+                return CommandLineError{"option --window: '" + *v +
+                                        "' is not a size WxH with each side between 100 and 16384 pixels"};
+            options.windowWidth = size->first;
+            options.windowHeight = size->second;
+            options.windowSizeGiven = true;
         } else if (a == "--resources") {
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};
@@ -122,6 +155,10 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty() ||
          options.step != GameOptions{}.step))
         return CommandLineError{"economy-report takes only --resources"};
+    if (options.windowSizeGiven && options.command != GameOptions::Command::Play &&
+        options.command != GameOptions::Command::Help)
+        return CommandLineError{"option --window is for the desktop window: it cannot be used with "
+                                "--headless, --script or a command"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};
     return options;

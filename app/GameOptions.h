@@ -16,6 +16,9 @@ struct GameOptions {
     std::string saveDir;                   // empty: the user's data directory
     std::string resourcesDir;              // empty: "resources" next to the program
     std::string script;                    // a file of player actions to play after start-up
+    int windowWidth = 375;                 // the desktop window's size in screen pixels (portrait)
+    int windowHeight = 667;
+    bool windowSizeGiven = false;          // --window was on the command line
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/Drawing.h"
 #include "app/GameApp.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/Input.h"
@@ -146,6 +147,15 @@ void AddGameActions(ScriptRunner& runner) {
         queue.PushTouchUp(kScriptFinger, to);
         StepFrame(game);
         return {true, ""};
+    });
+
+    runner.AddAction("screenshot", "screenshot FILE", [&game](const Args& args) -> Outcome {
+        if (args.size() != 1) return {false, "usage: screenshot FILE"};
+        std::string message;
+        if (!SaveScreenshot(game.engine(), args[0], message)) return {false, message};
+        return {true, "saved " + args[0] + " (" + std::to_string(engine::Input::kDesignWidth) + " x " +
+                          std::to_string(engine::Input::kDesignHeight) + ")" +
+                          (message.empty() ? "" : "; " + message)};
     });
 
     runner.AddAction("expect-window", "expect-window NAME", [](const Args& args) -> Outcome {

@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataChecker.h"
+#include "app/DesktopRunner.h"
 #include "app/EconomyReport.h"
 #include "app/HeadlessRunner.h"
 #include "engine/log/Log.h"
@@ -36,6 +37,6 @@ int main(int argc, char** argv) {
                                                 : std::filesystem::path(options.resourcesDir);
         return app::RunEconomyReport(dir, std::cout);
     }
-    // The desktop window is not built yet: every run is headless.
-    return app::RunHeadless(options, std::cout);
+    if (options.command == app::GameOptions::Command::Headless) return app::RunHeadless(options, std::cout);
+    return app::RunPlay(options, std::cout);
 }

@@ -34,10 +34,14 @@ function(tycoon_add_layer target folder)
   endif()
 endfunction()
 
-# tycoon_add_tests(<target> <folder> LINKS <targets...>): one GoogleTest program per layer.
+# tycoon_add_tests(<target> <folder> LINKS <targets...> [SKIP <sub-folders...>]): one
+# GoogleTest program per layer.
 function(tycoon_add_tests target folder)
-  cmake_parse_arguments(T "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LINKS;SKIP" ${ARGN})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  foreach(skip IN LISTS T_SKIP)
+    list(FILTER found EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/tests/${folder}/${skip}/")
+  endforeach()
   if(NOT found)
     return()
   endif()

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,6 +37,17 @@ public:
 
     template <class C, class M>
     ComponentRegistration& Field(std::string name, M C::*member);
+
+    /// A single field kept behind the class's own accessors, for state that is more
+    /// than one plain member (a renderer's first material, a mesh built from a shape):
+    ///
+    ///   .Property<Color>("color", [](const MeshRenderer& r) -> std::optional<Color> { ... },
+    ///                             [](MeshRenderer& r, const Color& c) { ... })
+    ///
+    /// A getter that returns nothing means "not set": copies of the component leave it alone.
+    template <class M>
+    ComponentRegistration& Property(std::string name, std::function<std::optional<M>(const T&)> get,
+                                    std::function<void(T&, const M&)> set);
 
     /// The registered type; null when the registration was refused.
     const ComponentType* type() const { return type_; }
@@ -113,6 +126,17 @@ template <class B>
 ComponentRegistration<T>& ComponentRegistration<T>::Base() {
     static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base<B>() needs a base class of T");
     if (type_) registry_->SetBase(*type_, typeid(B), detail::ComponentTypeLabel(typeid(B)));
+    return *this;
+}
+
+template <class T>
+template <class M>
+ComponentRegistration<T>& ComponentRegistration<T>::Property(std::string name,
+                                                             std::function<std::optional<M>(const T&)> get,
+                                                             std::function<void(T&, const M&)> set) {
+    static_assert(detail::FieldTraits<M>::supported && !detail::FieldTraits<M>::list,
+                  "a property holds one value of a template field type");
+    if (type_) registry_->AddField(*type_, detail::MakeProperty<T, M>(std::move(name), std::move(get), std::move(set)));
     return *this;
 }
 

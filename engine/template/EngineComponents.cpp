@@ -1,5 +1,8 @@
 #include "engine/template/EngineComponents.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/template/ComponentRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -11,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
 #include "engine/ui/Canvas.h"
@@ -35,6 +39,11 @@
 namespace engine {
 
 namespace {
+
+Material& FirstMaterial(MeshRenderer& renderer) {
+    if (renderer.materials.empty()) renderer.materials.emplace_back();
+    return renderer.materials.front();
+}
 
 // Cameras and colliders come before the interface block: canvases refer to cameras.
 void RegisterRenderAndPhysics(ComponentRegistry& registry) {
@@ -68,8 +77,33 @@ void RegisterRenderAndPhysics(ComponentRegistry& registry) {
         .Base<Collider>()
         .Field("center", &SphereCollider::center)
         .Field("radius", &SphereCollider::radius);
-    // Materials are set by the behaviours that own the renderer.
-    registry.Register<MeshRenderer>("MeshRenderer");
+    // Templates give a renderer its first material's name and colour; behaviours that
+    // assign a material at run time replace it.
+    registry.Register<MeshRenderer>("MeshRenderer")
+        .Property<Color>(
+            "color",
+            [](const MeshRenderer& r) -> std::optional<Color> {
+                return r.material() ? std::optional<Color>(r.material()->color) : std::nullopt;
+            },
+            [](MeshRenderer& r, const Color& color) { FirstMaterial(r).color = color; })
+        .Property<std::string>(
+            "material",
+            [](const MeshRenderer& r) -> std::optional<std::string> {
+                return r.material() ? std::optional<std::string>(r.material()->name) : std::nullopt;
+            },
+            [](MeshRenderer& r, const std::string& name) { FirstMaterial(r).name = name; });
+    // A filter builds its mesh from a primitive shape as soon as either field is set.
+    registry.RegisterEnum<MeshPrimitive>("MeshPrimitive", {{"None", MeshPrimitive::None},
+                                                           {"Box", MeshPrimitive::Box},
+                                                           {"Cylinder", MeshPrimitive::Cylinder},
+                                                           {"Quad", MeshPrimitive::Quad}});
+    registry.Register<MeshFilter>("MeshFilter")
+        .Property<MeshPrimitive>(
+            "primitive", [](const MeshFilter& f) -> std::optional<MeshPrimitive> { return f.primitive(); },
+            [](MeshFilter& f, const MeshPrimitive& primitive) { f.SetPrimitive(primitive); })
+        .Property<Vector3>(
+            "size", [](const MeshFilter& f) -> std::optional<Vector3> { return f.size(); },
+            [](MeshFilter& f, const Vector3& size) { f.SetSize(size); });
 }
 
 }  // namespace

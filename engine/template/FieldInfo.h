@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -144,6 +145,26 @@ FieldInfo MakeField(std::string name, M C::*member) {
             Traits::FromValue(value, static_cast<Owner&>(c).*member);
         };
     }
+    return f;
+}
+
+template <class Owner, class M>
+FieldInfo MakeProperty(std::string name, std::function<std::optional<M>(const Owner&)> get,
+                       std::function<void(Owner&, const M&)> set) {
+    using Traits = FieldTraits<M>;
+    FieldInfo f;
+    f.name = std::move(name);
+    Traits::Describe(f);
+    f.get = [get = std::move(get)](const Component& c) -> FieldValue {
+        std::optional<M> value = get(static_cast<const Owner&>(c));
+        return value ? Traits::ToValue(*value) : FieldValue{};
+    };
+    f.set = [set = std::move(set)](Component& c, const FieldValue& value) {
+        if (std::holds_alternative<std::monostate>(value)) return;
+        M m{};
+        Traits::FromValue(value, m);
+        set(static_cast<Owner&>(c), m);
+    };
     return f;
 }
 

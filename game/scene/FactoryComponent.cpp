@@ -5,6 +5,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/config/ConfigManager.h"
@@ -48,9 +49,7 @@ void SetMaterial(engine::MeshRenderer* renderer, const std::string& name) {
     if (!renderer) return;
     if (renderer->materials.empty()) renderer->materials.emplace_back();
     if (renderer->materials.front().name == name) return;
-    engine::Material material;
-    material.name = name;
-    renderer->materials.front() = std::move(material);
+    renderer->materials.front() = engine::MaterialLibrary::Load(name);
 }
 
 }  // namespace

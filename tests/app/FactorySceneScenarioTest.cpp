@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <string>
+#include <vector>
 
-#include "app/GameApp.h"
+#include "app/support/GameScenarioTest.h"
 #include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
@@ -19,10 +17,6 @@
 namespace app {
 namespace {
 
-using game::GameState;
-
-// The whole game headless from a new save: the world scene bound to the model and
-// the first factory's bench paying its cycles into the purse.
 class RecordingWindows : public game::ISceneWindowInterface {
 public:
     void ShowFactoryInfo(int sortID) override { opened.push_back("UIResearch " + std::to_string(sortID)); }
@@ -32,41 +26,9 @@ public:
     std::vector<std::string> opened;
 };
 
-class FactorySceneScenarioTest : public ::testing::Test {
-protected:
-    FactorySceneScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = kStep;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
-    }
-    ~FactorySceneScenarioTest() override {
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
-    }
-
-    void StartToBattle() {
-        game->Start();
-        while (game::GameStateMgr::Instance().curState() != GameState::Battle) {
-            game->Step(kStep);
-            ASSERT_LT(game->engine().time().frameCount, 200);
-        }
-        game->Step(kStep);
-    }
-
-    static constexpr double kStep = 1.0 / 60.0;
-    std::filesystem::path saveDir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-factory-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::unique_ptr<GameApp> game;
-};
+// The whole game headless from a new save: the world scene bound to the model and
+// the first factory's bench paying its cycles into the purse.
+using FactorySceneScenarioTest = test::GameScenarioTest;
 
 TEST_F(FactorySceneScenarioTest, TheWorldRootBindsThreeWorldsOfTenFactoriesSideBySide) {
     StartToBattle();

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <cstddef>
 #include <string>
 
-#include "app/GameApp.h"
+#include "app/support/GameScenarioTest.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/resources/Resources.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/General.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
@@ -18,36 +15,10 @@
 namespace app {
 namespace {
 
-using game::GameState;
-
 // The shipped factory templates at a new start: decorations ready to appear, and the
 // "add" marker of the factories waiting for their unlock.
-class FactorySceneryScenarioTest : public ::testing::Test {
+class FactorySceneryScenarioTest : public test::GameScenarioTest {
 protected:
-    FactorySceneryScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = kStep;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
-    }
-    ~FactorySceneryScenarioTest() override {
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
-    }
-
-    void StartToBattle() {
-        game->Start();
-        while (game::GameStateMgr::Instance().curState() != GameState::Battle) {
-            game->Step(kStep);
-            ASSERT_LT(game->engine().time().frameCount, 200);
-        }
-        game->Step(kStep);
-    }
     static game::FactoryComponent* Scenery(int worldID, int sortID) {
         return dynamic_cast<game::FactoryComponent*>(
             game::WorldManager::Instance().GetWorldInfo(worldID)->GetFactory(sortID)->component);
@@ -56,14 +27,6 @@ protected:
         const engine::MeshRenderer* renderer = scenery.addMeshRenderer;
         return renderer && renderer->material() ? renderer->material()->name : std::string("(none)");
     }
-
-    static constexpr double kStep = 1.0 / 60.0;
-    std::filesystem::path saveDir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-scenery-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::unique_ptr<GameApp> game;
 };
 
 TEST_F(FactorySceneryScenarioTest, EveryDecorationWaitsWithItsShowAnimationAndOutlineOff) {

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/GameApp.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
+#include "app/support/GameScenarioTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichText.h"
-#include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
@@ -26,57 +20,12 @@
 namespace app {
 namespace {
 
-using game::GameState;
-
 // The whole game headless from a new save: a bench's paid cycle raises a "+gold" text
 // over it only while its world is in view.
-class FloatingTextScenarioTest : public ::testing::Test {
+class FloatingTextScenarioTest : public test::GameScenarioTest {
 protected:
-    FloatingTextScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = kStep;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
-    }
-    ~FloatingTextScenarioTest() override {
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
-    }
-
-    void StartToBattle() {
-        game->Start();
-        while (game::GameStateMgr::Instance().curState() != GameState::Battle) {
-            game->Step(kStep);
-            ASSERT_LT(game->engine().time().frameCount, 200);
-        }
-        game->Step(kStep);
-    }
-
     static game::PoolComponent& TextPool() {
         return *game::NodePoolManager::Instance()->GetPool(game::PoolType::TextAnimation);
-    }
-
-    /// The world camera looks at world `worldID`. A scene without a world camera gets one,
-    /// set up as the root would set up its own.
-    static void Watch(int worldID) {
-        auto* root = game::LoadComponent::Current();
-        ASSERT_NE(root, nullptr);
-        const bool made = !root->cameraMoveComponent;
-        if (made) {
-            engine::Node* eye = engine::Node::Create("WorldCamera");
-            eye->AddComponent<engine::Camera>()->orthographic = true;
-            root->cameraMoveComponent = eye->AddComponent<game::CameraMoveComponent>();
-            root->cameraMoveComponent->worldSource = root;
-        }
-        auto* view = dynamic_cast<game::WorldComponent*>(game::WorldManager::Instance().GetWorldInfo(worldID)->component);
-        ASSERT_NE(view, nullptr);
-        root->cameraMoveComponent->ChangeLookTarget(view);
-        if (made) root->cameraMoveComponent->InitData();
     }
 
     /// Steps until the purse grows (one bench cycle), at most `maxFrames` frames.
@@ -90,14 +39,7 @@ protected:
         return false;
     }
 
-    static constexpr double kStep = 1.0 / 60.0;
     static constexpr int kPoolSize = 100;
-    std::filesystem::path saveDir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-text-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::unique_ptr<GameApp> game;
 };
 
 TEST_F(FloatingTextScenarioTest, ACycleInTheWatchedWorldRaisesOneTextWithThePaidAmountThatGoesHome) {
@@ -139,7 +81,7 @@ TEST_F(FloatingTextScenarioTest, ACycleInTheWatchedWorldRaisesOneTextWithThePaid
     EXPECT_NEAR((shown->position() - expected).Magnitude(), 0.0f, 1e-4f);
 
     // Pop 0.2 s, rise 0.7 s: home within a second, long before the next cycle.
-    for (int frame = 0; frame < 60; ++frame) game->Step(kStep);
+    Frames(60);
     EXPECT_TRUE(TextPool().GetList.empty());
     EXPECT_EQ(TextPool().PoolList.size(), static_cast<size_t>(kPoolSize));
     for (const auto& line : log->lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;

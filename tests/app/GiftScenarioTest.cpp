@@ -7,7 +7,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/camera_input/ComTool.h"
-#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
 #include "game/ui/UI.h"
@@ -15,18 +14,11 @@
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMain_GiftChild.h"
 #include "game/ui/windows/UINew.h"
+#include "app/support/FixedGuide.h"
 #include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {
-
-/// A player who has finished the tutorial. The tutorial itself is not part of the game
-/// yet, so the world manager is handed its finished state directly.
-class FinishedGuide : public game::IGuideProgressInterface {
-public:
-    game::GuideType CurrentGuideType() const override { return game::GuideType::End; }
-    void OnUpdate() override {}
-};
 
 // Gifts on the main bar through the real start-up and frame driver.
 class GiftScenarioTest : public test::ScriptedScenarioTest {
@@ -39,7 +31,9 @@ protected:
         if (!main || !main->layoutComponent) return {};
         return main->layoutComponent->content->node()->GetComponentsInChildren<game::UIMain_GiftChild>();
     }
-    FinishedGuide guide;
+    /// A player who has finished the tutorial. The tutorial itself is not part of the game
+    /// yet, so the world manager is handed its finished state directly.
+    test::FixedGuide guide{game::GuideType::End};
 };
 
 TEST_F(GiftScenarioTest, ANewGameWithoutTheTutorialPastItsSpinStepGetsNoGifts) {

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <vector>
+#include <cstddef>
 
-#include "app/GameApp.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
+#include "app/support/FixedGuide.h"
+#include "app/support/GameScenarioTest.h"
 #include "game/economy/BuffManager.h"
-#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldManager.h"
@@ -26,62 +20,15 @@
 namespace app {
 namespace {
 
-using game::GameState;
 using LoungeType = game::LoungeInfo::LoungeType;
-
-// The tutorial held at an early step, so the early-guide rule of the benches applies.
-class EarlyGuide : public game::IGuideProgressInterface {
-public:
-    game::GuideType CurrentGuideType() const override { return game::GuideType::TouchLevelUpFactory; }
-    void OnUpdate() override {}
-};
 
 // The whole game headless from a new save: the first factory of world 1 and the first
 // lounge of its world, with the bench's workers resting on the lounge's seats.
-class LoungeSceneScenarioTest : public ::testing::Test {
+class LoungeSceneScenarioTest : public test::GameScenarioTest {
 protected:
-    LoungeSceneScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = kStep;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
-    }
     ~LoungeSceneScenarioTest() override {
         if (game::WorldManager::HasInstance()) game::WorldManager::Instance().SetGuide(nullptr);
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
-    }
-
-    void StartToBattle() {
-        game->Start();
-        while (game::GameStateMgr::Instance().curState() != GameState::Battle) {
-            game->Step(kStep);
-            ASSERT_LT(game->engine().time().frameCount, 200);
-        }
-        game->Step(kStep);
-    }
-
-    /// The world camera looks at world `worldID`; a scene without a world camera gets one.
-    static void Watch(int worldID) {
-        auto* root = game::LoadComponent::Current();
-        ASSERT_NE(root, nullptr);
-        const bool made = !root->cameraMoveComponent;
-        if (made) {
-            engine::Node* eye = engine::Node::Create("WorldCamera");
-            eye->AddComponent<engine::Camera>()->orthographic = true;
-            root->cameraMoveComponent = eye->AddComponent<game::CameraMoveComponent>();
-            root->cameraMoveComponent->worldSource = root;
-        }
-        auto* view =
-            dynamic_cast<game::WorldComponent*>(game::WorldManager::Instance().GetWorldInfo(worldID)->component);
-        ASSERT_NE(view, nullptr);
-        root->cameraMoveComponent->ChangeLookTarget(view);
-        if (made) root->cameraMoveComponent->InitData();
+        game.reset();  // the game ends before the guide it may ask
     }
 
     static std::size_t ShownOutput(const game::FactoryComponent& scenery) {
@@ -94,14 +41,8 @@ protected:
         return game::NodePoolManager::Instance()->GetPool(game::PoolType::TextAnimation)->GetList.size();
     }
 
-    static constexpr double kStep = 1.0 / 60.0;
-    std::filesystem::path saveDir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-lounge-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    EarlyGuide guide;  // outlives the game that asks it
-    std::unique_ptr<GameApp> game;
+    // The tutorial held at an early step, so the early-guide rule of the benches applies.
+    test::FixedGuide guide{game::GuideType::TouchLevelUpFactory};
 };
 
 TEST_F(LoungeSceneScenarioTest, TheLoungesOfEveryWorldAreBoundWithSixSeatsAndNoJobsAtANewStart) {

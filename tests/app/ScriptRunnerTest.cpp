@@ -2,48 +2,22 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
-#include "app/GameApp.h"
-#include "app/ScriptActions.h"
-#include "app/ScriptRunner.h"
-#include "engine/resources/Resources.h"
+#include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {
 
-class ScriptRunnerTest : public ::testing::Test {
+// The game started with a runner for player actions; scripts are written into its save folder.
+class ScriptRunnerTest : public test::ScriptedScenarioTest {
 protected:
-    ScriptRunnerTest() {
-        engine::Log::ClearSinks();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        options.saveDir = dir.string();
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        game = std::make_unique<GameApp>(options);
-        game->Start();
-        runner = std::make_unique<ScriptRunner>(*game, out);
-        AddGameActions(*runner);
-    }
-    ~ScriptRunnerTest() override {
-        runner.reset();
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
     int Play(const std::string& text) {
-        auto file = dir / "script.txt";
-        std::filesystem::create_directories(dir);
+        auto file = saveDir / "script.txt";
+        std::filesystem::create_directories(saveDir);
         std::ofstream(file) << text;
         return runner->RunFile(file);
     }
-
-    // One folder per test: CTest runs the tests of this program in parallel processes.
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-script-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::ostringstream out;
-    std::unique_ptr<GameApp> game;
-    std::unique_ptr<ScriptRunner> runner;
 };
 
 TEST_F(ScriptRunnerTest, WaitLetsSimulatedTimePassAndDumpShowsIt) {
@@ -80,7 +54,7 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndFailsTheRun) {
 }
 
 TEST_F(ScriptRunnerTest, AMissingScriptFileIsNamed) {
-    EXPECT_EQ(runner->RunFile(dir / "nothing.txt"), 1);
+    EXPECT_EQ(runner->RunFile(saveDir / "nothing.txt"), 1);
     EXPECT_NE(out.str().find("cannot read"), std::string::npos);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "app/GameApp.h"
+#include "app/support/GameScenarioTest.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameManager.h"
@@ -24,37 +26,22 @@ using game::EventEnum;
 using game::GameState;
 
 // Drives the real start-up headless, as the program does, and watches the walk.
-class StartupScenarioTest : public ::testing::Test {
+class StartupScenarioTest : public test::GameScenarioTest {
 protected:
     StartupScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = 1.0 / 60.0;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
         game::EventManager::Instance().RegisterEvent(
             EventEnum::GameStateChange, game::MakeHandler(this, [this] {
                 walk.push_back({game::GameStateMgr::Instance().curState(), game->engine().time().frameCount});
             }));
     }
     ~StartupScenarioTest() override {
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
+        game.reset();  // its events still write into `walk`
     }
 
     struct Entry {
         GameState state;
         std::int64_t frame;
     };
-    std::filesystem::path saveDir = std::filesystem::temp_directory_path() /
-                                    ("tycoon-startup-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::unique_ptr<GameApp> game;
     std::vector<Entry> walk;
 };
 

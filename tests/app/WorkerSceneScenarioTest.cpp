@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
+#include <cstddef>
 
-#include "app/GameApp.h"
+#include "app/support/GameScenarioTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/camera_input/CameraMoveComponent.h"
 #include "game/config/ItemComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldManager.h"
@@ -33,33 +28,12 @@ using game::WorkerComponent;
 
 // The whole game headless from a new save, watching world 1: the characters of its
 // first factory, its benches' workers and its porter, on the shipped templates.
-class WorkerSceneScenarioTest : public ::testing::Test {
+class WorkerSceneScenarioTest : public test::GameScenarioTest {
 protected:
-    static constexpr double kStep = 1.0 / 60.0;
-
-    WorkerSceneScenarioTest() {
-        engine::Log::ClearSinks();
-        engine::Log::AddSink(log);
-        options.step = kStep;
-        options.saveDir = saveDir.string();
-        options.resourcesDir = TYCOON_RESOURCES_DIR;
-        engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-        std::filesystem::remove_all(saveDir);
-        game = std::make_unique<GameApp>(options);
-    }
-    ~WorkerSceneScenarioTest() override {
-        game.reset();
-        engine::Log::ClearSinks();
-        std::filesystem::remove_all(saveDir);
-    }
-
+    /// Also picks out world 1, its first factory and its scenery.
     void StartToBattle() {
-        game->Start();
-        while (game::GameStateMgr::Instance().curState() != game::GameState::Battle) {
-            game->Step(kStep);
-            ASSERT_LT(game->engine().time().frameCount, 200);
-        }
-        game->Step(kStep);
+        GameScenarioTest::StartToBattle();
+        if (HasFatalFailure()) return;
         root = game::LoadComponent::Current();
         ASSERT_NE(root, nullptr);
         world = game::WorldManager::Instance().GetWorldInfo(1);
@@ -69,9 +43,6 @@ protected:
         ASSERT_TRUE(root->IsWatching(world));
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) game->Step(kStep);
-    }
     /// Steps until `done` holds, at most `seconds` of game time; whether it came.
     template <class F>
     bool StepUntil(F done, double seconds) {
@@ -95,17 +66,7 @@ protected:
         for (std::size_t i = 0; i < scenery->OutPut->childCount(); ++i) shown += scenery->OutPut->GetChild(i)->activeSelf();
         return shown;
     }
-    void Look(int worldID) {
-        auto* view = dynamic_cast<game::WorldComponent*>(game::WorldManager::Instance().GetWorldInfo(worldID)->component);
-        root->cameraMoveComponent->ChangeLookTarget(view);
-    }
 
-    std::filesystem::path saveDir =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-workers-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    GameOptions options;
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
-    std::unique_ptr<GameApp> game;
     game::LoadComponent* root = nullptr;
     game::WorldInfo* world = nullptr;
     game::FactoryInfo* factory = nullptr;
@@ -180,7 +141,7 @@ TEST_F(WorkerSceneScenarioTest, LookingAwayReturnsTheWorkersWhileGoldFlowsAndLoo
     game::BasePoolComponent* workers = FactoryWorkPosComponent::WorkerPool.Get();
     const std::size_t outWhileWatched = workers->GetList.size();  // two workers and the porter
 
-    Look(2);
+    Watch(2);
     EXPECT_EQ(WorkerOf(bench(0)), nullptr);
     EXPECT_EQ(WorkerOf(bench(1)), nullptr);
     EXPECT_EQ(workers->GetList.size(), outWhileWatched - 2);
@@ -192,7 +153,7 @@ TEST_F(WorkerSceneScenarioTest, LookingAwayReturnsTheWorkersWhileGoldFlowsAndLoo
     EXPECT_EQ(ShownOutput(), outputBefore);      // but show nothing
     EXPECT_EQ(WorkerOf(bench(0)), nullptr);
 
-    Look(1);
+    Watch(1);
     for (std::size_t i : {0u, 1u}) {
         WorkerComponent* worker = WorkerOf(bench(i));
         ASSERT_NE(worker, nullptr) << i;

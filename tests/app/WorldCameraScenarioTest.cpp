@@ -29,6 +29,11 @@
 namespace app {
 namespace {
 
+// The world camera's zoom sizes as resources/Scenes/Main.json sets them: the whole
+// world row at rest, a building when focused.
+constexpr float kNormalSize = 24.0f;
+constexpr float kWatchSize = 10.0f;
+
 using engine::Vector2;
 using engine::Vector3;
 
@@ -123,7 +128,7 @@ TEST_F(WorldCameraScenarioTest, StartUpRegistersTheMainCameraAndWatchesTheCurren
     EXPECT_EQ(camera->worldSource, root);
     EXPECT_EQ(world, game::WorldManager::Instance().CurrentWorldInfo->component);
     EXPECT_EQ(camera->watchType, game::WatchType::Move);
-    EXPECT_NEAR(Main().orthographicSize, 20.0f, 1e-3f);
+    EXPECT_NEAR(Main().orthographicSize, kNormalSize, 1e-3f);
     const Vector3 look = LookPoint();
     EXPECT_NEAR(look.x, world->GetCameraArea().centre.x, 1e-2f);
     EXPECT_NEAR(look.z, world->GetCameraArea().centre.z, 1e-2f);
@@ -156,7 +161,7 @@ TEST_F(WorldCameraScenarioTest, TheWheelZoomsBetweenTheTwoSizesAndTheViewStaysIn
     PlayToBattle();
     Wheel(1, 30);  // 20 notches reach the closest size; more do nothing
     Settle();
-    EXPECT_NEAR(Main().orthographicSize, 10.0f, 1e-3f);
+    EXPECT_NEAR(Main().orthographicSize, kWatchSize, 1e-3f);
     // Pushed against the far right corner while close, then widened again.
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(Line(Drag({700, 1200}, {50, 200}))) << out.str();
@@ -167,7 +172,7 @@ TEST_F(WorldCameraScenarioTest, TheWheelZoomsBetweenTheTwoSizesAndTheViewStaysIn
     EXPECT_NEAR(Ground({750, 1334}).x, area.centre.x + area.Width / 2, 0.05f);
     Wheel(-1, 30);
     Settle();
-    EXPECT_NEAR(Main().orthographicSize, 20.0f, 1e-3f);
+    EXPECT_NEAR(Main().orthographicSize, kNormalSize, 1e-3f);
     ExpectViewInsideWorld("widened in the corner");
     EXPECT_NEAR(Ground({750, 1334}).x, area.centre.x + area.Width / 2, 0.05f);
 }
@@ -185,7 +190,7 @@ TEST_F(WorldCameraScenarioTest, TappingAFactoryFocusesOnItAndClosingItsWindowFre
     EXPECT_EQ(windows.opened, std::vector<std::string>{"factory 1"});
     Settle();
     EXPECT_EQ(camera->watchType, game::WatchType::Focus);
-    EXPECT_NEAR(Main().orthographicSize, 10.0f, 1e-3f);
+    EXPECT_NEAR(Main().orthographicSize, kWatchSize, 1e-3f);
     // The building stands a little above the centre of the closer view.
     const Vector2 seen = PixelOf(building->position());
     EXPECT_NEAR(seen.x, 375.0f, 1.0f);
@@ -200,7 +205,7 @@ TEST_F(WorldCameraScenarioTest, TappingAFactoryFocusesOnItAndClosingItsWindowFre
     camera->SetWatchType(game::WatchType::Move, nullptr);  // as the window closes
     Settle();
     EXPECT_EQ(camera->watchType, game::WatchType::Move);
-    EXPECT_NEAR(Main().orthographicSize, 20.0f, 1e-3f);
+    EXPECT_NEAR(Main().orthographicSize, kNormalSize, 1e-3f);
     ExpectViewInsideWorld("back to free panning");
     const Vector3 before = LookPoint();
     ASSERT_TRUE(Line(Drag({600, 400}, {300, 400}))) << out.str();

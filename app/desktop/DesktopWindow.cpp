@@ -1,0 +1,180 @@
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/DesktopInput.h"
+#include "app/Drawing.h"
+#include "app/GameApp.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/Clock.h"
+#include "engine/sdl/SceneRenderer.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDefaultRefreshRate = 60;
+// Less than this left of a frame is vsync's own jitter, not worth a sleep.
+constexpr double kPacingSlack = 0.002;
+
+// SDL's video, window and renderer, released in reverse order whatever path leaves.
+struct Video {
+    bool initialised = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Video() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+int RefreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return kDefaultRefreshRate;
+}
+
+// Plays the game in an open window; returns the exit code.
+class WindowLoop {
+public:
+    WindowLoop(const GameOptions& options, Video& video, std::ostream& out)
+        : options_(options), video_(video), out_(out),
+          game_(options, std::make_shared<engine::SystemClock>()),
+          input_(engine::Input::Of(game_.engine()).queue()) {}
+
+    int Run() {
+        // The renderer shows the design resolution whatever the window's size, so the
+        // engine's screen stays 750 x 1334 and a resize changes nothing it sees.
+        engine::Input::Of(game_.engine()).queue().PushScreenSize(engine::Input::kDesignWidth,
+                                                                 engine::Input::kDesignHeight);
+        if (!game_.Start()) {
+            out_ << "tycoon: the game could not start (see the log)\n";
+            return 1;
+        }
+        engine::sdl::SceneRenderer scene(video_.renderer);
+        if (!scene.fontLoaded()) out_ << "tycoon: no font was found, so the text is not drawn\n";
+
+        const double frameBudget = 1.0 / RefreshRate(video_.window);
+        const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        double elapsed = 0;
+        std::int64_t frames = 0;
+        out_ << "tycoon: playing in a window; close it to save and quit\n";
+        out_.flush();
+
+        while (!closed_ && !game_.engine().quitRequested() && !LimitReached(frames, elapsed)) {
+            HandleEvents();
+            if (closed_) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = frames == 0 ? frameBudget : FrameSeconds(now - last, ticksPerSecond);
+            last = now;
+            game_.Step(dt);
+            elapsed += dt;
+            ++frames;
+            if (!activity_.minimised) {
+                SDL_SetRenderDrawColor(video_.renderer, 0, 0, 0, 255);
+                SDL_RenderClear(video_.renderer);
+                scene.Draw(game_.engine());
+                SDL_RenderPresent(video_.renderer);
+            }
+            // Vsync already holds a frame to the display's rate; where it does not (no vsync,
+            // a renderer that only claims it, a minimised window) wait out the rest.
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
+            if (frameBudget - spent > kPacingSlack) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
+        }
+        // Quit tells the behaviours and makes the store durable before anything goes.
+        game_.Shutdown();
+        out_ << "tycoon: saved and closed after " << frames << " frames\n";
+        return 0;
+    }
+
+private:
+    bool LimitReached(std::int64_t frames, double elapsed) const {
+        if (options_.frames) return frames >= *options_.frames;
+        if (options_.seconds) return elapsed >= *options_.seconds;
+        return false;
+    }
+
+    void HandleEvents() {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: closed_ = true; break;
+                case SDL_MOUSEBUTTONDOWN:
+                    input_.ButtonDown(e.button.button, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    input_.ButtonUp(e.button.button, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    break;
+                case SDL_MOUSEMOTION:
+                    input_.Motion(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    break;
+                case SDL_MOUSEWHEEL: {
+                    const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    input_.Wheel(e.wheel.preciseX * flip, e.wheel.preciseY * flip);
+                    break;
+                }
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
+                        engine::Log::Info("desktop: Escape pressed; the game has no back key to give it to");
+                    break;
+                case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
+                default: break;
+            }
+        }
+    }
+
+    void HandleWindowEvent(Uint8 event) {
+        switch (event) {
+            case SDL_WINDOWEVENT_FOCUS_LOST: activity_.focused = false; break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: activity_.focused = true; break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: activity_.minimised = true; break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: activity_.minimised = false; break;
+            case SDL_WINDOWEVENT_CLOSE: closed_ = true; break;
+            default: return;
+        }
+        if (activity_.background()) input_.Cancel();
+        // Going to the background saves; the engine ignores a repeat of the same state.
+        game_.SetPaused(activity_.background());
+    }
+
+    const GameOptions& options_;
+    Video& video_;
+    std::ostream& out_;
+    GameApp game_;
+    DesktopInput input_;
+    WindowActivity activity_;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
+    Video video;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {false, 0, SdlError("cannot reach the display")};
+    video.initialised = true;
+    video.window = SDL_CreateWindow("Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
+                                    options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!video.window) return {false, 0, SdlError("cannot open a window")};
+    video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!video.renderer) video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!video.renderer) return {false, 0, SdlError("cannot draw in the window")};
+    SDL_RenderSetLogicalSize(video.renderer, engine::Input::kDesignWidth, engine::Input::kDesignHeight);
+
+    WindowLoop loop(options, video, out);
+    return {true, loop.Run(), ""};
+}
+
+}  // namespace app

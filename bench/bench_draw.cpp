@@ -1,0 +1,105 @@
+// The cost of drawing the game offscreen: the main interface over the first world,
+// with the label cache warm (every frame after the first) and cold (a new renderer
+// each frame rasterises every label). Baseline: one game frame without drawing.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameApp.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdl/OffscreenTarget.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "game/core/GameStateMgr.h"
+#include "game/ui/UI.h"
+#include "game/ui/main/UIMain.h"
+
+namespace {
+
+// A game played headless up to Battle, with the main interface showing.
+std::unique_ptr<app::GameApp> StartGame(const std::filesystem::path& saveDir) {
+    engine::Log::ClearSinks();
+    std::filesystem::remove_all(saveDir);
+    app::GameOptions options;
+    options.saveDir = saveDir.string();
+    options.resourcesDir = TYCOON_RESOURCES_DIR;
+    engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+    auto game = std::make_unique<app::GameApp>(options);
+    game->Start();
+    for (int i = 0; i < 600 && game::GameStateMgr::Instance().curState() != game::GameState::Battle; ++i)
+        game->Step(options.step);
+    game->Advance(0.5);
+    return game;
+}
+
+bool MainInterfaceShows(benchmark::State& state) {
+    if (game::UI::Instance()->GetShowForm<game::UIMain>()) return true;
+    state.SkipWithError("the main interface is not showing");
+    return false;
+}
+
+void BM_GameFrameWithoutDrawing(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-step";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    for (auto _ : state) game->Step(1.0 / 60.0);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GameFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawTheMainInterface(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-warm";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    engine::sdl::OffscreenTarget target(750, 1334);
+    engine::sdl::SceneRenderer renderer(target.renderer());
+    renderer.Draw(game->engine());
+    const std::size_t warm = renderer.textsRasterised();
+    for (auto _ : state) {
+        renderer.Draw(game->engine());
+        SDL_RenderFlush(target.renderer());
+    }
+    state.counters["labels rasterised at first"] = static_cast<double>(warm);
+    state.counters["labels rasterised per frame after"] = benchmark::Counter(
+        static_cast<double>(renderer.textsRasterised() - warm), benchmark::Counter::kAvgIterations);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTheMainInterface)->Unit(benchmark::kMicrosecond);
+
+void BM_StepAndDrawTheMainInterface(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-step-draw";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    engine::sdl::OffscreenTarget target(750, 1334);
+    engine::sdl::SceneRenderer renderer(target.renderer());
+    for (auto _ : state) {
+        game->Step(1.0 / 60.0);
+        renderer.Draw(game->engine());
+        SDL_RenderFlush(target.renderer());
+    }
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StepAndDrawTheMainInterface)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawWithAColdTextCache(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-cold";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    engine::sdl::OffscreenTarget target(750, 1334);
+    for (auto _ : state) {
+        engine::sdl::SceneRenderer renderer(target.renderer());
+        renderer.Draw(game->engine());
+        SDL_RenderFlush(target.renderer());
+    }
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawWithAColdTextCache)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+}  // namespace engine
+
+namespace engine::sdl {
+
+/// Draws the meshes one camera sees: clipped at the near plane, back faces left out,
+/// flat-shaded by one fixed light and painted far to near by each face's farthest corner
+/// (there is no depth buffer).
+class MeshPainter {
+public:
+    /// Towards the light: from above, a little from the left and from the viewer's side.
+    static constexpr Vector3 kLightDirection{-0.3f, 0.8f, -0.5f};
+    static constexpr float kAmbient = 0.55f;
+    static constexpr float kDiffuse = 0.45f;
+
+    explicit MeshPainter(SDL_Renderer* renderer);
+
+    /// Clears as the camera asks, then draws every renderer in `renderers` that is active,
+    /// has a mesh and sits on a layer the camera sees.
+    void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
+
+    /// The brightness a face with world normal `normal` gets.
+    static float Shade(Vector3 normal);
+
+private:
+    struct Triangle {
+        float depth;
+        SDL_Vertex v[3];
+    };
+
+    /// Triangles covering more logical pixels than this are filled row by row.
+    static constexpr float kSpanArea = 4096.0f;
+
+    void Clear(const Camera& camera);
+    void FillSpans(const Triangle& t);
+    void AddRenderer(const Camera& camera, const MeshRenderer& renderer);
+    void DrawOutline(const Camera& camera, const MeshRenderer& renderer);
+
+    SDL_Renderer* renderer_;
+    // Rows of rectangles only pay off in the software rasteriser; a graphics card draws
+    // large triangles faster, and at the output's full resolution.
+    bool useSpans_ = false;
+    // Kept between frames so drawing allocates nothing once warm.
+    std::vector<Triangle> triangles_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vector3> world_;
+    std::vector<SDL_Rect> spans_;
+};
+
+/// The design resolution every drawing maps to, in logical pixels.
+inline constexpr float kLogicalWidth = 750.0f;
+inline constexpr float kLogicalHeight = 1334.0f;
+
+/// An SDL colour from an engine one (components clamped to 0..1).
+SDL_Color ToSdlColor(Color c);
+
+/// The software rasteriser works in fixed point: far-off corners (a floor passing just in
+/// front of the camera) overflow it, so flat polygons are cut to this band around the
+/// picture; with one colour the cut is exact.
+inline constexpr float kGuardBand = 512.0f;
+
+/// Cuts the convex polygon `points` (`count` corners; room for count + 4) to the band,
+/// using `scratch` (as large); returns the corners left, 0 when fewer than 3.
+int ClipToBand(SDL_FPoint* points, int count, SDL_FPoint* scratch);
+
+}  // namespace engine::sdl

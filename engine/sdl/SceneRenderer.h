@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+class MeshPainter;
+class SpriteCache;
+class TextCache;
+
+/// Draws the current scene of an engine into an SDL renderer at the design resolution
+/// (750 x 1334 logical pixels; the caller sets SDL_RenderSetLogicalSize): cameras in
+/// depth order (their meshes, flat-shaded), then canvases in sort order. Does not present.
+///
+/// Images show their sprite file when the resources folder has it, else their colour.
+class SceneRenderer {
+public:
+    /// The CJK font Debian ships (fonts-wqy-microhei); the interface speaks Chinese.
+    static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    /// Rasterised labels kept between frames.
+    static constexpr std::size_t kTextCacheCapacity = 512;
+
+    /// Not owned: the renderer has to outlive this object, which holds textures of it.
+    /// Opens the font.
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    /// The same with another font file; a font that cannot be opened is logged with its
+    /// path, and labels are then left out of the drawing.
+    SceneRenderer(SDL_Renderer* renderer, std::string fontPath);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    void Draw(Engine& engine);
+    bool fontLoaded() const;
+
+    /// Labels rasterised since construction (cache misses), for tests and figures.
+    std::size_t textsRasterised() const;
+
+private:
+    SDL_Renderer* renderer_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<MeshPainter> meshes_;
+    std::unique_ptr<SpriteCache> sprites_;
+};
+
+}  // namespace engine::sdl

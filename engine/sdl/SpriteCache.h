@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+/// Sprite pictures by resource name ("Sprites/Gold.png"), read once from the resources
+/// folder. A name with no file is answered with nothing (the image is drawn as its
+/// colour); a file that cannot be read is logged once with its name and treated the same.
+class SpriteCache {
+public:
+    struct Sprite {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    /// The sprite, or null when there is none to draw.
+    const Sprite* Get(const std::string& name);
+
+private:
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Sprite> sprites_;  // a null texture: known to be missing
+};
+
+}  // namespace engine::sdl
