@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/WorldComponent.h"
 
 namespace app {
@@ -73,7 +74,7 @@ TEST_F(WorldLookScenarioTest, TheWorldCameraSeesPartOfTheFirstFactoryOfWorldOneA
     EXPECT_GT(inView, 0) << "none of " << points << " points of the building is on screen";
 }
 
-TEST_F(WorldLookScenarioTest, EachFactoryBuildingFillsItsTouchAreaInAColourOfItsOwn) {
+TEST_F(WorldLookScenarioTest, EachFactoryHallStandsInsideItsTouchAreaBehindItsWorkersInAColourOfItsOwn) {
     StartToBattle();
     for (auto& world : game::WorldManager::Instance().WorldInfoList) {
         std::set<std::tuple<float, float, float>> colours;
@@ -85,9 +86,19 @@ TEST_F(WorldLookScenarioTest, EachFactoryBuildingFillsItsTouchAreaInAColourOfIts
             const auto* collider = building->GetComponent<engine::BoxCollider>();
             const auto* filter = building->GetComponentInChildren<engine::MeshFilter>(true);
             ASSERT_TRUE(collider && filter && filter->mesh) << building->GetPath();
-            const engine::Bounds box = WorldBox(*filter);
-            ExpectNear(box.center, building->TransformPoint(collider->center), building->GetPath());
-            ExpectNear(box.size(), collider->size, building->GetPath());
+            const engine::Bounds hall = WorldBox(*filter);
+            const Vector3 centre = building->TransformPoint(collider->center);
+            const Vector3 half = collider->size * 0.5f;
+            constexpr float kSlack = 1e-3f;
+            EXPECT_GE(hall.min().x, centre.x - half.x - kSlack) << building->GetPath();
+            EXPECT_LE(hall.max().x, centre.x + half.x + kSlack) << building->GetPath();
+            EXPECT_GE(hall.min().z, centre.z - half.z - kSlack) << building->GetPath();
+            EXPECT_LE(hall.max().z, centre.z + half.z + kSlack) << building->GetPath();
+            // The camera looks towards +z: every worker's place is in front of the hall.
+            for (const game::FactoryWorkPosComponent* bench : scenery->WorkbenchList) {
+                ASSERT_NE(bench->WokerPos, nullptr) << building->GetPath();
+                EXPECT_LT(bench->WokerPos->position().z, hall.min().z) << bench->node()->GetPath();
+            }
             const auto* renderer = filter->node()->GetComponent<engine::MeshRenderer>();
             ASSERT_TRUE(renderer && renderer->material()) << building->GetPath();
             colours.insert(Rgb(*renderer));
