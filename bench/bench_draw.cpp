@@ -8,32 +8,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameApp.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
+#include "support/BenchGame.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
-#include "game/core/GameStateMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 
 namespace {
 
-// A game played headless up to Battle, with the main interface showing.
-std::unique_ptr<app::GameApp> StartGame(const std::filesystem::path& saveDir) {
-    engine::Log::ClearSinks();
-    std::filesystem::remove_all(saveDir);
-    app::GameOptions options;
-    options.saveDir = saveDir.string();
-    options.resourcesDir = TYCOON_RESOURCES_DIR;
-    engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-    auto game = std::make_unique<app::GameApp>(options);
-    game->Start();
-    for (int i = 0; i < 600 && game::GameStateMgr::Instance().curState() != game::GameState::Battle; ++i)
-        game->Step(options.step);
-    game->Advance(0.5);
-    return game;
-}
+using bench::StartGame;
 
 bool MainInterfaceShows(benchmark::State& state) {
     if (game::UI::Instance()->GetShowForm<game::UIMain>()) return true;

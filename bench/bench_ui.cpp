@@ -5,31 +5,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/GameApp.h"
-#include "engine/log/Log.h"
-#include "engine/resources/Resources.h"
-#include "game/core/GameStateMgr.h"
+#include "support/BenchGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/windows/UISetting.h"
 
 namespace {
 
-// A game played headless up to Battle, with the main interface showing.
-std::unique_ptr<app::GameApp> StartGame(const std::filesystem::path& saveDir) {
-    engine::Log::ClearSinks();
-    std::filesystem::remove_all(saveDir);
-    app::GameOptions options;
-    options.saveDir = saveDir.string();
-    options.resourcesDir = TYCOON_RESOURCES_DIR;
-    engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
-    auto game = std::make_unique<app::GameApp>(options);
-    game->Start();
-    for (int i = 0; i < 600 && game::GameStateMgr::Instance().curState() != game::GameState::Battle; ++i)
-        game->Step(options.step);
-    game->Advance(0.5);
-    return game;
-}
+using bench::StartGame;
 
 void BM_ShowAndCloseACreatedWindow(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-ui-show";
