@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "SdlTestSupport.h"
 
 using namespace engine;
@@ -28,7 +30,11 @@ protected:
     }
 
     std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tycoon-offscreen-test";
+    // One folder per test and process: CTest runs the cases of this suite side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tycoon-offscreen-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
 };
 
 TEST_F(OffscreenTargetTest, ASavedScreenshotLoadsBackWithItsSizeAndPixels) {

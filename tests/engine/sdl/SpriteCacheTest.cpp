@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -49,7 +50,11 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tycoon-sprite-test";
+    // One folder per test and process: CTest runs the cases of this suite side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tycoon-sprite-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
     std::filesystem::path previousRoot;
     Image* image = nullptr;
 };
