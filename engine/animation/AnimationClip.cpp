@@ -57,15 +57,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
     else json.Problem("wrapMode", "\"" + wrap + "\" is none of Default, Once, Loop, PingPong, ClampForever");
 
     float last = 0;
-    const Json::Value& curves = (*root)["curves"];
-    if (!curves.isNull() && !curves.isArray()) json.Problem("curves", "must be a list");
-    for (Json::ArrayIndex i = 0; curves.isArray() && i < curves.size(); ++i) {
-        std::string at = "curves[" + std::to_string(i) + "]";
-        const Json::Value& c = curves[i];
-        if (!c.isObject()) {
-            json.Problem(at, "must be an object");
-            continue;
-        }
+    json.EachObject(*root, "curves", "", [&](const Json::Value& c, const std::string& at) {
         json.OnlyKeys(c, at, {"path", "property", "keys"});
         AnimationCurve3 curve;
         curve.path = json.String(c, "path", at, false);
@@ -77,13 +69,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
             json.Problem(at, "property \"" + property + "\" is none of localPosition, localScale, localEulerAngles");
         const Json::Value& keys = c["keys"];
         if (!keys.isArray() || keys.empty()) json.Problem(at, "\"keys\" must be a list of at least one key");
-        for (Json::ArrayIndex k = 0; keys.isArray() && k < keys.size(); ++k) {
-            std::string kat = at + ".keys[" + std::to_string(k) + "]";
-            const Json::Value& key = keys[k];
-            if (!key.isObject()) {
-                json.Problem(kat, "must be an object");
-                continue;
-            }
+        if (keys.isArray()) json.EachObject(c, "keys", at, [&](const Json::Value& key, const std::string& kat) {
             json.OnlyKeys(key, kat, {"time", "value"});
             AnimationCurve3::Key parsed;
             parsed.time = json.Number(key, "time", kat, 0);
@@ -92,9 +78,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
                 json.Problem(kat, "keys must be in time order");
             last = std::max(last, parsed.time);
             curve.keys.push_back(parsed);
-        }
+        });
         clip->curves.push_back(std::move(curve));
-    }
+    });
     clip->events = json.Events(*root, "");
     std::stable_sort(clip->events.begin(), clip->events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -86,19 +86,7 @@ std::optional<Vector3> AnimationJson::Vector(const Json::Value& value, const std
 
 std::vector<AnimationEvent> AnimationJson::Events(const Json::Value& object, const std::string& where) {
     std::vector<AnimationEvent> events;
-    const Json::Value& list = object["events"];
-    if (list.isNull()) return events;
-    if (!list.isArray()) {
-        Problem(where, "\"events\" must be a list");
-        return events;
-    }
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        std::string at = where + (where.empty() ? "" : ".") + "events[" + std::to_string(i) + "]";
-        const Json::Value& e = list[i];
-        if (!e.isObject()) {
-            Problem(at, "must be an object");
-            continue;
-        }
+    EachObject(object, "events", where, [&](const Json::Value& e, const std::string& at) {
         OnlyKeys(e, at, {"time", "function", "string", "float", "int"});
         AnimationEvent event;
         event.time = Number(e, "time", at, 0);
@@ -108,7 +96,7 @@ std::vector<AnimationEvent> AnimationJson::Events(const Json::Value& object, con
         event.floatParameter = Number(e, "float", at, 0);
         event.intParameter = static_cast<int>(Number(e, "int", at, 0));
         events.push_back(std::move(event));
-    }
+    });
     return events;
 }
 

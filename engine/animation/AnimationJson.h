@@ -40,6 +40,24 @@ public:
     /// An "events" array: time, function, string, float, int.
     std::vector<AnimationEvent> Events(const Json::Value& object, const std::string& where);
 
+    /// Calls `read(element, at)` for every object of the list `object[key]`, with `at`
+    /// naming the element ("states[2]", "states[2].behaviours[0]"). A missing list reads
+    /// as empty; a value that is not a list and elements that are not objects are problems.
+    template <class Read>
+    void EachObject(const Json::Value& object, const char* key, const std::string& where, Read&& read) {
+        const Json::Value& list = object[key];
+        if (list.isNull()) return;
+        if (!list.isArray()) {
+            Problem(where, "\"" + std::string(key) + "\" must be a list");
+            return;
+        }
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            const std::string at = where + (where.empty() ? "" : ".") + key + "[" + std::to_string(i) + "]";
+            if (!list[i].isObject()) Problem(at, "must be an object");
+            else read(list[i], at);
+        }
+    }
+
 private:
     std::string source_;
     std::vector<std::string> problems_;

@@ -132,19 +132,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         json.Problem("type", "must be \"AnimatorController\"");
     controller->defaultState = json.String(*root, "defaultState", "", false);
 
-    auto list = [&](const char* key) -> const Json::Value& {
-        const Json::Value& v = (*root)[key];
-        if (!v.isNull() && !v.isArray()) json.Problem(key, "must be a list");
-        return v;
-    };
-    const Json::Value& parameters = list("parameters");
-    for (Json::ArrayIndex i = 0; parameters.isArray() && i < parameters.size(); ++i) {
-        std::string at = "parameters[" + std::to_string(i) + "]";
-        const Json::Value& p = parameters[i];
-        if (!p.isObject()) {
-            json.Problem(at, "must be an object");
-            continue;
-        }
+    json.EachObject(*root, "parameters", "", [&](const Json::Value& p, const std::string& at) {
         json.OnlyKeys(p, at, {"name", "type", "default"});
         AnimatorControllerParameter parameter;
         parameter.name = json.String(p, "name", at, true);
@@ -154,15 +142,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         if (p["default"].isBool()) parameter.defaultValue = p["default"].asBool() ? 1.0f : 0.0f;
         else parameter.defaultValue = json.Number(p, "default", at, 0);
         controller->parameters.push_back(std::move(parameter));
-    }
-    const Json::Value& states = list("states");
-    for (Json::ArrayIndex i = 0; states.isArray() && i < states.size(); ++i) {
-        std::string at = "states[" + std::to_string(i) + "]";
-        const Json::Value& s = states[i];
-        if (!s.isObject()) {
-            json.Problem(at, "must be an object");
-            continue;
-        }
+    });
+    json.EachObject(*root, "states", "", [&](const Json::Value& s, const std::string& at) {
         json.OnlyKeys(s, at, {"name", "tag", "length", "loop", "speed", "events", "behaviours"});
         AnimatorStateDef state;
         state.name = json.String(s, "name", at, true);
@@ -171,15 +152,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         state.loop = json.Bool(s, "loop", at, true);
         state.speed = json.Number(s, "speed", at, 1);
         state.events = json.Events(s, at);
-        const Json::Value& behaviours = s["behaviours"];
-        if (!behaviours.isNull() && !behaviours.isArray()) json.Problem(at, "\"behaviours\" must be a list");
-        for (Json::ArrayIndex b = 0; behaviours.isArray() && b < behaviours.size(); ++b) {
-            std::string bat = at + ".behaviours[" + std::to_string(b) + "]";
-            const Json::Value& spec = behaviours[b];
-            if (!spec.isObject()) {
-                json.Problem(bat, "must be an object");
-                continue;
-            }
+        json.EachObject(s, "behaviours", at, [&](const Json::Value& spec, const std::string& bat) {
             json.OnlyKeys(spec, bat, {"type", "fields"});
             StateBehaviourSpec behaviour;
             behaviour.type = json.String(spec, "type", bat, true);
@@ -190,17 +163,10 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 else json.Problem(bat + ".fields." + key, "must be a bool, a number, a text or a list of numbers");
             }
             state.behaviours.push_back(std::move(behaviour));
-        }
+        });
         controller->states.push_back(std::move(state));
-    }
-    const Json::Value& transitions = list("transitions");
-    for (Json::ArrayIndex i = 0; transitions.isArray() && i < transitions.size(); ++i) {
-        std::string at = "transitions[" + std::to_string(i) + "]";
-        const Json::Value& t = transitions[i];
-        if (!t.isObject()) {
-            json.Problem(at, "must be an object");
-            continue;
-        }
+    });
+    json.EachObject(*root, "transitions", "", [&](const Json::Value& t, const std::string& at) {
         json.OnlyKeys(t, at, {"from", "to", "conditions", "hasExitTime", "exitTime", "canTransitionToSelf"});
         AnimatorTransitionDef transition;
         transition.from = json.String(t, "from", at, false);
@@ -209,15 +175,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
         transition.hasExitTime = json.Bool(t, "hasExitTime", at, false);
         transition.exitTime = json.Number(t, "exitTime", at, 1);
         transition.canTransitionToSelf = json.Bool(t, "canTransitionToSelf", at, false);
-        const Json::Value& conditions = t["conditions"];
-        if (!conditions.isNull() && !conditions.isArray()) json.Problem(at, "\"conditions\" must be a list");
-        for (Json::ArrayIndex c = 0; conditions.isArray() && c < conditions.size(); ++c) {
-            std::string cat = at + ".conditions[" + std::to_string(c) + "]";
-            const Json::Value& cv = conditions[c];
-            if (!cv.isObject()) {
-                json.Problem(cat, "must be an object");
-                continue;
-            }
+        json.EachObject(t, "conditions", at, [&](const Json::Value& cv, const std::string& cat) {
             json.OnlyKeys(cv, cat, {"parameter", "mode", "threshold"});
             AnimatorCondition condition;
             condition.parameter = json.String(cv, "parameter", cat, true);
@@ -227,9 +185,9 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
                 json.Problem(cat, "mode \"" + mode + "\" is none of If, IfNot, Greater, Less, Equals, NotEqual");
             condition.threshold = json.Number(cv, "threshold", cat, 0);
             transition.conditions.push_back(std::move(condition));
-        }
+        });
         controller->transitions.push_back(std::move(transition));
-    }
+    });
     problems = json.problems();
     if (problems.empty()) problems = controller->Validate();
     if (!problems.empty()) return nullptr;

@@ -288,6 +288,11 @@ TEST_F(AnimatorTest, BrokenControllerFilesNameEveryProblem) {
                   "Bad.json: parameters[0]: type \"Long\" is none of Float, Int, Bool, Trigger"},
              Case{R"({"states": [{"name": "A", "lenght": 2}]})", "Bad.json: states[0]: unknown key \"lenght\""},
              Case{R"({"states": []})", "Bad.json: states: a controller needs at least one state"},
+             Case{R"({"states": 5})", "Bad.json: \"states\" must be a list"},
+             Case{R"({"states": [{"name": "A", "behaviours": [1]}]})",
+                  "Bad.json: states[0].behaviours[0]: must be an object"},
+             Case{R"({"states": [{"name": "A"}], "transitions": [{"to": "A", "conditions": {}}]})",
+                  "Bad.json: transitions[0]: \"conditions\" must be a list"},
          }) {
         SCOPED_TRACE(c.json);
         std::vector<std::string> problems;
