@@ -50,6 +50,7 @@ function(tycoon_add_tests target folder)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     TYCOON_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
+    TYCOON_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests"
     TYCOON_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

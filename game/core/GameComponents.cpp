@@ -1,6 +1,7 @@
 #include "game/core/GameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "framework/i18n/I18NComponents.h"
 #include "publisher/ui/PublisherComponents.h"
 #include "game/camera_input/CameraInputComponents.h"
 #include "game/core/BaseMonBehaviour.h"
@@ -14,7 +15,8 @@
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
-    // The platform layer's components are the game's too; they register first.
+    // The framework's and the platform layer's components are the game's too; they register first.
+    framework::RegisterI18NComponents(registry);
     publisher::RegisterPublisherComponents(registry);
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);

@@ -12,7 +12,8 @@ using namespace tpltest;
 namespace {
 
 // Sample templates kept beside this test, written the way the game's data is.
-std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+// (Not __FILE__: a compiler cache may make it relative to the build folder.)
+std::filesystem::path FixtureRoot() { return std::filesystem::path(TYCOON_TESTS_DIR) / "engine/template/fixtures"; }
 
 class ValidateTest : public ::testing::Test {
 protected:
