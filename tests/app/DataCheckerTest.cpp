@@ -44,7 +44,7 @@ protected:
     ~DataCheckerTest() override { fs::remove_all(copy); }
 
     // Whether some problem names `file` and says something containing `text`.
-    static bool Reports(const std::vector<DataProblem>& problems, const std::string& file, const std::string& text) {
+    static bool Reports(const std::vector<engine::Problem>& problems, const std::string& file, const std::string& text) {
         for (const auto& p : problems)
             if (p.file == file && p.ToString().find(text) != std::string::npos) return true;
         return false;
