@@ -92,6 +92,15 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         {"sheet record without key",
          [](const fs::path& d) { WriteFile(d / "Sheets/Language.json", "[ { \"CN\": \"无\", \"EN\": \"none\" } ]"); },
          "Sheets/Language.json", "Lang"},
+        {"bad material colour",
+         [](const fs::path& d) { WriteFile(d / "Materials/TouchMaterial.json", "{\"color\": \"red\"}"); },
+         "Materials/TouchMaterial.json", "color: expected"},
+        {"animation state without a name",
+         [](const fs::path& d) { Replace(d / "Animations/Worker.json", "\"name\": \"Idle\", ", ""); },
+         "Animations/Worker.json", "states[0]: missing \"name\""},
+        {"unknown language in the settings",
+         [](const fs::path& d) { WriteFile(d / "I18NConfig.json", "{\"language\": \"Klingon\"}"); },
+         "I18NConfig.json", "language: unknown value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +112,25 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         std::ostringstream out;
         EXPECT_EQ(RunCheckData(copy, out), 1);
         EXPECT_NE(out.str().find(c.file), std::string::npos) << out.str();
+    }
+}
+
+// A file nested far too deep is one problem naming the file and the place, never a crash.
+TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const char* files[] = {"Config/SpinConfig.json",      "Prefabs/World_1.json",  "Scenes/Main.json",
+                           "Materials/TouchMaterial.json", "Animations/Worker.json", "I18NConfig.json",
+                           "Sheets/Language.json"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        fs::remove_all(copy);
+        fs::copy(TYCOON_RESOURCES_DIR, copy, fs::copy_options::recursive);
+        WriteFile(copy / file, deep);
+        std::ostringstream out;
+        EXPECT_EQ(RunCheckData(copy, out), 1);
+        EXPECT_NE(out.str().find(std::string(file) + ": line 1, column 201: objects and arrays nest deeper"),
+                  std::string::npos)
+            << out.str();
     }
 }
 
