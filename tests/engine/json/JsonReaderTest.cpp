@@ -14,6 +14,13 @@ std::string Nested(int depth, char open = '[', char close = ']') {
     return std::string(depth, open) + std::string(depth, close);
 }
 
+/// An array of `count` empty objects and arrays: many brackets, two levels deep.
+std::string Siblings(int count) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i) text += i % 2 ? "{}," : "[],";
+    return text + "{}]";
+}
+
 struct Case {
     const char* what;
     std::string text;
@@ -31,6 +38,7 @@ TEST(JsonReaderTest, AppliesOneRuleSetAndNamesTheFileAndPlaceOfEachBreach) {
         {"byte-order mark", "\xEF\xBB\xBF{\"a\": 1}", Mode::Strict, nullptr, nullptr},
         {"brackets inside strings", R"({"a": "[[[[{{{{", "b": "\"]"})", Mode::Strict, nullptr, nullptr},
         {"as deep as allowed", Nested(JsonReader::kMaxDepth), Mode::Strict, nullptr, nullptr},
+        {"more siblings than the depth limit", Siblings(JsonReader::kMaxDepth + 1), Mode::Strict, nullptr, nullptr},
         {"duplicate key", "{\"a\": 1,\n \"a\": 2}", Mode::Strict, "line 2, column 2", "not valid JSON: Duplicate key: 'a'"},
         {"trailing text", R"({"a": 1} x)", Mode::Strict, "line 1, column 10",
          "not valid JSON: Extra non-whitespace after JSON value."},
