@@ -1,7 +1,7 @@
 #pragma once
 
-// Readers shared by the animation assets' JSON loaders. Only the loaders' .cpp files
-// include this (the JSON library is private to the engine).
+// Readers shared by the animation assets' JSON loaders, on the engine's JSON reader.
+// Only the loaders' .cpp files include this.
 
 #include <json/json.h>
 

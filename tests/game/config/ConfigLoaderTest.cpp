@@ -136,9 +136,9 @@ TEST_P(FileProblemTest, NamesTheFileAndYieldsNoTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileProblemTest,
     ::testing::Values(
-        FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}", "line 2, column 22",
+        FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}", "line 2, column 24",
                  "", "not valid JSON: Missing '}' or object member name"},
-        FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})", "line 1, column 45", "",
+        FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})", "line 1, column 46", "",
                  "not valid JSON: Duplicate key: 'ID'"},
         FileCase{"not an object", R"([1, 2, 3])", "", "", "expected an object holding \"type\""},
         FileCase{"no type", R"({"records": []})", "", "type", "missing required field"},
