@@ -1,7 +1,7 @@
 #pragma once
 
 // The JSON library is the document model of the engine and of the layers that read
-// data; only .cpp files include this header.
+// data; include this from .cpp files and private helper headers, not public headers.
 
 #include <json/json.h>
 

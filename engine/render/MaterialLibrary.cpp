@@ -69,7 +69,8 @@ std::optional<Material> MaterialLibrary::Read(const std::string& name, std::vect
 Material MaterialLibrary::Load(const std::string& name) {
     std::vector<Problem> problems;
     if (std::optional<Material> material = Read(name, problems)) return *material;
-    for (const Problem& problem : problems) Log::Warning("material '" + name + "': " + problem.ToString() + "; drawn white");
+    for (const Problem& problem : problems)
+        Log::Warning("material '" + name + "': " + problem.ToString() + "; drawn white");
     Material material;
     material.name = name;
     return material;

@@ -3,7 +3,6 @@
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"

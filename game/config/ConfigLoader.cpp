@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <sstream>
 
 #include "engine/json/JsonReader.h"
 #include "game/config/ConfigFiles.h"

@@ -1,6 +1,7 @@
 // A data file nested far too deep must not bring the game down: the start-up logs the
 // file and the place and plays on, as it does for any bad file of that kind (a table is
-// left out, a template is not built, a material draws white, an animation stays still).
+// left out, a template is not built, a material draws white, an animation stays still),
+// or, for the first scene, does not start, as without one.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -61,6 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Files, DeepDataStartupScenarioTest,
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// Without its first scene the game cannot start at all; a deep one stops it cleanly, as
+// a missing one does.
+class DeepFirstSceneTest : public test::GameScenarioTest {};
+
+TEST_F(DeepFirstSceneTest, TheStartFailsNamingTheFileAndPlace) {
+    const fs::path data = saveDir.string() + "-resources";
+    fs::remove_all(data);
+    fs::copy(TYCOON_RESOURCES_DIR, data, fs::copy_options::recursive);
+    std::ofstream(data / "Scenes/Main.json", std::ios::binary | std::ios::trunc)
+        << std::string(100000, '{');
+    options.resourcesDir = data.string();
+    game = std::make_unique<GameApp>(options);
+    EXPECT_FALSE(game->Start());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "Scenes/Main.json: line 1, column 201: objects and arrays nest deeper"));
+    game.reset();
+    fs::remove_all(data);
+}
 
 }  // namespace
 }  // namespace app
