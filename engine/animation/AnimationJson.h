@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,7 +77,14 @@ std::shared_ptr<T> LoadAnimationAsset(std::string_view resourceName, std::string
     }
     std::vector<engine::Problem> problems;
     auto asset = T::FromJson(*text, resourceName, problems);
-    for (const auto& p : problems) Log::Error(std::string(kind) + " error: " + p.ToString());
+    // Problems name the file ("Animations/Worker.json"), as the data checker does.
+    std::string file(resourceName);
+    if (auto path = Resources::Resolve(resourceName); path && std::filesystem::path(file).extension().empty())
+        file += path->extension().string();
+    for (auto& p : problems) {
+        if (p.file == resourceName) p.file = file;
+        Log::Error(std::string(kind) + " error: " + p.ToString());
+    }
     return asset;
 }
 

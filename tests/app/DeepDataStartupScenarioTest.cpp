@@ -16,19 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DeepFile {
-    const char* file;    // below the resources folder
-    const char* logged;  // how the start-up names it
-};
-
-void PrintTo(const DeepFile& c, std::ostream* os) { *os << c.file; }
-
-class DeepDataStartupScenarioTest : public test::GameScenarioTest, public ::testing::WithParamInterface<DeepFile> {
+class DeepDataStartupScenarioTest : public test::GameScenarioTest, public ::testing::WithParamInterface<const char*> {
 protected:
     DeepDataStartupScenarioTest() {
         fs::remove_all(data);
         fs::copy(TYCOON_RESOURCES_DIR, data, fs::copy_options::recursive);
-        std::ofstream(data / GetParam().file, std::ios::binary | std::ios::trunc)
+        std::ofstream(data / GetParam(), std::ios::binary | std::ios::trunc)
             << std::string(100000, '[') << std::string(100000, ']');
         options.resourcesDir = data.string();
         game = std::make_unique<GameApp>(options);
@@ -45,19 +38,15 @@ TEST_P(DeepDataStartupScenarioTest, TheFileAndPlaceAreLoggedAndTheGamePlaysOn) {
     StartToBattle();
     Frames(120);
     EXPECT_EQ(game::GameStateMgr::Instance().curState(), game::GameState::Battle);
-    EXPECT_TRUE(log->Contains(std::string(GetParam().logged) + ": line 1, column 201: objects and arrays nest deeper"))
-        << GetParam().file;
+    EXPECT_TRUE(log->Contains(std::string(GetParam()) + ": line 1, column 201: objects and arrays nest deeper"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DeepDataStartupScenarioTest,
-                         ::testing::Values(DeepFile{"Config/SpinConfig.json", "Config/SpinConfig.json"},
-                                           DeepFile{"Config/WorldPrefabConfig.json", "Config/WorldPrefabConfig.json"},
-                                           DeepFile{"Prefabs/World_1.json", "Prefabs/World_1.json"},
-                                           DeepFile{"UI/UILoading.json", "UI/UILoading.json"},
-                                           DeepFile{"Materials/TouchMaterial.json", "Materials/TouchMaterial.json"},
-                                           DeepFile{"Animations/Worker.json", "Animations/Worker"}),
-                         [](const ::testing::TestParamInfo<DeepFile>& info) {
-                             std::string name = info.param.file;
+                         ::testing::Values("Config/SpinConfig.json", "Config/WorldPrefabConfig.json",
+                                           "Prefabs/World_1.json", "UI/UILoading.json", "Materials/TouchMaterial.json",
+                                           "Animations/Worker.json"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
