@@ -1,5 +1,8 @@
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -132,6 +135,25 @@ TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
                   std::string::npos)
             << out.str();
     }
+}
+
+// The program itself, as a player or a build script runs it: it exits 1, never on a
+// signal, and prints the file.
+TEST_F(DataCheckerTest, TheProgramExitsOneOnADeepFile) {
+    WriteFile(copy / "Config/SpinConfig.json", std::string(100000, '{'));
+    const std::string command = std::string("'") + TYCOON_BINARY_DIR + "/app/tycoon' check-data --resources '" +
+                                copy.string() + "' 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("Config/SpinConfig.json: line 1, column 201: objects and arrays nest deeper"),
+              std::string::npos)
+        << output;
 }
 
 }  // namespace
