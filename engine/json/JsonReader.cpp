@@ -128,11 +128,12 @@ Scan Prescan(std::string_view text, JsonReader::Mode mode) {
             content = true;
         if (in == In::LineComment && blankingRemark)
             for (std::size_t k = 0; k < length; ++k) blank(i + k);
+        // Columns count bytes, as the library's own messages do.
         if (c == '\n') {
             ++line;
             column = 1;
         } else {
-            ++column;
+            column += static_cast<int>(length);
         }
         i += length;
     }

@@ -33,7 +33,8 @@ namespace engine {
 /// server: it also allows 'single-quoted' strings and "#" remarks to the end of the
 /// line. Everything else is as above.
 ///
-/// A file that breaks a rule gives one problem naming the file and the line and column:
+/// A file that breaks a rule gives one problem naming the file and the line and column
+/// (counted in bytes from 1):
 /// {"Config/Sound.json", "line 3, column 5", "", "not valid JSON: Missing ',' or '}' in
 /// object declaration"}.
 class JsonReader {

@@ -55,6 +55,8 @@ TEST(JsonReaderTest, AppliesOneRuleSetAndNamesTheFileAndPlaceOfEachBreach) {
         {"surrogate", "{\"a\": \"\xED\xA0\x80\"}", Mode::Strict, "line 1, column 8", "not valid UTF-8"},
         {"cut sequence at the end", "{}\xE7\x94", Mode::Strict, "line 1, column 3", "not valid UTF-8"},
         {"invalid byte in a comment", "// \xFF\n{}", Mode::Strict, "line 1, column 4", "not valid UTF-8"},
+        {"columns count bytes", "{\"\xE7\x94\xB2\": [\xFF]}", Mode::Strict, "line 1, column 10", "not valid UTF-8"},
+        {"the library counts alike", "{\"\xE7\x94\xB2\": x}", Mode::Strict, "line 1, column 9", "not valid JSON"},
         {"empty file", "", Mode::Strict, "line 1, column 1", "the file is empty"},
         {"only whitespace and comments", " \n// nothing\n/* here */ ", Mode::Strict, "line 3, column 12",
          "the file is empty"},
