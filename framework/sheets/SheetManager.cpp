@@ -34,7 +34,9 @@ bool Decode(const std::string& bytes, google::protobuf::MessageLite& message, st
 }
 
 std::optional<std::string> ReadFromResources(std::string_view name) {
-    auto bytes = engine::Resources::ReadBytes(name);
+    // The editable source ("Sheets/Language.json") stands in the resources under the
+    // same name and would be found first; the compiled byte file is asked for by its own.
+    auto bytes = engine::Resources::ReadBytes(std::string(name) + ".bytes");
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

@@ -23,6 +23,7 @@ public:
         std::string error;                  // one line, when not ok
         std::vector<std::string> warnings;  // one line each
         int records = 0;
+        std::vector<std::string> keys;      // every "Lang", in file order
     };
 
     static Result Compile(std::string_view json, std::string_view sourceName);

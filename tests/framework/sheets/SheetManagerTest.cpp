@@ -114,5 +114,18 @@ TEST_F(SheetManagerTest, TheBuiltLanguageSheetLoadsFromTheResourceRoot) {
     EXPECT_NE(sheets.GetLanguage(list.front().lang()), nullptr);
 }
 
+TEST_F(SheetManagerTest, TheGameFindsTheCompiledSheetBesideItsEditableSource) {
+    // As the game runs: the resources first (where Sheets/Language.json stands), then the
+    // build's generated folder with the compiled sheet.
+    const auto previousGenerated = engine::Resources::GeneratedRoot();
+    engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+    const sheets::Language* ok = sheets.GetLanguage("^Ok");
+    engine::Resources::SetGeneratedRoot(previousGenerated);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->cn(), "确定");
+    EXPECT_EQ(ok->en(), "OK");
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
+}
+
 }  // namespace
 }  // namespace framework
