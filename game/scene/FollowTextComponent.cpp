@@ -62,7 +62,7 @@ void FollowTextComponent::Update() { Follow(); }
 
 void FollowTextComponent::Follow() {
     if (!lb || !followNode) return;
-    const float w = followNode->sizeDelta.x;
+    const float w = followNode->rect().width;
     const float r = RenderedWidth(lb->text(), lb->fontSize());
     followNode->SetAnchoredPosition({-(w + r) / 2 - space, 0});
     if (isCenter && rectTransform) {
