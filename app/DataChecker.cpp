@@ -68,7 +68,8 @@ void CollectLabelKeys(const engine::Template& tpl, std::set<LabelKey>& out) {
             if (key.empty())
                 if (const auto* text = tpl.FindComponent(index, typeid(engine::Text))) key = StringField(*text, "text");
             if (key.empty())
-                if (const auto* rich = tpl.FindComponent(index, typeid(engine::RichText))) key = StringField(*rich, "text");
+                if (const auto* rich = tpl.FindComponent(index, typeid(engine::RichText)))
+                    key = StringField(*rich, "text");
             if (!key.empty()) out.insert({node.file, node.where, key, false});
         }
         if (const auto* table = tpl.FindComponent(index, typeid(game::LanguageComponent)))
@@ -96,7 +97,8 @@ void CheckTemplates(const std::filesystem::path& dir, std::vector<DataProblem>& 
 }
 
 // The sheet's keys; nothing when the sheet cannot be read (that is reported).
-std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::path& dir, std::vector<DataProblem>& out) {
+std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::path& dir,
+                                                        std::vector<DataProblem>& out) {
     const auto source = dir / "Sheets" / "Language.json";
     std::ifstream in(source, std::ios::binary);
     if (!in) {
@@ -120,7 +122,8 @@ void CheckLabelKeys(const std::filesystem::path& dir, const std::set<LabelKey>& 
         if (label.fromTable) {
             if (texts && !texts->Find(label.key))
                 out.push_back({label.file, label.where,
-                               "LanguageComponent key \"" + label.key + "\" has no record in Config/LanguageConfig.json"});
+                               "LanguageComponent key \"" + label.key +
+                                   "\" has no record in Config/LanguageConfig.json"});
         } else if (sheetKeys && !sheetKeys->contains(label.key)) {
             out.push_back({label.file, label.where,
                            "text key \"" + label.key + "\" has no row in the language sheet (Sheets/Language.json)"});

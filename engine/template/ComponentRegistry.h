@@ -155,11 +155,12 @@ ComponentRegistration<T>& ComponentRegistration<T>::Property(std::string name,
 
 template <class T>
 template <class M, class C, class R>
-ComponentRegistration<T>& ComponentRegistration<T>::Record(std::string name, R C::*member,
-                                                           std::initializer_list<std::pair<std::string_view, M R::*>> parts) {
+ComponentRegistration<T>& ComponentRegistration<T>::Record(
+    std::string name, R C::*member, std::initializer_list<std::pair<std::string_view, M R::*>> parts) {
     static_assert(std::is_base_of_v<C, T>, "the member must belong to T or one of its bases");
     if (type_)
-        for (const auto& [part, sub] : parts) registry_->AddField(*type_, detail::MakeRecordMember<T>(name, part, member, sub));
+        for (const auto& [part, sub] : parts)
+            registry_->AddField(*type_, detail::MakeRecordMember<T>(name, part, member, sub));
     return *this;
 }
 

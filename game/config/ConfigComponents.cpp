@@ -6,7 +6,9 @@
 namespace game {
 
 void RegisterConfigComponents(engine::ComponentRegistry& registry) {
-    registry.Register<LanguageComponent>("LanguageComponent").Base<BaseMonBehaviour>().Field("key", &LanguageComponent::key);
+    registry.Register<LanguageComponent>("LanguageComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("key", &LanguageComponent::key);
 }
 
 }  // namespace game

@@ -96,7 +96,8 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          "UI/UISetting.json", "UISetting/panel/lb_soundTip: text key \"^SoundGone\" has no row in the language sheet"},
         {"sheet row of a label removed",
          [](const fs::path& d) {
-             Replace(d / "Sheets/Language.json", ",\n  { \"Lang\": \"^ClaimAll\", \"CN\": \"全部领取\", \"EN\": \"Claim All\" }", "");
+             Replace(d / "Sheets/Language.json",
+                     ",\n  { \"Lang\": \"^ClaimAll\", \"CN\": \"全部领取\", \"EN\": \"Claim All\" }", "");
          },
          "UI/UITask.json", "text key \"^ClaimAll\" has no row"},
         {"label key taken from its text",

@@ -82,8 +82,10 @@ TEST_F(RecordFieldTest, MistakesInARecordAreNamedWithTheMember) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"unknown member", R"({ "margin": { "lft": 1 } })", "Box, Framed.margin.lft: unknown member \"lft\" (expected: left, right, top, bottom)"},
-        {"not an object", R"({ "margin": 5 })", "Framed.margin: expects a record (a JSON object of left, right, top, bottom), got 5"},
+        {"unknown member", R"({ "margin": { "lft": 1 } })",
+         "Box, Framed.margin.lft: unknown member \"lft\" (expected: left, right, top, bottom)"},
+        {"not an object", R"({ "margin": 5 })",
+         "Framed.margin: expects a record (a JSON object of left, right, top, bottom), got 5"},
         {"wrong kind", R"({ "margin": { "top": "high" } })", "Framed.margin.top: expects float"},
         // Members are written inside their record only: one way to write each value.
         {"member as a field", R"({ "margin.left": 1 })", "Framed has no field \"margin.left\""},

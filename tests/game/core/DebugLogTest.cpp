@@ -81,7 +81,8 @@ TEST_F(DebugLogTest, TheLabelShowsEveryFigure) {
                   engine::Format(DebugLog::_fps, "f2") + "\ndpi:442.5");
     EXPECT_GT(DebugLog::_fps, 0);
     DebugLog::_fps = 59.996f;
-    EXPECT_EQ(DebugLog::Content(96), "系统显存:512 系统内存:4096 核心数:8\n总内存:300 总保留内存:1200\nFPS: 60.00\ndpi:96");
+    EXPECT_EQ(DebugLog::Content(96),
+              "系统显存:512 系统内存:4096 核心数:8\n总内存:300 总保留内存:1200\nFPS: 60.00\ndpi:96");
 }
 
 TEST(DebugLogDevice, ThisMachineReportsItsMemoryAndProcessors) {
