@@ -4,8 +4,10 @@
 #include "framework/i18n/I18NComponents.h"
 #include "publisher/ui/PublisherComponents.h"
 #include "game/camera_input/CameraInputComponents.h"
+#include "game/config/ConfigComponents.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/DebugLog.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/windows/UIOffline.h"
@@ -22,6 +24,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);
+    RegisterConfigComponents(registry);
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
@@ -29,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSceneComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
+    registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();
 }
 
 }  // namespace game

@@ -115,12 +115,22 @@ TEST_F(TextComponentTest, ATextRecycledEarlyStopsWhereItIsAndRestartsFromThePopW
     EXPECT_EQ(again->MoveNode->localPosition(), Vector3::up());
 }
 
-TEST_F(TextComponentTest, ShowGoldTextWritesTheFlooredAmountWithItsUnit) {
+TEST_F(TextComponentTest, ShowGoldTextWritesTheAmountsBigNumberTextUnrounded) {
     TextComponent* text = TextComponent::ShowGoldText(1234.9, {0, 1.5f, 0});
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->lb->text(), "+" + BigNumber(1234).ToString());
+    EXPECT_EQ(text->lb->text(), "+1.23K");
     EXPECT_EQ(text->node()->position(), (Vector3{0, 1.5f, 0}));
     EXPECT_EQ(pool().GetList.size(), 1u);
+    // A cycle worth a fraction of a coin shows its fraction, as the purse counts it.
+    struct Case {
+        double gold;
+        const char* shown;
+    };
+    for (const Case& c : {Case{12.75, "+12.75"}, Case{0.5, "+0.5"}, Case{999.996, "+1000"}}) {
+        TextComponent* fractional = TextComponent::ShowGoldText(c.gold, {0, 0, 0});
+        ASSERT_NE(fractional, nullptr);
+        EXPECT_EQ(fractional->lb->text(), c.shown) << c.gold;
+    }
 }
 
 TEST(TextComponentFontSize, RunsFromHalfAtTheClosestZoomToOneAndAHalfAtTheWidest) {
