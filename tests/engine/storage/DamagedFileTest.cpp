@@ -128,7 +128,7 @@ TEST_P(DamagedFileCompanionTest, ATakenCompanionNameSkipsThatNameForTheWholeSet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Companions, DamagedFileCompanionTest, ::testing::Values("-wal", "-shm", "-journal"),
-                         [](const auto& info) { return test_names::Identifier(info.param); });
+                         [](const auto& info) { return test_names::Identifier(info.param + 1); });  // without the dash
 
 TEST_F(DamagedFileTest, AMissingFileIsReported) {
     auto result = DamagedFile::MoveAside(File(), kNow);

@@ -23,6 +23,7 @@ struct Nesting {
     bool innerEnabled;
     bool secondInner;  // a second, enabled group saying no on the inner node
     bool expected;
+    friend void PrintTo(const Nesting& n, std::ostream* os) { *os << n.name; }
 };
 
 class CanvasGroupNestingTest : public ::testing::TestWithParam<Nesting> {

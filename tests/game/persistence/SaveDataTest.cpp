@@ -215,6 +215,7 @@ TEST_F(SaveDataTest, NumberTextThatDoesNotParseFallsBackAndIsLeftAlone) {
 struct Leaving {
     const char* name;
     void (*leave)(engine::Engine&);
+    friend void PrintTo(const Leaving& l, std::ostream* os) { *os << l.name; }
 };
 
 class SaveDataLeavingTest : public SaveDataTest, public ::testing::WithParamInterface<Leaving> {};

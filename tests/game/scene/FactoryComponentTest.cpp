@@ -162,6 +162,7 @@ TEST_F(FactoryComponentTest, DuringTheEarlyGuideAnUnaffordableValueLevelUpIsPaid
 struct GuideStep {
     GuideType step;
     bool topsUp;  // an unaffordable value level-up is paid instead of the cycle's value
+    friend void PrintTo(const GuideStep& g, std::ostream* os) { *os << EnumToName(g.step); }
 };
 
 class FactoryGuidePayoutTest : public FactoryComponentTest, public ::testing::WithParamInterface<GuideStep> {};

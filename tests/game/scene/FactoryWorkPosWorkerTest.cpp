@@ -151,6 +151,7 @@ struct RestDraw {
     const char* name;
     float draw;
     bool rests;
+    friend void PrintTo(const RestDraw& r, std::ostream* os) { *os << r.name; }
 };
 
 class FactoryWorkPosRestDrawTest : public FactoryWorkPosWorkerTest, public ::testing::WithParamInterface<RestDraw> {};

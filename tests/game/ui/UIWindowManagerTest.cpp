@@ -59,6 +59,7 @@ struct LayerCase {
     UILayer layer;
     const char* name;      // as window templates spell it
     bool drawnByUICamera;  // otherwise a screen overlay
+    friend void PrintTo(const LayerCase& l, std::ostream* os) { *os << l.name; }
 };
 
 class UIWindowLayerTest : public UiTest, public ::testing::WithParamInterface<LayerCase> {};
