@@ -8,6 +8,7 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
+    RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
