@@ -34,7 +34,9 @@ bool Decode(const std::string& bytes, google::protobuf::MessageLite& message, st
 }
 
 std::optional<std::string> ReadFromResources(std::string_view name) {
-    auto bytes = engine::Resources::ReadBytes(name);
+    // The compiled byte file by its full name: without the extension the resources would
+    // answer with the sheet's JSON source beside it.
+    auto bytes = engine::Resources::ReadBytes(std::string(name) + ".bytes");
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

@@ -69,6 +69,7 @@ protected:
     }
     // A tap on the screen point where the main camera sees `node`.
     void TapOn(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(node->position());
         const engine::Input& input = engine::Input::Of(game->engine());
         ASSERT_GT(p.x, 0);
@@ -91,6 +92,11 @@ protected:
         ASSERT_EQ(Shown<game::UIUnlockShow>(), nullptr);
     }
     // Plays quarter-second frames until `done` holds or `seconds` of game time have passed.
+    // The view panned over `node`, as a player's drags would bring it.
+    void LookAt(const engine::Node* node) {
+        Camera().SetWatchPos(node->position());
+        game->Advance(1.0);
+    }
     template <class F>
     bool PlayUntil(F done, double seconds) {
         constexpr double kCoarseStep = 0.25;
@@ -140,7 +146,7 @@ TEST_F(UnlockScenarioTest, ANewGameOpensItsFirstFactoryByTheWindowAndTheSecondBy
     EXPECT_FALSE(Press(panel->btnOK));
     EXPECT_FALSE(second->IsUnlock());
 
-    ASSERT_TRUE(PlayUntil([&] { return Purse().Gold() >= price; }, 600)) << Purse().Gold();
+    ASSERT_TRUE(PlayUntil([&] { return Purse().Gold() >= price; }, 5400)) << Purse().Gold() << " of " << price;
     game->Step(options.step);
     EXPECT_TRUE(panel->btnOK->interactable);
     const double before = Purse().Gold();
@@ -323,7 +329,7 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     auto* scenery = dynamic_cast<game::LoungeComponent*>(lounge->component);
     ASSERT_NE(scenery, nullptr);
     ASSERT_NE(scenery->uIUnlock, nullptr);
-    game->Step(options.step);
+    LookAt(scenery->node());
     game::UILoungeInfoUnlock* panel = scenery->uIUnlock;
     ASSERT_TRUE(panel->node()->activeInHierarchy());
     const double price = lounge->UnlockInfo->GetUnlockCost();
@@ -384,7 +390,7 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
 TEST_F(UnlockScenarioTest, ALoungePanelShortOfGoldShowsTheShortageAndChangesNothing) {
     PlayToBattle();
     game::LoungeInfo* lounge = World(1)->GetLounge(LoungeType::Lounge2);
-    game->Step(options.step);
+    LookAt(dynamic_cast<game::LoungeComponent*>(lounge->component)->node());
     auto* panel = dynamic_cast<game::LoungeComponent*>(lounge->component)->uIUnlock;
     ASSERT_TRUE(panel->btnOK->interactable);
     ASSERT_EQ(Purse().Gold(), 0.0);
