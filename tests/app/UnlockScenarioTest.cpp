@@ -123,12 +123,14 @@ TEST_F(UnlockScenarioTest, ANewGameOpensItsFirstFactoryByTheWindowAndTheSecondBy
     EXPECT_TRUE(window->BuildInfo->activeSelf());
     EXPECT_FALSE(window->LeftTime->activeSelf());
     EXPECT_FALSE(window->btnAd->activeSelf());
+
     ASSERT_TRUE(Press(window->btnOK));
     EXPECT_TRUE(first->IsUnlock());
     EXPECT_EQ(Shown<game::UIUnlock>(), nullptr);
     auto* show = Shown<game::UIUnlockShow>();
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->factoryInfo, first);
+
     CloseCelebration();
 
     // The second factory's panel shows over its lot and waits for the gold.
@@ -143,6 +145,7 @@ TEST_F(UnlockScenarioTest, ANewGameOpensItsFirstFactoryByTheWindowAndTheSecondBy
     EXPECT_TRUE(panel->BuildInfo->activeSelf());
     EXPECT_FALSE(panel->LeftTime->activeSelf());
     EXPECT_FALSE(panel->btnOK->interactable);
+
     EXPECT_FALSE(Press(panel->btnOK));
     EXPECT_FALSE(second->IsUnlock());
 
@@ -216,6 +219,7 @@ TEST_F(UnlockWaitScenarioTest, PayingStartsTheWaitThePanelAndTheWindowCountDownA
     EXPECT_GT(panel->img_progress->fillAmount, fill0);
     EXPECT_NEAR(panel->img_progress->fillAmount, 30.0f / wait, 0.02f);
     EXPECT_NE(panel->lb_leftTime->text(), shown0);
+
 
     // Pressing OK again pays nothing twice; the window opened now shows the countdown.
     TapLockOf(sixth);
@@ -295,6 +299,7 @@ TEST_F(UnlockScenarioTest, WorldTwoOpensThroughItsWindowAfterItsWaitWithThePanel
     EXPECT_EQ(window->worldInfo, world);
     EXPECT_EQ(window->lb_unlockCost->text(), game::UnlockTexts::PriceText(price));
     EXPECT_EQ(window->lb_unlockTime->text(), "900s");
+
     EXPECT_EQ(Camera().watchType, game::WatchType::Focus);
     const double gold = Purse().Gold();
     ASSERT_TRUE(Press(window->btnOK));
@@ -308,6 +313,7 @@ TEST_F(UnlockScenarioTest, WorldTwoOpensThroughItsWindowAfterItsWaitWithThePanel
     EXPECT_TRUE(scenery->uIUnlock->LeftTime->activeSelf());
     EXPECT_EQ(scenery->uIUnlock->lb_leftTime->text(), "14:59");
 
+    LookAt(scenery->Lock->Find("LockScenery"));
     TapOn(scenery->Lock->Find("LockScenery"));
     window = Shown<game::UIUnlockWorld>();
     ASSERT_NE(window, nullptr);
@@ -335,6 +341,7 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     const double price = lounge->UnlockInfo->GetUnlockCost();
     EXPECT_EQ(panel->lb_unlockCost->text(), game::UnlockTexts::PriceText(price));
 
+
     // The benches stand still until factory 1 opens, so the purse moves only by the presses.
     ASSERT_FALSE(Factory(1, 1)->IsUnlock());
     Purse().AddPrize(game::PrizeType::Gold, price + 1000);
@@ -348,6 +355,7 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     EXPECT_FALSE(window->lb_name->text().empty());
     EXPECT_EQ(Camera().watchType, game::WatchType::Focus);
     ASSERT_EQ(window->childList.size(), 3u);
+
 
     const LineType lines[] = {LineType::PosCount, LineType::Gold, LineType::Time};
     for (std::size_t i = 0; i < 3; ++i) {

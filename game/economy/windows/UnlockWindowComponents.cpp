@@ -9,6 +9,7 @@
 #include "game/economy/windows/UIWorldUnlock.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow_Child.h"
+#include "game/ui/UI.h"
 
 namespace game {
 
@@ -69,6 +70,14 @@ void RegisterUnlockWindowComponents(engine::ComponentRegistry& registry) {
         .Base<BaseMonBehaviour>()
         .Field("lb_unlockCost", &UILoungeInfoUnlock::lb_unlockCost)
         .Field("btnOK", &UILoungeInfoUnlock::btnOK);
+}
+
+void CreateUnlockWindows() {
+    UI* ui = UI::Instance();
+    ui->CreateForm<UIUnlock>();
+    ui->CreateForm<UIUnlockWorld>();
+    ui->CreateForm<UIUnlockShow>();
+    ui->CreateForm<Win_BlockUnlockedWindow>();
 }
 
 }  // namespace game
