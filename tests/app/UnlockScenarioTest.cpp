@@ -33,6 +33,7 @@
 #include "game/scene/WorldComponent.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UIMessage.h"
+#include "publisher/support/TestAdapter.h"
 
 namespace app {
 namespace {
@@ -464,6 +465,53 @@ TEST_F(UnlockScenarioTest, BadArgumentsAreLoggedAndNoWindowOpens) {
     auto* window = Shown<game::UIUnlock>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->factoryInfo, Factory(1, 1));
+}
+
+// The same walks with an ad network that counts its ads and answers as told.
+class UnlockAdScenarioTest : public UnlockWaitScenarioTest {
+protected:
+    void InstallNetwork() {
+        publisher::PlatformManager* platform = publisher::PlatformManager::Instance();
+        platform->SetAdConfig("interstitial", "interstitialAd");
+        network = &publisher::test::InstallTestAdapter(*platform);
+    }
+    publisher::test::TestAdapter* network = nullptr;
+};
+
+TEST_F(UnlockAdScenarioTest, ClosingTheCelebrationOfTheFourthFactoryShowsAnInterstitialButOfTheThirdNot) {
+    PlayToBattle();
+    InstallNetwork();
+    OpenFactoriesBefore(3);
+    CloseCelebrationsQuietly();
+    const int before = network->interstitials;
+    ASSERT_TRUE(Factory(1, 3)->UnlockFactory(true));
+    ASSERT_EQ(Factory(1, 3)->ID, 3);
+    auto* show = Shown<game::UIUnlockShow>();
+    ASSERT_NE(show, nullptr);
+    ASSERT_TRUE(Press(show->addCloseBtnListenerList[0]));
+    EXPECT_EQ(network->interstitials, before);
+    ASSERT_TRUE(Factory(1, 4)->UnlockFactory(true));
+    show = Shown<game::UIUnlockShow>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->factoryInfo, Factory(1, 4));
+    ASSERT_TRUE(Press(show->addCloseBtnListenerList[0]));
+    EXPECT_EQ(network->interstitials, before + 1);
+}
+
+TEST_F(UnlockAdScenarioTest, AVideoClosedEarlyLeavesTheWaitAndThePurseAsTheyWere) {
+    SetUpSixth();
+    InstallNetwork();
+    ASSERT_TRUE(Press(panel->btnOK));
+    ASSERT_EQ(sixth->UnlockInfo->UnlockProgress(), UnlockProgressType::WaitTimeLock);
+    game->Step(options.step);
+    network->videoCode = publisher::kAdClosedEarly;
+    const int videos = network->videos;
+    ASSERT_TRUE(Press(panel->btnAd));
+    EXPECT_EQ(network->videos, videos + 1);
+    EXPECT_EQ(sixth->UnlockInfo->UnlockProgress(), UnlockProgressType::WaitTimeLock);
+    network->videoCode = publisher::kAdDone;
+    ASSERT_TRUE(Press(panel->btnAd));
+    EXPECT_TRUE(sixth->IsUnlock());
 }
 
 }  // namespace
