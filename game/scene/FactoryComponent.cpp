@@ -267,8 +267,11 @@ void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& positio
     if (!camera) return;
     if (guideType == GuideType::TouchLevelUpFactory) {
         position = camera->WorldToScreenPoint(node()->position());
+    } else if (guideType == GuideType::UnlockFactory && uIUnlock && uIUnlock->btnOK) {
+        const engine::Node* button = uIUnlock->btnOK->node();
+        position = camera->WorldToScreenPoint(button->position() + button->right());
     } else if (guideType == GuideType::UnlockFactory && Lock) {
-        // The unlock panel hangs on the lock marker; its button sits just right of it.
+        // Without its panel the lock marker stands for the button.
         position = camera->WorldToScreenPoint(Lock->position() + Lock->right());
     }
 }
