@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterOfflineWindows(registry);
+    RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();

@@ -20,6 +20,7 @@
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -123,6 +124,7 @@ void GameStateMgr::EnterLoadBattle() {
     Log("LoadBattleScene");
     UI::Instance()->CreateForm<UIMessage>();
     UI::Instance()->CreateForm<UIEffect>();
+    CreateUnlockWindows();
     CoDelegator::Run(LoadBattleRoutine(), "LoadBattle");
 }
 

@@ -2,10 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/economy/windows/UIUnlockWorld.h"
+#include "game/economy/windows/UIWorldUnlock.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
+#include "game/ui/UI.h"
 
 namespace game {
 
@@ -46,6 +49,8 @@ void WorldComponent::FindTips() {
 void WorldComponent::LoadData(WorldInfo* worldInfo) {
     DataMonBehaviour<WorldInfo>::LoadData(worldInfo);
     if (!worldInfo) return;
+    if (!uIUnlock) uIUnlock = node()->GetComponentInChildren<UIWorldUnlock>(true);
+    if (uIUnlock) uIUnlock->LoadData(worldInfo);
     node()->SetLocalPosition({kWorldSpacing * static_cast<float>(worldInfo->WorldID) - kWorldSpacing, 0, 0});
 }
 
@@ -53,6 +58,7 @@ void WorldComponent::InitData() {
     if (!Data) return;
     SetActive(Unlock, Data->IsUnlock());
     SetActive(Lock, !Data->IsUnlock());
+    if (!Data->IsUnlock() && uIUnlock) uIUnlock->InitData();
 }
 
 CameraArea WorldComponent::GetCameraArea() const {
@@ -80,7 +86,7 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
     if (HasTouchFlag(touchType, TouchType::ShowUnlockWorld) && !Data->IsUnlock()) {
         if (windows) windows->ShowUnlockWorld(Data->WorldID);
-        else Log("UIUnlockWorld would open for world ", Data->WorldID);
+        else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlockWorld>(Data->WorldID);
     } else if (HasTouchFlag(touchType, TouchType::ShowResetWorld) && Data->UnlockCount() >= WorldInfo::factoryCount) {
         if (windows) windows->ShowResetWorld(Data->WorldID);
         else Log("UIReset would open for world ", Data->WorldID);
@@ -92,6 +98,10 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
 }
 
 void WorldComponent::OnUpdate() {
+    if (Data && !Data->IsUnlock() && uIUnlock) {
+        uIUnlock->OnUpdate();
+        SetActive(uIUnlock->node(), Data->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock);
+    }
     if (!Data || !Finger) return;
     if (const engine::Camera* camera = engine::Camera::main())
         Finger->LookAt(Finger->position() + camera->node()->forward());
