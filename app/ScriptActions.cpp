@@ -37,7 +37,7 @@ std::optional<float> ParseNumber(const std::string& s) {
 
 /// Design points (750 x 1334, origin bottom-left like the screen) to screen pixels.
 engine::Vector2 DesignToScreen(GameApp& game, float x, float y) {
-    const engine::Input& input = engine::Input::Of(game.engine());
+    const engine::Input& input = game.engine().input();
     return {x * input.screenWidth() / engine::Input::kDesignWidth,
             y * input.screenHeight() / engine::Input::kDesignHeight};
 }
@@ -99,7 +99,7 @@ void AddGameActions(ScriptRunner& runner) {
         const int worldID = worlds.CurrentWorldInfo ? worlds.CurrentWorldInfo->WorldID : 0;
         return "gold " + game::BigNumber(std::floor(player.Gold())).ToString() + ", diamonds " +
                std::to_string(player.Diamond()) + ", world " + std::to_string(worldID) + ", battle " +
-               game::EnumToName(worlds.CurrentBattleType);
+               game::EnumName(worlds.CurrentBattleType);
     });
 
     runner.AddAction("press", "press NAME", [&game](const Args& args) -> Outcome {
@@ -121,7 +121,7 @@ void AddGameActions(ScriptRunner& runner) {
         Outcome failure;
         auto points = ParsePoints(game, args, failure);
         if (!points) return failure;
-        engine::InputQueue& queue = engine::Input::Of(game.engine()).queue();
+        engine::InputQueue& queue = game.engine().input().queue();
         queue.PushTouchDown(kScriptFinger, (*points)[0]);
         StepFrame(game);
         queue.PushTouchUp(kScriptFinger, (*points)[0]);
@@ -136,7 +136,7 @@ void AddGameActions(ScriptRunner& runner) {
         if (!points) return failure;
         const engine::Vector2 from = (*points)[0];
         const engine::Vector2 to = (*points)[1];
-        engine::InputQueue& queue = engine::Input::Of(game.engine()).queue();
+        engine::InputQueue& queue = game.engine().input().queue();
         queue.PushTouchDown(kScriptFinger, from);
         StepFrame(game);
         for (int i = 1; i <= kDragFrames; ++i) {

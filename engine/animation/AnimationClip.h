@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -64,5 +66,14 @@ public:
     /// with the problems logged, when missing or wrong.
     static std::shared_ptr<AnimationClip> Load(std::string_view resourceName);
 };
+
+inline constexpr EnumEntry<WrapMode> kWrapModeEntries[] = {
+    {WrapMode::Default, "Default"},
+    {WrapMode::Once, "Once"},
+    {WrapMode::Loop, "Loop"},
+    {WrapMode::PingPong, "PingPong"},
+    {WrapMode::ClampForever, "ClampForever"},
+};
+constexpr std::span<const EnumEntry<WrapMode>> EnumEntries(WrapMode) { return kWrapModeEntries; }
 
 }  // namespace engine

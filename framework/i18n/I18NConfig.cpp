@@ -103,8 +103,8 @@ bool ReadFonts(const Json::Value& value, std::string where, I18NFonts& fonts, st
     r.Bool("customFontSizeOffset", fonts.customFontSizeOffset);
     r.Int("fontSizeOffsetPercent", fonts.fontSizeOffsetPercent);
     r.Bool("customAlignment", fonts.customAlignment);
-    r.Enum("alignment", fonts.alignment, engine::TextAlignmentFromName);
-    r.Enum("TMPalignment", fonts.TMPalignment, engine::TextAlignmentOptionsFromName);
+    r.Enum("alignment", fonts.alignment, engine::EnumFromName<engine::TextAlignment>);
+    r.Enum("TMPalignment", fonts.TMPalignment, engine::EnumFromName<engine::TextAlignmentOptions>);
     return r.NoOthers();
 }
 

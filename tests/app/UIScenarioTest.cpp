@@ -73,7 +73,7 @@ TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
     ASSERT_NE(tip, nullptr);
     auto point = engine::EventSystem::PressPointOf(tip);
     ASSERT_TRUE(point.has_value());
-    const engine::Input& input = engine::Input::Of(game->engine());
+    const engine::Input& input = game->engine().input();
     const float x = point->x * engine::Input::kDesignWidth / input.screenWidth();
     const float y = point->y * engine::Input::kDesignHeight / input.screenHeight();
     EXPECT_TRUE(Line("tap " + std::to_string(x) + " " + std::to_string(y))) << out.str();
@@ -124,7 +124,7 @@ TEST_F(UIScenarioTest, ADragIsPlayedThroughTheInputQueue) {
     EXPECT_TRUE(Line("drag 375 400 375 900"));
     EXPECT_GT(game->engine().time().frameCount, frame + 10);
     // The last frame sees the finger lift where the drag ended.
-    const engine::Input& input = engine::Input::Of(game->engine());
+    const engine::Input& input = game->engine().input();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
     EXPECT_NEAR(input.GetTouch(0).position.y, 900.0f * input.screenHeight() / engine::Input::kDesignHeight, 1e-3f);
