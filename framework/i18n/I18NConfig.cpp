@@ -95,7 +95,7 @@ bool ReadFonts(const Json::Value& value, std::string where, I18NFonts& fonts, st
         return false;
     }
     ObjectReader r(value, where + ".", error);
-    r.Enum("lang", fonts.lang, LanguageCodeFromName);
+    r.Enum("lang", fonts.lang, engine::EnumFromName<LanguageCode>);
     r.String("font", fonts.font);
     r.String("TMPfont", fonts.TMPfont);
     r.Bool("customLineSpacing", fonts.customLineSpacing);
@@ -137,7 +137,7 @@ std::optional<I18NConfig> I18NConfig::FromJson(std::string_view json, std::strin
 
     I18NConfig config;
     ObjectReader r(root, "", error);
-    r.Enum("language", config.language, LanguageCodeFromName);
+    r.Enum("language", config.language, engine::EnumFromName<LanguageCode>);
     r.Bool("useCustomFonts", config.useCustomFonts);
     if (const Json::Value* fonts = r.Array("langFonts")) {
         for (Json::ArrayIndex i = 0; i < fonts->size(); ++i) {
