@@ -108,6 +108,8 @@ inline constexpr EnumEntry<AnimatorUpdateMode> kAnimatorUpdateModeEntries[] = {
     {AnimatorUpdateMode::Normal, "Normal"},
     {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
 };
-constexpr std::span<const EnumEntry<AnimatorUpdateMode>> EnumEntries(AnimatorUpdateMode) { return kAnimatorUpdateModeEntries; }
+constexpr std::span<const EnumEntry<AnimatorUpdateMode>> EnumEntries(AnimatorUpdateMode) {
+    return kAnimatorUpdateModeEntries;
+}
 
 }  // namespace engine

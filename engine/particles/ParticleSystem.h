@@ -102,6 +102,8 @@ inline constexpr EnumEntry<ParticleSystemStopAction> kParticleSystemStopActionEn
     {ParticleSystemStopAction::Destroy, "Destroy"},
     {ParticleSystemStopAction::Callback, "Callback"},
 };
-constexpr std::span<const EnumEntry<ParticleSystemStopAction>> EnumEntries(ParticleSystemStopAction) { return kParticleSystemStopActionEntries; }
+constexpr std::span<const EnumEntry<ParticleSystemStopAction>> EnumEntries(ParticleSystemStopAction) {
+    return kParticleSystemStopActionEntries;
+}
 
 }  // namespace engine

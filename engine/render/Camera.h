@@ -104,6 +104,8 @@ inline constexpr EnumEntry<CameraClearFlags> kCameraClearFlagsEntries[] = {
     {CameraClearFlags::Depth, "Depth"},
     {CameraClearFlags::Nothing, "Nothing"},
 };
-constexpr std::span<const EnumEntry<CameraClearFlags>> EnumEntries(CameraClearFlags) { return kCameraClearFlagsEntries; }
+constexpr std::span<const EnumEntry<CameraClearFlags>> EnumEntries(CameraClearFlags) {
+    return kCameraClearFlagsEntries;
+}
 
 }  // namespace engine

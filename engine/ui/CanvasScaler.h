@@ -41,13 +41,17 @@ inline constexpr EnumEntry<CanvasScaler::ScaleMode> kScaleModeEntries[] = {
     {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
     {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
 };
-constexpr std::span<const EnumEntry<CanvasScaler::ScaleMode>> EnumEntries(CanvasScaler::ScaleMode) { return kScaleModeEntries; }
+constexpr std::span<const EnumEntry<CanvasScaler::ScaleMode>> EnumEntries(CanvasScaler::ScaleMode) {
+    return kScaleModeEntries;
+}
 
 inline constexpr EnumEntry<CanvasScaler::ScreenMatchMode> kScreenMatchModeEntries[] = {
     {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
     {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
     {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"},
 };
-constexpr std::span<const EnumEntry<CanvasScaler::ScreenMatchMode>> EnumEntries(CanvasScaler::ScreenMatchMode) { return kScreenMatchModeEntries; }
+constexpr std::span<const EnumEntry<CanvasScaler::ScreenMatchMode>> EnumEntries(CanvasScaler::ScreenMatchMode) {
+    return kScreenMatchModeEntries;
+}
 
 }  // namespace engine

@@ -84,6 +84,8 @@ inline constexpr EnumEntry<TextAlignmentOptions> kTextAlignmentOptionsEntries[] 
     {TextAlignmentOptions::Bottom, "Bottom"},
     {TextAlignmentOptions::BottomRight, "BottomRight"},
 };
-constexpr std::span<const EnumEntry<TextAlignmentOptions>> EnumEntries(TextAlignmentOptions) { return kTextAlignmentOptionsEntries; }
+constexpr std::span<const EnumEntry<TextAlignmentOptions>> EnumEntries(TextAlignmentOptions) {
+    return kTextAlignmentOptionsEntries;
+}
 
 }  // namespace engine

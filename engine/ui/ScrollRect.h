@@ -102,6 +102,8 @@ inline constexpr EnumEntry<ScrollRect::MovementType> kMovementTypeEntries[] = {
     {ScrollRect::MovementType::Elastic, "Elastic"},
     {ScrollRect::MovementType::Clamped, "Clamped"},
 };
-constexpr std::span<const EnumEntry<ScrollRect::MovementType>> EnumEntries(ScrollRect::MovementType) { return kMovementTypeEntries; }
+constexpr std::span<const EnumEntry<ScrollRect::MovementType>> EnumEntries(ScrollRect::MovementType) {
+    return kMovementTypeEntries;
+}
 
 }  // namespace engine

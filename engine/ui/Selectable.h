@@ -52,6 +52,8 @@ inline constexpr EnumEntry<Selectable::Transition> kTransitionEntries[] = {
     {Selectable::Transition::None, "None"},
     {Selectable::Transition::ColorTint, "ColorTint"},
 };
-constexpr std::span<const EnumEntry<Selectable::Transition>> EnumEntries(Selectable::Transition) { return kTransitionEntries; }
+constexpr std::span<const EnumEntry<Selectable::Transition>> EnumEntries(Selectable::Transition) {
+    return kTransitionEntries;
+}
 
 }  // namespace engine

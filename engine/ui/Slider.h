@@ -68,6 +68,8 @@ inline constexpr EnumEntry<Slider::Direction> kSliderDirectionEntries[] = {
     {Slider::Direction::BottomToTop, "BottomToTop"},
     {Slider::Direction::TopToBottom, "TopToBottom"},
 };
-constexpr std::span<const EnumEntry<Slider::Direction>> EnumEntries(Slider::Direction) { return kSliderDirectionEntries; }
+constexpr std::span<const EnumEntry<Slider::Direction>> EnumEntries(Slider::Direction) {
+    return kSliderDirectionEntries;
+}
 
 }  // namespace engine

@@ -69,6 +69,8 @@ inline constexpr EnumEntry<TouchScreen::InputDevice> kInputDeviceEntries[] = {
     {TouchScreen::InputDevice::Handheld, "Handheld"},
     {TouchScreen::InputDevice::Desktop, "Desktop"},
 };
-constexpr std::span<const EnumEntry<TouchScreen::InputDevice>> EnumEntries(TouchScreen::InputDevice) { return kInputDeviceEntries; }
+constexpr std::span<const EnumEntry<TouchScreen::InputDevice>> EnumEntries(TouchScreen::InputDevice) {
+    return kInputDeviceEntries;
+}
 
 }  // namespace game

@@ -19,6 +19,8 @@ inline constexpr EnumEntry<FarmAnimalUpgradeType> kFarmAnimalUpgradeTypeEntries[
     {FarmAnimalUpgradeType::Count, "Count"},
     {FarmAnimalUpgradeType::Lv, "Lv"},
 };
-constexpr std::span<const EnumEntry<FarmAnimalUpgradeType>> EnumEntries(FarmAnimalUpgradeType) { return kFarmAnimalUpgradeTypeEntries; }
+constexpr std::span<const EnumEntry<FarmAnimalUpgradeType>> EnumEntries(FarmAnimalUpgradeType) {
+    return kFarmAnimalUpgradeTypeEntries;
+}
 
 }  // namespace game

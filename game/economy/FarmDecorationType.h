@@ -29,6 +29,8 @@ inline constexpr EnumEntry<FarmDecorationType> kFarmDecorationTypeEntries[] = {
     {FarmDecorationType::Haystack, "Haystack"},
     {FarmDecorationType::Flower, "Flower"},
 };
-constexpr std::span<const EnumEntry<FarmDecorationType>> EnumEntries(FarmDecorationType) { return kFarmDecorationTypeEntries; }
+constexpr std::span<const EnumEntry<FarmDecorationType>> EnumEntries(FarmDecorationType) {
+    return kFarmDecorationTypeEntries;
+}
 
 }  // namespace game

@@ -84,13 +84,17 @@ inline constexpr EnumEntry<LoungeInfo::LoungeType> kLoungeTypeEntries[] = {
     {LoungeInfo::LoungeType::Lounge2, "Lounge2"},
     {LoungeInfo::LoungeType::Lounge3, "Lounge3"},
 };
-constexpr std::span<const EnumEntry<LoungeInfo::LoungeType>> EnumEntries(LoungeInfo::LoungeType) { return kLoungeTypeEntries; }
+constexpr std::span<const EnumEntry<LoungeInfo::LoungeType>> EnumEntries(LoungeInfo::LoungeType) {
+    return kLoungeTypeEntries;
+}
 
 inline constexpr EnumEntry<LoungeInfo::LoungeLevelType> kLoungeLevelTypeEntries[] = {
     {LoungeInfo::LoungeLevelType::PosCount, "PosCount"},
     {LoungeInfo::LoungeLevelType::Gold, "Gold"},
     {LoungeInfo::LoungeLevelType::Time, "Time"},
 };
-constexpr std::span<const EnumEntry<LoungeInfo::LoungeLevelType>> EnumEntries(LoungeInfo::LoungeLevelType) { return kLoungeLevelTypeEntries; }
+constexpr std::span<const EnumEntry<LoungeInfo::LoungeLevelType>> EnumEntries(LoungeInfo::LoungeLevelType) {
+    return kLoungeLevelTypeEntries;
+}
 
 }  // namespace game

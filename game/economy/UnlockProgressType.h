@@ -20,6 +20,8 @@ inline constexpr EnumEntry<UnlockProgressType> kUnlockProgressTypeEntries[] = {
     {UnlockProgressType::WaitTimeLock, "WaitTimeLock"},
     {UnlockProgressType::Unlock, "Unlock"},
 };
-constexpr std::span<const EnumEntry<UnlockProgressType>> EnumEntries(UnlockProgressType) { return kUnlockProgressTypeEntries; }
+constexpr std::span<const EnumEntry<UnlockProgressType>> EnumEntries(UnlockProgressType) {
+    return kUnlockProgressTypeEntries;
+}
 
 }  // namespace game

@@ -16,6 +16,8 @@ inline constexpr EnumEntry<ParentControlType> kParentControlTypeEntries[] = {
     {ParentControlType::ControlParentSize, "ControlParentSize"},
     {ParentControlType::AutoSpacingByParentSize, "AutoSpacingByParentSize"},
 };
-constexpr std::span<const EnumEntry<ParentControlType>> EnumEntries(ParentControlType) { return kParentControlTypeEntries; }
+constexpr std::span<const EnumEntry<ParentControlType>> EnumEntries(ParentControlType) {
+    return kParentControlTypeEntries;
+}
 
 }  // namespace game
