@@ -45,7 +45,7 @@ std::optional<double> ParseNumber(const std::string& s) {
 /// Screenshot points (750 x 1334, origin top left, y down) to screen pixels (origin
 /// bottom left, as the input queue takes them).
 engine::Vector2 DesignToScreen(GameApp& game, double x, double y) {
-    const engine::Input& input = engine::Input::Of(game.engine());
+    const engine::Input& input = game.engine().input();
     return {static_cast<float>(x * input.screenWidth() / engine::Input::kDesignWidth),
             static_cast<float>((engine::Input::kDesignHeight - y) * input.screenHeight() /
                                engine::Input::kDesignHeight)};
@@ -209,7 +209,7 @@ void AddGameActions(ScriptRunner& runner) {
         const int worldID = worlds.CurrentWorldInfo ? worlds.CurrentWorldInfo->WorldID : 0;
         return "gold " + game::BigNumber(std::floor(player.Gold())).ToString() + ", diamonds " +
                std::to_string(player.Diamond()) + ", world " + std::to_string(worldID) + ", battle " +
-               game::EnumToName(worlds.CurrentBattleType);
+               game::EnumName(worlds.CurrentBattleType);
     });
 
     runner.AddAction("press", "press NAME", [&game](const Args& args) -> Outcome {
@@ -231,7 +231,7 @@ void AddGameActions(ScriptRunner& runner) {
         Outcome failure;
         auto points = ParsePoints(game, args, failure);
         if (!points) return failure;
-        engine::InputQueue& queue = engine::Input::Of(game.engine()).queue();
+        engine::InputQueue& queue = game.engine().input().queue();
         queue.PushTouchDown(kScriptFinger, (*points)[0]);
         StepFrame(game);
         queue.PushTouchUp(kScriptFinger, (*points)[0]);
@@ -246,7 +246,7 @@ void AddGameActions(ScriptRunner& runner) {
         if (!points) return failure;
         const engine::Vector2 from = (*points)[0];
         const engine::Vector2 to = (*points)[1];
-        engine::InputQueue& queue = engine::Input::Of(game.engine()).queue();
+        engine::InputQueue& queue = game.engine().input().queue();
         queue.PushTouchDown(kScriptFinger, from);
         StepFrame(game);
         for (int i = 1; i <= kDragFrames; ++i) {

@@ -48,12 +48,12 @@ public:
     WindowLoop(const GameOptions& options, Video& video, std::ostream& out)
         : options_(options), video_(video), out_(out),
           game_(options, std::make_shared<engine::SystemClock>()),
-          input_(engine::Input::Of(game_.engine()).queue()) {}
+          input_(game_.engine().input().queue()) {}
 
     int Run() {
         // The renderer shows the design resolution whatever the window's size, so the
         // engine's screen stays 750 x 1334 and a resize changes nothing it sees.
-        engine::Input::Of(game_.engine()).queue().PushScreenSize(engine::Input::kDesignWidth,
+        game_.engine().input().queue().PushScreenSize(engine::Input::kDesignWidth,
                                                                  engine::Input::kDesignHeight);
         if (!game_.Start()) {
             out_ << "tycoon: the game could not start (see the log)\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/animation/AnimationEvent.h"
 #include "engine/json/Problem.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -65,5 +67,14 @@ public:
     /// with the problems logged, when missing or wrong.
     static std::shared_ptr<AnimationClip> Load(std::string_view resourceName);
 };
+
+inline constexpr EnumEntry<WrapMode> kWrapModeEntries[] = {
+    {WrapMode::Default, "Default"},
+    {WrapMode::Once, "Once"},
+    {WrapMode::Loop, "Loop"},
+    {WrapMode::PingPong, "PingPong"},
+    {WrapMode::ClampForever, "ClampForever"},
+};
+constexpr std::span<const EnumEntry<WrapMode>> EnumEntries(WrapMode) { return kWrapModeEntries; }
 
 }  // namespace engine

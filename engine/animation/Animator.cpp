@@ -13,16 +13,6 @@ namespace engine {
 
 namespace {
 
-const char* TypeName(AnimatorControllerParameterType type) {
-    switch (type) {
-        case AnimatorControllerParameterType::Float: return "Float";
-        case AnimatorControllerParameterType::Int: return "Int";
-        case AnimatorControllerParameterType::Bool: return "Bool";
-        case AnimatorControllerParameterType::Trigger: return "Trigger";
-    }
-    return "?";
-}
-
 /// A JSON-like value as the field kind wants it; an empty message when it fits.
 std::string ToFieldValue(const FieldInfo& field, const StateBehaviourSpec::Value& value, engine::FieldValue& out) {
     if (field.list) return "list fields cannot be set on state behaviours";
@@ -160,7 +150,7 @@ const Animator::ParameterValue* Animator::Parameter(std::string_view name, Anima
         bool fits = p.type == type || (type == AnimatorControllerParameterType::Bool &&
                                        p.type == AnimatorControllerParameterType::Trigger);
         if (!fits) {
-            Log::Warning(fmt::format("Animator.{}(\"{}\"): the parameter is a {}", operation, name, TypeName(p.type)));
+            Log::Warning(fmt::format("Animator.{}(\"{}\"): the parameter is a {}", operation, name, EnumName(p.type)));
             return nullptr;
         }
         return &values_[i];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/animation/AnimatorStateInfo.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -101,5 +103,13 @@ private:
     int requested_ = -1;
     float requestedTime_ = 0;
 };
+
+inline constexpr EnumEntry<AnimatorUpdateMode> kAnimatorUpdateModeEntries[] = {
+    {AnimatorUpdateMode::Normal, "Normal"},
+    {AnimatorUpdateMode::UnscaledTime, "UnscaledTime"},
+};
+constexpr std::span<const EnumEntry<AnimatorUpdateMode>> EnumEntries(AnimatorUpdateMode) {
+    return kAnimatorUpdateModeEntries;
+}
 
 }  // namespace engine

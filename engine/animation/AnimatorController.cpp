@@ -13,11 +13,7 @@ namespace {
 bool IsAnyState(const std::string& from) { return from.empty() || from == "Any" || from == "Any State"; }
 
 std::optional<AnimatorControllerParameterType> ParameterType(const std::string& text) {
-    if (text == "Float") return AnimatorControllerParameterType::Float;
-    if (text == "Int") return AnimatorControllerParameterType::Int;
-    if (text == "Bool") return AnimatorControllerParameterType::Bool;
-    if (text == "Trigger") return AnimatorControllerParameterType::Trigger;
-    return std::nullopt;
+    return EnumFromName<AnimatorControllerParameterType>(text);
 }
 
 std::optional<AnimatorConditionMode> ConditionMode(const std::string& text) {

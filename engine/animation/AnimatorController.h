@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,12 +11,22 @@
 
 #include "engine/animation/AnimationEvent.h"
 #include "engine/json/Problem.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
 class StateMachineBehaviour;
 
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+inline constexpr EnumEntry<AnimatorControllerParameterType> kAnimatorControllerParameterTypeEntries[] = {
+    {AnimatorControllerParameterType::Float, "Float"},
+    {AnimatorControllerParameterType::Int, "Int"},
+    {AnimatorControllerParameterType::Bool, "Bool"},
+    {AnimatorControllerParameterType::Trigger, "Trigger"},
+};
+constexpr std::span<const EnumEntry<AnimatorControllerParameterType>> EnumEntries(AnimatorControllerParameterType) {
+    return kAnimatorControllerParameterTypeEntries;
+}
 
 /// How a transition condition compares its parameter with the threshold.
 enum class AnimatorConditionMode {

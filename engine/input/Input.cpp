@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,32 +13,13 @@ namespace engine {
 
 namespace {
 
-// Inputs by engine. The engine's frame hook holds the owning pointer, so an entry
-// expires with its engine; an address reused by a later engine finds it expired.
-std::vector<std::pair<Engine*, std::weak_ptr<Input>>>& Registry() {
-    static std::vector<std::pair<Engine*, std::weak_ptr<Input>>> registry;
-    return registry;
-}
-
 bool Finite(Vector2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 }  // namespace
 
-Input& Input::Of(Engine& engine) {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const auto& entry) { return entry.second.expired(); });
-    for (const auto& [owner, weak] : registry)
-        if (owner == &engine)
-            if (auto input = weak.lock()) return *input;
-    std::shared_ptr<Input> input(new Input(engine));
-    registry.emplace_back(&engine, input);
-    engine.AddFrameHook(FramePhase::Input, [input] { input->Update(); });
-    return *input;
-}
-
 Input* Input::Current() {
     Engine* engine = Engine::Current();
-    return engine ? &Of(*engine) : nullptr;
+    return engine ? &engine->input() : nullptr;
 }
 
 Input::Input(Engine& engine) : engine_(&engine) {}

@@ -21,7 +21,7 @@ class Engine;
 /// Whoever feeds input pushes raw events into queue(); the engine applies them at
 /// the input phase of the next frame (Update), before any behaviour runs, so every
 /// behaviour of a frame sees the same state. Each engine has one Input, made on first
-/// use by Of(); its frame hook owns it, so it lives exactly as long as its engine.
+/// use by Engine::input() and owned by the engine.
 class Input {
 public:
     /// The interface's design resolution (portrait).
@@ -29,7 +29,6 @@ public:
     static constexpr int kDesignHeight = 1334;
     static constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
 
-    static Input& Of(Engine& engine);
     /// The input of Engine::Current(); null when there is no engine.
     static Input* Current();
 
@@ -73,6 +72,7 @@ public:
     bool SetScreenSize(int width, int height);
 
 private:
+    friend class Engine;
     explicit Input(Engine& engine);
     void BeginFrame();
     /// False when the event has to wait for the next frame (the same finger or

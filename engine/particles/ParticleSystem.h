@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -93,5 +95,15 @@ private:
     std::vector<float> particles_;  // remaining lifetimes
     int stopCount_ = 0;
 };
+
+inline constexpr EnumEntry<ParticleSystemStopAction> kParticleSystemStopActionEntries[] = {
+    {ParticleSystemStopAction::None, "None"},
+    {ParticleSystemStopAction::Disable, "Disable"},
+    {ParticleSystemStopAction::Destroy, "Destroy"},
+    {ParticleSystemStopAction::Callback, "Callback"},
+};
+constexpr std::span<const EnumEntry<ParticleSystemStopAction>> EnumEntries(ParticleSystemStopAction) {
+    return kParticleSystemStopActionEntries;
+}
 
 }  // namespace engine

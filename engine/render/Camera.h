@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -95,5 +97,15 @@ private:
     int pixelWidth_ = kDefaultPixelWidth;
     int pixelHeight_ = kDefaultPixelHeight;
 };
+
+inline constexpr EnumEntry<CameraClearFlags> kCameraClearFlagsEntries[] = {
+    {CameraClearFlags::Skybox, "Skybox"},
+    {CameraClearFlags::SolidColor, "SolidColor"},
+    {CameraClearFlags::Depth, "Depth"},
+    {CameraClearFlags::Nothing, "Nothing"},
+};
+constexpr std::span<const EnumEntry<CameraClearFlags>> EnumEntries(CameraClearFlags) {
+    return kCameraClearFlagsEntries;
+}
 
 }  // namespace engine

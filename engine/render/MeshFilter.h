@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/math/Vector3.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -35,5 +37,13 @@ private:
     Vector3 size_ = Vector3::one();
     std::weak_ptr<Mesh> built_;
 };
+
+inline constexpr EnumEntry<MeshPrimitive> kMeshPrimitiveEntries[] = {
+    {MeshPrimitive::None, "None"},
+    {MeshPrimitive::Box, "Box"},
+    {MeshPrimitive::Cylinder, "Cylinder"},
+    {MeshPrimitive::Quad, "Quad"},
+};
+constexpr std::span<const EnumEntry<MeshPrimitive>> EnumEntries(MeshPrimitive) { return kMeshPrimitiveEntries; }
 
 }  // namespace engine

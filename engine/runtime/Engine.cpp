@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/template/ComponentRegistry.h"
@@ -28,6 +29,14 @@ Engine::~Engine() {
     routines_.StopEverything();
     FreeBuried();
     if (current_ == this) current_ = previous_;
+}
+
+Input& Engine::input() {
+    if (!input_) {
+        input_.reset(new Input(*this));
+        AddFrameHook(FramePhase::Input, [this] { input_->Update(); });
+    }
+    return *input_;
 }
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {

@@ -11,6 +11,7 @@
 #include "engine/routine/RoutineRunner.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrameTime.h"
+#include "engine/runtime/Random.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ namespace engine {
 class Behaviour;
 class Camera;
 class CanvasUpdateRegistry;
+class EventSystem;
+class GraphicRaycaster;
+class Input;
 class NavMeshSurface;
 class ComponentRegistry;
 class KeyValueStore;
@@ -40,6 +44,9 @@ enum class FramePhase {
 ///
 /// The game's static accessors (Time, singletons) reach the engine through
 /// Engine::Current(), which the program or the test sets by creating one engine.
+/// Everything that exists once per engine (registries, the store, input, the lists of
+/// enabled cameras, receivers and event systems) is a member here, never a
+/// process-wide list filtered by engine.
 class Engine {
 public:
     explicit Engine(std::shared_ptr<IClock> clock = nullptr);
@@ -53,6 +60,8 @@ public:
     const FrameTime& time() const { return time_; }
     const IClock& clock() const { return *clock_; }
     void SetClock(std::shared_ptr<IClock> clock);
+    /// The run's random numbers; tests seed them or replace the draws.
+    Random& random() { return random_; }
     RoutineRunner& routines() { return routines_; }
     /// Component types templates can name; the engine's own are registered at construction.
     ComponentRegistry& components() { return *components_; }
@@ -123,6 +132,14 @@ public:
     std::vector<Camera*>& activeCameras() { return activeCameras_; }
     /// The same for walkable ground, which every walking agent looks up.
     std::vector<NavMeshSurface*>& activeNavMeshSurfaces() { return activeNavMeshSurfaces_; }
+    /// The same for the interface's touch receivers, which the event system asks in turn.
+    std::vector<GraphicRaycaster*>& activeGraphicRaycasters() { return activeGraphicRaycasters_; }
+    /// The same for event systems; the first one enabled is the scene's.
+    std::vector<EventSystem*>& activeEventSystems() { return activeEventSystems_; }
+    const std::vector<EventSystem*>& activeEventSystems() const { return activeEventSystems_; }
+    /// This engine's pointer state, made on first use; its Input-phase hook is added then,
+    /// so hooks added earlier run before it.
+    Input& input();
 
 private:
     friend class Node;
@@ -151,14 +168,18 @@ private:
     std::unique_ptr<ComponentRegistry> components_;
     std::unique_ptr<TemplateLoader> templates_;
     std::unique_ptr<CanvasUpdateRegistry> canvasUpdates_;
+    std::unique_ptr<Input> input_;
 
     FrameTime time_;
     std::shared_ptr<IClock> clock_;
+    Random random_;
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Camera*> activeCameras_;
     std::vector<NavMeshSurface*> activeNavMeshSurfaces_;
+    std::vector<GraphicRaycaster*> activeGraphicRaycasters_;
+    std::vector<EventSystem*> activeEventSystems_;
     // The frame loop reads only this array to decide whom to call: a behaviour's
     // running state and the steps it overrides are mirrored here, next to its pointer.
     enum StepBits : std::uint8_t { kRunning = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };

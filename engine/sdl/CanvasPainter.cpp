@@ -80,7 +80,7 @@ std::optional<SDL_FPoint> CanvasPainter::Mapping::operator()(Vector2 local) cons
 }
 
 void CanvasPainter::Draw(Engine& engine) {
-    screen_ = Input::Of(engine).screenSize();
+    screen_ = engine.input().screenSize();
     std::vector<Canvas*> batches = Canvas::RootCanvasesInDrawOrder(engine);
     const std::size_t roots = batches.size();
     for (std::size_t i = 0; i < roots; ++i)

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "engine/template/ComponentType.h"
 #include "engine/template/EnumTable.h"
 #include "engine/template/FieldInfo.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -91,13 +91,13 @@ public:
                                DemangleTypeName(typeid(T).name()), std::move(factory))};
     }
 
-    /// Registers the names of an enumeration, so fields of type E can be set by name.
-    template <class E>
-    const EnumTable* RegisterEnum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values,
-                                  EnumStyle style = EnumStyle::Plain) {
-        static_assert(std::is_enum_v<E>);
+    /// Registers the names of an enumeration from its own table (`EnumEntries(E)`), so
+    /// fields of type E can be set by name.
+    template <NamedEnum E>
+    const EnumTable* RegisterEnum(std::string name, EnumStyle style = EnumStyle::Plain) {
         std::vector<EnumTable::Entry> entries;
-        for (const auto& [n, v] : values) entries.push_back({std::string(n), static_cast<std::int64_t>(v)});
+        for (const auto& entry : EnumEntries(E{}))
+            entries.push_back({std::string(entry.name), static_cast<std::int64_t>(entry.value)});
         return AddEnum(std::move(name), typeid(E), std::move(entries), style);
     }
 

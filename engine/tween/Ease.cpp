@@ -1,6 +1,5 @@
 #include "engine/tween/Ease.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -85,17 +84,6 @@ float EvaluateEase(Ease ease, float t) {
     if (!(t > 0.0f)) return 0.0f;  // also catches NaN
     if (t >= 1.0f) return 1.0f;
     return Evaluate(ease, t);
-}
-
-std::string_view EaseName(Ease ease) {
-    static constexpr std::array<std::string_view, 32> kNames = {
-        "Unset",     "Linear",     "InSine",       "OutSine",  "InOutSine", "InQuad",    "OutQuad",
-        "InOutQuad", "InCubic",    "OutCubic",     "InOutCubic", "InQuart", "OutQuart",  "InOutQuart",
-        "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",   "InOutExpo", "InCirc",
-        "OutCirc",   "InOutCirc",  "InElastic",    "OutElastic", "InOutElastic", "InBack", "OutBack",
-        "InOutBack", "InBounce",   "OutBounce",    "InOutBounce"};
-    auto index = static_cast<std::size_t>(ease);
-    return index < kNames.size() ? kNames[index] : std::string_view("Unset");
 }
 
 }  // namespace engine

@@ -86,7 +86,7 @@ Camera* Canvas::eventCamera() const {
     return nullptr;
 }
 
-Vector2 Canvas::screenSize() const { return Input::Of(node()->engine()).screenSize(); }
+Vector2 Canvas::screenSize() const { return node()->engine().input().screenSize(); }
 
 float Canvas::GetScaleFactor() const {
     const Canvas* root = rootCanvas();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -89,5 +91,12 @@ public:
 private:
     int hookId_ = 0;
 };
+
+inline constexpr EnumEntry<RenderMode> kRenderModeEntries[] = {
+    {RenderMode::ScreenSpaceOverlay, "ScreenSpaceOverlay"},
+    {RenderMode::ScreenSpaceCamera, "ScreenSpaceCamera"},
+    {RenderMode::WorldSpace, "WorldSpace"},
+};
+constexpr std::span<const EnumEntry<RenderMode>> EnumEntries(RenderMode) { return kRenderModeEntries; }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
+
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/text/EnumNames.h"
 
 namespace engine {
 
@@ -33,5 +36,22 @@ private:
     float Refuse(const char* what) const;
     mutable bool reported_ = false;
 };
+
+inline constexpr EnumEntry<CanvasScaler::ScaleMode> kScaleModeEntries[] = {
+    {CanvasScaler::ScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+    {CanvasScaler::ScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+};
+constexpr std::span<const EnumEntry<CanvasScaler::ScaleMode>> EnumEntries(CanvasScaler::ScaleMode) {
+    return kScaleModeEntries;
+}
+
+inline constexpr EnumEntry<CanvasScaler::ScreenMatchMode> kScreenMatchModeEntries[] = {
+    {CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, "MatchWidthOrHeight"},
+    {CanvasScaler::ScreenMatchMode::Expand, "Expand"},
+    {CanvasScaler::ScreenMatchMode::Shrink, "Shrink"},
+};
+constexpr std::span<const EnumEntry<CanvasScaler::ScreenMatchMode>> EnumEntries(CanvasScaler::ScreenMatchMode) {
+    return kScreenMatchModeEntries;
+}
 
 }  // namespace engine

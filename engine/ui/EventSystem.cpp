@@ -22,11 +22,6 @@ namespace engine {
 
 namespace {
 
-std::vector<EventSystem*>& Enabled() {
-    static std::vector<EventSystem*> enabled;
-    return enabled;
-}
-
 bool IsAtOrBelow(const Node* node, const Node* ancestor) {
     return node && ancestor && (node == ancestor || node->IsChildOf(ancestor));
 }
@@ -41,24 +36,23 @@ EventSystem* EventSystem::current() {
 }
 
 EventSystem* EventSystem::Of(const Engine& engine) {
-    for (EventSystem* e : Enabled())
-        if (&e->node()->engine() == &engine) return e;
-    return nullptr;
+    const std::vector<EventSystem*>& enabled = engine.activeEventSystems();
+    return enabled.empty() ? nullptr : enabled.front();
 }
 
 void EventSystem::OnEnable() {
     if (EventSystem* other = Of(engine()))
         Log::Warning(fmt::format("EventSystem \"{}\": the scene has one already (\"{}\"); this one stays idle",
                                  node()->name(), other->node()->name()));
-    Enabled().push_back(this);
-    Input::Of(engine());  // its hook first, so input is applied before this one reads it
+    engine().activeEventSystems().push_back(this);
+    engine().input();  // its hook first, so input is applied before this one reads it
     hookId_ = engine().AddFrameHook(FramePhase::Input, [this] { Process(); });
 }
 
 void EventSystem::OnDisable() {
     engine().RemoveFrameHook(hookId_);
     hookId_ = 0;
-    std::erase(Enabled(), this);
+    std::erase(engine().activeEventSystems(), this);
     if (!processing_) ReleaseAll();  // else Process does it once its handlers have returned
 }
 
@@ -87,7 +81,9 @@ bool EventSystem::RaycastComparer(const RaycastResult& a, const RaycastResult& b
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> results;
-    for (GraphicRaycaster* r : GraphicRaycaster::All(engine())) {
+    // A copy: a receiver's raycast may not enable or disable another, but stays safe if it does.
+    const std::vector<GraphicRaycaster*> raycasters = engine().activeGraphicRaycasters();
+    for (GraphicRaycaster* r : raycasters) {
         Weak<GraphicRaycaster> alive(r);
         if (alive) r->Raycast(screenPoint, results);
     }
@@ -110,7 +106,7 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
 
 void EventSystem::Process() {
     if (Of(engine()) != this || processing_) return;
-    Input& input = Input::Of(engine());
+    Input& input = engine().input();
     input.Update();
     processing_ = true;
     ProcessPointers(input);

@@ -15,11 +15,6 @@ namespace engine {
 
 namespace {
 
-std::vector<GraphicRaycaster*>& Enabled() {
-    static std::vector<GraphicRaycaster*> enabled;
-    return enabled;
-}
-
 // Every enabled filter from the element up to the root canvas must let the point through.
 bool FiltersAllow(const Node* node, Vector2 screenPoint, Camera* camera) {
     const Node* stopAt = nullptr;
@@ -54,16 +49,9 @@ Camera* GraphicRaycaster::eventCamera() const {
     return c ? c->eventCamera() : nullptr;
 }
 
-void GraphicRaycaster::OnEnable() { Enabled().push_back(this); }
+void GraphicRaycaster::OnEnable() { engine().activeGraphicRaycasters().push_back(this); }
 
-void GraphicRaycaster::OnDisable() { std::erase(Enabled(), this); }
-
-std::vector<GraphicRaycaster*> GraphicRaycaster::All(const Engine& engine) {
-    std::vector<GraphicRaycaster*> out;
-    for (GraphicRaycaster* r : Enabled())
-        if (&r->node()->engine() == &engine) out.push_back(r);
-    return out;
-}
+void GraphicRaycaster::OnDisable() { std::erase(engine().activeGraphicRaycasters(), this); }
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();

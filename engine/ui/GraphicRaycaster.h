@@ -30,9 +30,7 @@ public:
     /// Appends what lies under the point (in no particular order; the event system sorts).
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results);
 
-    /// The enabled receivers of an engine's scene, in the order they were enabled.
-    static std::vector<GraphicRaycaster*> All(const Engine& engine);
-
+    /// Joins and leaves the engine's list of enabled receivers (in enable order).
     void OnEnable() override;
     void OnDisable() override;
 

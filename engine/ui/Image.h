@@ -1,10 +1,12 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -43,5 +45,19 @@ public:
     void SetColor(Color value);
     Rect GetLocalRect() const override;
 };
+
+inline constexpr EnumEntry<Image::Type> kImageTypeEntries[] = {
+    {Image::Type::Simple, "Simple"},
+    {Image::Type::Sliced, "Sliced"},
+    {Image::Type::Filled, "Filled"},
+};
+constexpr std::span<const EnumEntry<Image::Type>> EnumEntries(Image::Type) { return kImageTypeEntries; }
+
+inline constexpr EnumEntry<Image::FillMethod> kFillMethodEntries[] = {
+    {Image::FillMethod::Horizontal, "Horizontal"},
+    {Image::FillMethod::Vertical, "Vertical"},
+    {Image::FillMethod::Radial360, "Radial360"},
+};
+constexpr std::span<const EnumEntry<Image::FillMethod>> EnumEntries(Image::FillMethod) { return kFillMethodEntries; }
 
 }  // namespace engine

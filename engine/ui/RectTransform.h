@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -83,7 +85,7 @@ public:
     static void ResolveTree(const Node* node);
 
 private:
-    friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend void RegisterUiComponents(ComponentRegistry& registry);
     friend class CanvasUpdateRegistry;
 
     static Rect RectIn(const Node* node, const Rect& parentRect);
@@ -98,5 +100,11 @@ private:
     // The registry whose queue holds this rectangle, while it does.
     CanvasUpdateRegistry* layoutQueuedIn_ = nullptr;
 };
+
+inline constexpr EnumEntry<RectAxis> kRectAxisEntries[] = {
+    {RectAxis::Horizontal, "Horizontal"},
+    {RectAxis::Vertical, "Vertical"},
+};
+constexpr std::span<const EnumEntry<RectAxis>> EnumEntries(RectAxis) { return kRectAxisEntries; }
 
 }  // namespace engine

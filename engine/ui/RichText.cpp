@@ -2,28 +2,9 @@
 
 #include "engine/ui/RichTextMarkup.h"
 
-#include <array>
 #include <utility>
 
 namespace engine {
-
-namespace {
-
-constexpr std::array<std::string_view, 9> kNames = {
-    "TopLeft", "Top", "TopRight", "Left", "Center", "Right", "BottomLeft", "Bottom", "BottomRight",
-};
-
-}  // namespace
-
-std::string_view TextAlignmentOptionsName(TextAlignmentOptions alignment) {
-    return kNames.at(static_cast<std::size_t>(alignment));
-}
-
-std::optional<TextAlignmentOptions> TextAlignmentOptionsFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<TextAlignmentOptions>(i);
-    return std::nullopt;
-}
 
 template <class V>
 void RichText::Assign(V& field, V value) {

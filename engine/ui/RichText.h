@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Graphic.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -27,8 +29,6 @@ enum class TextAlignmentOptions {
     BottomRight,
 };
 
-std::string_view TextAlignmentOptionsName(TextAlignmentOptions alignment);
-std::optional<TextAlignmentOptions> TextAlignmentOptionsFromName(std::string_view name);
 
 /// The rich text label (the few markup tags the game uses are the renderer's business).
 /// Plain data like Text, with `onChanged` fired by the setters on a real change.
@@ -59,7 +59,7 @@ public:
 
 private:
     // Templates set the fields directly (a template's values are not changes).
-    friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend void RegisterUiComponents(ComponentRegistry& registry);
 
     template <class V>
     void Assign(V& field, V value);
@@ -72,5 +72,20 @@ private:
     TextAlignmentOptions alignment_ = TextAlignmentOptions::TopLeft;
     Color color_ = Color::white();
 };
+
+inline constexpr EnumEntry<TextAlignmentOptions> kTextAlignmentOptionsEntries[] = {
+    {TextAlignmentOptions::TopLeft, "TopLeft"},
+    {TextAlignmentOptions::Top, "Top"},
+    {TextAlignmentOptions::TopRight, "TopRight"},
+    {TextAlignmentOptions::Left, "Left"},
+    {TextAlignmentOptions::Center, "Center"},
+    {TextAlignmentOptions::Right, "Right"},
+    {TextAlignmentOptions::BottomLeft, "BottomLeft"},
+    {TextAlignmentOptions::Bottom, "Bottom"},
+    {TextAlignmentOptions::BottomRight, "BottomRight"},
+};
+constexpr std::span<const EnumEntry<TextAlignmentOptions>> EnumEntries(TextAlignmentOptions) {
+    return kTextAlignmentOptionsEntries;
+}
 
 }  // namespace engine

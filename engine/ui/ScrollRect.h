@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Rect.h"
@@ -93,5 +96,14 @@ private:
     Rect prevContentBounds_;
     Vector2 prevPosition_;
 };
+
+inline constexpr EnumEntry<ScrollRect::MovementType> kMovementTypeEntries[] = {
+    {ScrollRect::MovementType::Unrestricted, "Unrestricted"},
+    {ScrollRect::MovementType::Elastic, "Elastic"},
+    {ScrollRect::MovementType::Clamped, "Clamped"},
+};
+constexpr std::span<const EnumEntry<ScrollRect::MovementType>> EnumEntries(ScrollRect::MovementType) {
+    return kMovementTypeEntries;
+}
 
 }  // namespace engine

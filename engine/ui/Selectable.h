@@ -1,7 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {
@@ -44,5 +47,13 @@ public:
 private:
     bool pointerDown_ = false;
 };
+
+inline constexpr EnumEntry<Selectable::Transition> kTransitionEntries[] = {
+    {Selectable::Transition::None, "None"},
+    {Selectable::Transition::ColorTint, "ColorTint"},
+};
+constexpr std::span<const EnumEntry<Selectable::Transition>> EnumEntries(Selectable::Transition) {
+    return kTransitionEntries;
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Event.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
@@ -44,7 +47,7 @@ public:
     void OnEnable() override;
 
 private:
-    friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend void RegisterUiComponents(ComponentRegistry& registry);
 
     void Set(float value, bool notify);
     float Clamped(float value) const;
@@ -58,5 +61,15 @@ private:
     bool wholeNumbers_ = false;
     float value_ = 0;
 };
+
+inline constexpr EnumEntry<Slider::Direction> kSliderDirectionEntries[] = {
+    {Slider::Direction::LeftToRight, "LeftToRight"},
+    {Slider::Direction::RightToLeft, "RightToLeft"},
+    {Slider::Direction::BottomToTop, "BottomToTop"},
+    {Slider::Direction::TopToBottom, "TopToBottom"},
+};
+constexpr std::span<const EnumEntry<Slider::Direction>> EnumEntries(Slider::Direction) {
+    return kSliderDirectionEntries;
+}
 
 }  // namespace engine

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Graphic.h"
+#include "engine/text/EnumNames.h"
 #include "engine/ui/Event.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -29,10 +31,25 @@ enum class TextAnchor {
 /// Horizontal alignment alone, as font settings name it for plain labels.
 enum class TextAlignment { Left, Center, Right };
 
-std::string_view TextAnchorName(TextAnchor anchor);
-std::optional<TextAnchor> TextAnchorFromName(std::string_view name);
-std::string_view TextAlignmentName(TextAlignment alignment);
-std::optional<TextAlignment> TextAlignmentFromName(std::string_view name);
+inline constexpr EnumEntry<TextAnchor> kTextAnchorEntries[] = {
+    {TextAnchor::UpperLeft, "UpperLeft"},
+    {TextAnchor::UpperCenter, "UpperCenter"},
+    {TextAnchor::UpperRight, "UpperRight"},
+    {TextAnchor::MiddleLeft, "MiddleLeft"},
+    {TextAnchor::MiddleCenter, "MiddleCenter"},
+    {TextAnchor::MiddleRight, "MiddleRight"},
+    {TextAnchor::LowerLeft, "LowerLeft"},
+    {TextAnchor::LowerCenter, "LowerCenter"},
+    {TextAnchor::LowerRight, "LowerRight"},
+};
+constexpr std::span<const EnumEntry<TextAnchor>> EnumEntries(TextAnchor) { return kTextAnchorEntries; }
+
+inline constexpr EnumEntry<TextAlignment> kTextAlignmentEntries[] = {
+    {TextAlignment::Left, "Left"},
+    {TextAlignment::Center, "Center"},
+    {TextAlignment::Right, "Right"},
+};
+constexpr std::span<const EnumEntry<TextAlignment>> EnumEntries(TextAlignment) { return kTextAlignmentEntries; }
 
 /// The plain text label: what it says and how it looks. It holds data only; whoever
 /// draws or lays it out reads it, and `onChanged` tells them when a setter changed
@@ -59,7 +76,7 @@ public:
 
 private:
     // Templates set the fields directly (a template's values are not changes).
-    friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend void RegisterUiComponents(ComponentRegistry& registry);
 
     template <class V>
     void Assign(V& field, V value);

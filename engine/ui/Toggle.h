@@ -24,7 +24,7 @@ public:
     void OnEnable() override;
 
 private:
-    friend void RegisterEngineComponents(ComponentRegistry& registry);
+    friend void RegisterUiComponents(ComponentRegistry& registry);
     void ShowGraphic();
 
     bool isOn_ = true;

@@ -94,7 +94,7 @@ std::string I18N::getValue(std::string_view key, std::span<const std::string> pa
     if (!record) return Format(key, key, parameters);
     std::string_view text = Column(*record, config.language);
     if (text.empty()) {
-        const std::string args[] = {std::string(LanguageCodeName(config.language)), std::string(key)};
+        const std::string args[] = {engine::EnumName(config.language), std::string(key)};
         return Format(key, _noTranslationText, args);
     }
     return Format(key, WithLineBreaks(text), parameters);

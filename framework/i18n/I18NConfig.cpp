@@ -100,7 +100,7 @@ bool ReadFonts(const Json::Value& value, std::string place, I18NFonts& fonts, en
         return false;
     }
     ObjectReader r(value, std::move(place), problem);
-    r.Enum("lang", fonts.lang, LanguageCodeFromName);
+    r.Enum("lang", fonts.lang, engine::EnumFromName<LanguageCode>);
     r.String("font", fonts.font);
     r.String("TMPfont", fonts.TMPfont);
     r.Bool("customLineSpacing", fonts.customLineSpacing);
@@ -108,8 +108,8 @@ bool ReadFonts(const Json::Value& value, std::string place, I18NFonts& fonts, en
     r.Bool("customFontSizeOffset", fonts.customFontSizeOffset);
     r.Int("fontSizeOffsetPercent", fonts.fontSizeOffsetPercent);
     r.Bool("customAlignment", fonts.customAlignment);
-    r.Enum("alignment", fonts.alignment, engine::TextAlignmentFromName);
-    r.Enum("TMPalignment", fonts.TMPalignment, engine::TextAlignmentOptionsFromName);
+    r.Enum("alignment", fonts.alignment, engine::EnumFromName<engine::TextAlignment>);
+    r.Enum("TMPalignment", fonts.TMPalignment, engine::EnumFromName<engine::TextAlignmentOptions>);
     return r.NoOthers();
 }
 
@@ -127,7 +127,7 @@ std::optional<I18NConfig> I18NConfig::FromJson(std::string_view json, const std:
     I18NConfig config;
     engine::Problem problem{file};
     ObjectReader r(*root, "", problem);
-    r.Enum("language", config.language, LanguageCodeFromName);
+    r.Enum("language", config.language, engine::EnumFromName<LanguageCode>);
     r.Bool("useCustomFonts", config.useCustomFonts);
     if (const Json::Value* fonts = r.Array("langFonts")) {
         for (Json::ArrayIndex i = 0; i < fonts->size() && r.ok(); ++i) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include <span>
+
+#include "engine/text/EnumNames.h"
 
 namespace framework {
 
@@ -18,8 +19,11 @@ enum class LanguageCode : int {
     KO = 8,
 };
 
-/// "EN", "CN", ...; "" for a value outside the enumeration.
-std::string_view LanguageCodeName(LanguageCode code);
-std::optional<LanguageCode> LanguageCodeFromName(std::string_view name);
+inline constexpr engine::EnumEntry<LanguageCode> kLanguageCodeEntries[] = {
+    {LanguageCode::EN, "EN"}, {LanguageCode::PL, "PL"}, {LanguageCode::DE, "DE"},
+    {LanguageCode::FR, "FR"}, {LanguageCode::ES, "ES"}, {LanguageCode::CN, "CN"},
+    {LanguageCode::TW, "TW"}, {LanguageCode::JP, "JP"}, {LanguageCode::KO, "KO"},
+};
+constexpr std::span<const engine::EnumEntry<LanguageCode>> EnumEntries(LanguageCode) { return kLanguageCodeEntries; }
 
 }  // namespace framework

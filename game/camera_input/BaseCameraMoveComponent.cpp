@@ -130,7 +130,7 @@ void BaseCameraMoveComponent::OnTouchStartWithOutUI(Vector3 p) {
 
 void BaseCameraMoveComponent::OnTouchMoveWithOutUI(Vector3 p) {
     if (watchType != WatchType::Move || !moveNode) return;
-    const engine::Input& input = engine::Input::Of(engine());
+    const engine::Input& input = engine().input();
     const Vector2 screen = input.screenSize();
     currentPos.x = _prevPosition.x + (startTouchPos.x - p.x) / screen.x * MoveSpeed;
     currentPos.z = _prevPosition.z + (startTouchPos.y - p.y) / screen.y * MoveSpeed;

@@ -1,6 +1,7 @@
 #include "game/camera_input/CameraIndependent.h"
 
 #include "engine/input/Input.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void CameraIndependent::ClearRenderTexture() {
     renderTexture_.reset();
     // Without a target the camera draws to the screen again.
     if (engine::Camera* camera = _camera.Get()) {
-        const engine::Input& input = engine::Input::Of(engine());
+        const engine::Input& input = engine().input();
         camera->SetPixelSize(input.screenWidth(), input.screenHeight());
     }
 }

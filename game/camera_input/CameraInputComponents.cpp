@@ -16,11 +16,8 @@
 namespace game {
 
 void RegisterCameraInputComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<WatchType>("WatchType", {{"Move", WatchType::Move}, {"Focus", WatchType::Focus}});
-    registry.RegisterEnum<TouchScreen::InputDevice>("TouchScreen.InputDevice",
-                                                    {{"Auto", TouchScreen::InputDevice::Auto},
-                                                     {"Handheld", TouchScreen::InputDevice::Handheld},
-                                                     {"Desktop", TouchScreen::InputDevice::Desktop}});
+    registry.RegisterEnum<WatchType>("WatchType");
+    registry.RegisterEnum<TouchScreen::InputDevice>("TouchScreen.InputDevice");
     registry.Register<TouchScreen>("TouchScreen").Base<BaseMonBehaviour>().Field("inputDevice", &TouchScreen::inputDevice);
     registry.Register<BaseCameraMoveComponent>("BaseCameraMoveComponent")
         .Base<BaseMonBehaviour>()

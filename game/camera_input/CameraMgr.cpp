@@ -16,7 +16,7 @@ void CameraMgr::Init() {
 
 void CameraMgr::AddCamera(BattleType battleType, engine::Camera* camera) {
     if (!camera) {
-        ErrLog("AddCamera: no camera given for " + EnumToName(battleType));
+        ErrLog("AddCamera: no camera given for " + EnumName(battleType));
         return;
     }
     auto [it, added] = cameraDict.try_emplace(battleType, camera);
@@ -25,7 +25,7 @@ void CameraMgr::AddCamera(BattleType battleType, engine::Camera* camera) {
         it->second = camera;  // the camera registered before is gone
         return;
     }
-    if (it->second.Get() != camera) ErrLog("AddCamera: a camera is already registered for " + EnumToName(battleType));
+    if (it->second.Get() != camera) ErrLog("AddCamera: a camera is already registered for " + EnumName(battleType));
 }
 
 void CameraMgr::ShowCameraByBattleType(BattleType battleType) {

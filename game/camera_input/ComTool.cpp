@@ -15,8 +15,6 @@ bool IsAxis(engine::Vector3 direction, engine::Vector3 axis) { return engine::Ap
 
 }  // namespace
 
-ComTool::ComTool() : defaultGenerator_(std::random_device{}()) {}
-
 engine::Quaternion ComTool::GetLookTarget(engine::Vector3 selfPos, engine::Vector3 targetPos,
                                           engine::Vector3 selfDirection) {
     return GetLookTarget(selfPos, targetPos, selfDirection, engine::Vector3::up());
@@ -48,15 +46,6 @@ bool ComTool::IsNeedReset(std::int64_t lastResetDateTick) {
     return lastResetDateTick / kTicksPerDay != now / kTicksPerDay;
 }
 
-int ComTool::RandomRange(int min, int max) {
-    if (max <= min) return min;
-    const std::int64_t wide = static_cast<std::int64_t>(max) - min;
-    const int span = wide > INT_MAX ? INT_MAX : static_cast<int>(wide);
-    ComTool& self = Instance();
-    if (self.randomSource_) return min + self.randomSource_(span);
-    return min + std::uniform_int_distribution<int>(0, span - 1)(self.defaultGenerator_);
-}
-
-void ComTool::SetRandomSource(RandomSource source) { Instance().randomSource_ = std::move(source); }
+int ComTool::RandomRange(int min, int max) { return engine::Engine::Current()->random().Range(min, max); }
 
 }  // namespace game

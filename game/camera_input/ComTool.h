@@ -2,8 +2,6 @@
 
 #include <climits>
 #include <cstdint>
-#include <functional>
-#include <random>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,13 +13,9 @@
 namespace game {
 
 /// Small geometric, random and date helpers shared by the scenes and managers. All
-/// operations are static; the instance only keeps the random source, so a fresh game
-/// (or test) starts from the default one.
+/// operations are static; draws come from the engine's random source.
 class ComTool : public Singleton<ComTool> {
 public:
-    /// A random integer in [0, maxExclusive), for maxExclusive > 0.
-    using RandomSource = std::function<int(int maxExclusive)>;
-
     /// The rotation that turns an object whose face is `selfDirection` towards
     /// `targetPos`, with world up as the up hint.
     static engine::Quaternion GetLookTarget(engine::Vector3 selfPos, engine::Vector3 targetPos,
@@ -46,15 +40,10 @@ public:
 
     /// A random integer in [min, max); min itself when max <= min.
     static int RandomRange(int min, int max);
-    /// Replaces the random source (tests install a seeded one); null restores the default.
-    static void SetRandomSource(RandomSource source);
 
 private:
     friend class Singleton<ComTool>;
-    ComTool();
-
-    RandomSource randomSource_;
-    std::mt19937 defaultGenerator_;
+    ComTool() = default;
 };
 
 template <class T>

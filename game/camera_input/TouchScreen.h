@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "engine/math/Vector3.h"
 #include "engine/ui/PointerEventData.h"
+#include "game/core/EnumNames.h"
 #include "game/core/SingletonMonoBehavior.h"
 
 namespace engine {
@@ -61,5 +63,14 @@ private:
     void EndStep(engine::Vector2 p);
     static void Emit(EventEnum eventType, engine::Vector2 p);
 };
+
+inline constexpr EnumEntry<TouchScreen::InputDevice> kInputDeviceEntries[] = {
+    {TouchScreen::InputDevice::Auto, "Auto"},
+    {TouchScreen::InputDevice::Handheld, "Handheld"},
+    {TouchScreen::InputDevice::Desktop, "Desktop"},
+};
+constexpr std::span<const EnumEntry<TouchScreen::InputDevice>> EnumEntries(TouchScreen::InputDevice) {
+    return kInputDeviceEntries;
+}
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,12 +14,10 @@ enum class WatchType : int {
     Focus = 1,
 };
 
-template <>
-struct EnumNames<WatchType> {
-    static constexpr std::pair<WatchType, std::string_view> entries[] = {
-        {WatchType::Move, "Move"},
-        {WatchType::Focus, "Focus"},
-    };
+inline constexpr EnumEntry<WatchType> kWatchTypeEntries[] = {
+    {WatchType::Move, "Move"},
+    {WatchType::Focus, "Focus"},
 };
+constexpr std::span<const EnumEntry<WatchType>> EnumEntries(WatchType) { return kWatchTypeEntries; }
 
 }  // namespace game

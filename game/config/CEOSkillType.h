@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "game/config/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/EnumNames.h"
+#include "game/core/EnumNames.h"
 
 namespace game {
 

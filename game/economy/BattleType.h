@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,12 +14,10 @@ enum class BattleType : int {
     Farm = 1,
 };
 
-template <>
-struct EnumNames<BattleType> {
-    static constexpr std::pair<BattleType, std::string_view> entries[] = {
-        {BattleType::Factory, "Factory"},
-        {BattleType::Farm, "Farm"},
-    };
+inline constexpr EnumEntry<BattleType> kBattleTypeEntries[] = {
+    {BattleType::Factory, "Factory"},
+    {BattleType::Farm, "Farm"},
 };
+constexpr std::span<const EnumEntry<BattleType>> EnumEntries(BattleType) { return kBattleTypeEntries; }
 
 }  // namespace game

@@ -27,7 +27,7 @@ std::int64_t TicksAfter(std::int64_t from, float seconds) {
 }  // namespace
 
 BuffInfo::BuffInfo(BuffType type, IBuffInterface* buffInterface)
-    : type(type), endTimeInfo("buff_" + EnumToName(type), 0), buffInterface(buffInterface) {
+    : type(type), endTimeInfo("buff_" + EnumName(type), 0), buffInterface(buffInterface) {
     logName = "BuffInfo";
 }
 
@@ -37,7 +37,7 @@ float BuffInfo::GetBuffRatio() const { return buffInterface ? buffInterface->Get
 
 bool BuffInfo::AddBuffTime(float second) {
     if (!std::isfinite(second)) {
-        ErrLog("buff " + EnumToName(type) + " time to add is not a number: " + engine::ToString(second));
+        ErrLog("buff " + EnumName(type) + " time to add is not a number: " + engine::ToString(second));
         return false;
     }
     const std::int64_t now = LocalNowTicks();

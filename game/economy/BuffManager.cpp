@@ -10,7 +10,7 @@ void BuffManager::Init(IBuffInterface* buffInterface, const std::vector<BuffType
 
 BuffInfo* BuffManager::GetBuffInfoByType(BuffType type) {
     if (auto it = dict.find(type); it != dict.end()) return it->second.get();
-    WarnLog("buffType:" + EnumToName(type) + " is not find");
+    WarnLog("buffType:" + EnumName(type) + " is not find");
     return nullptr;
 }
 

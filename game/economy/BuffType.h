@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -22,20 +23,18 @@ enum class BuffType : int {
     AddHealRecovery = 9,
 };
 
-template <>
-struct EnumNames<BuffType> {
-    static constexpr std::pair<BuffType, std::string_view> entries[] = {
-        {BuffType::None, "None"},
-        {BuffType::AutoCollect, "AutoCollect"},
-        {BuffType::Boost, "Boost"},
-        {BuffType::Speed, "Speed"},
-        {BuffType::NoAd, "NoAd"},
-        {BuffType::Capacity, "Capacity"},
-        {BuffType::CriticalChance, "CriticalChance"},
-        {BuffType::CriticalHitDamage, "CriticalHitDamage"},
-        {BuffType::AddHealth, "AddHealth"},
-        {BuffType::AddHealRecovery, "AddHealRecovery"},
-    };
+inline constexpr EnumEntry<BuffType> kBuffTypeEntries[] = {
+    {BuffType::None, "None"},
+    {BuffType::AutoCollect, "AutoCollect"},
+    {BuffType::Boost, "Boost"},
+    {BuffType::Speed, "Speed"},
+    {BuffType::NoAd, "NoAd"},
+    {BuffType::Capacity, "Capacity"},
+    {BuffType::CriticalChance, "CriticalChance"},
+    {BuffType::CriticalHitDamage, "CriticalHitDamage"},
+    {BuffType::AddHealth, "AddHealth"},
+    {BuffType::AddHealRecovery, "AddHealRecovery"},
 };
+constexpr std::span<const EnumEntry<BuffType>> EnumEntries(BuffType) { return kBuffTypeEntries; }
 
 }  // namespace game

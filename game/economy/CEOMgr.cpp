@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <random>
 
+#include "engine/runtime/Engine.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/OffLineManager.h"
@@ -139,10 +139,6 @@ int CEOMgr::RoadLevel() const {
     return road ? road->Lv() : 0;
 }
 
-int CEOMgr::DrawInRange(int min, int max) {
-    if (randomRange_) return std::clamp(randomRange_(min, max), min, max);
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(min, max)(engine);
-}
+int CEOMgr::DrawInRange(int min, int max) { return engine::Engine::Current()->random().Range(min, max + 1); }
 
 }  // namespace game

@@ -18,9 +18,6 @@ namespace game {
 /// pushed into OffLineManager whenever the additions change.
 class CEOMgr : public Singleton<CEOMgr> {
 public:
-    /// A whole number drawn uniformly from [min, max].
-    using RandomRange = std::function<int(int min, int max)>;
-
     /// Loads the hire counter, one building per record of the building table, the
     /// additions, reconciles the hire counter and follows CEOUpgrade for the process.
     void Init() override;
@@ -52,15 +49,14 @@ public:
     /// CEOUpgrade handler.
     void CEOUpgrade();
 
-    void SetRandomRange(RandomRange randomRange) { randomRange_ = std::move(randomRange); }
     /// The level of the road of the farm the scene shows (farm 1); 0 without a farm.
     int RoadLevel() const;
 
 private:
     int HireCount() const { return m_hireCount ? m_hireCount->data() : 0; }
-    int DrawInRange(int min, int max);
+    /// A whole number drawn uniformly from [min, max] by the engine's random source.
+    static int DrawInRange(int min, int max);
 
-    RandomRange randomRange_;
     bool subscribed_ = false;
 };
 

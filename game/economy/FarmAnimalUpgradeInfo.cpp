@@ -14,7 +14,7 @@ FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo* animalInfo, FarmAni
     : animalInfo(animalInfo),
       type(type),
       Level(fmt::format("{}_FarmAnimal_{}_{}", animalInfo->refAnimal.FarmID, animalInfo->refAnimal.Index,
-                        EnumToName(type)),
+                        EnumName(type)),
             0) {
     logName = "FarmAnimalUpgradeInfo";
 }

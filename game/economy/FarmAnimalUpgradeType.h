@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -14,12 +15,12 @@ enum class FarmAnimalUpgradeType : int {
     Lv = 1,
 };
 
-template <>
-struct EnumNames<FarmAnimalUpgradeType> {
-    static constexpr std::pair<FarmAnimalUpgradeType, std::string_view> entries[] = {
-        {FarmAnimalUpgradeType::Count, "Count"},
-        {FarmAnimalUpgradeType::Lv, "Lv"},
-    };
+inline constexpr EnumEntry<FarmAnimalUpgradeType> kFarmAnimalUpgradeTypeEntries[] = {
+    {FarmAnimalUpgradeType::Count, "Count"},
+    {FarmAnimalUpgradeType::Lv, "Lv"},
 };
+constexpr std::span<const EnumEntry<FarmAnimalUpgradeType>> EnumEntries(FarmAnimalUpgradeType) {
+    return kFarmAnimalUpgradeTypeEntries;
+}
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -21,15 +22,15 @@ inline constexpr std::array<FarmDecorationType, 5> kFarmDecorationTypes{
     FarmDecorationType::Road, FarmDecorationType::House_1, FarmDecorationType::Pumpkin,
     FarmDecorationType::Haystack, FarmDecorationType::Flower};
 
-template <>
-struct EnumNames<FarmDecorationType> {
-    static constexpr std::pair<FarmDecorationType, std::string_view> entries[] = {
-        {FarmDecorationType::Road, "Road"},
-        {FarmDecorationType::House_1, "House_1"},
-        {FarmDecorationType::Pumpkin, "Pumpkin"},
-        {FarmDecorationType::Haystack, "Haystack"},
-        {FarmDecorationType::Flower, "Flower"},
-    };
+inline constexpr EnumEntry<FarmDecorationType> kFarmDecorationTypeEntries[] = {
+    {FarmDecorationType::Road, "Road"},
+    {FarmDecorationType::House_1, "House_1"},
+    {FarmDecorationType::Pumpkin, "Pumpkin"},
+    {FarmDecorationType::Haystack, "Haystack"},
+    {FarmDecorationType::Flower, "Flower"},
 };
+constexpr std::span<const EnumEntry<FarmDecorationType>> EnumEntries(FarmDecorationType) {
+    return kFarmDecorationTypeEntries;
+}
 
 }  // namespace game

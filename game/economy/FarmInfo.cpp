@@ -78,7 +78,7 @@ bool FarmInfo::CheckAnimalLv(FarmAnimalType type, int lv) const {
 bool FarmInfo::CheckDecorationLv(FarmDecorationType type, int lv) const {
     const FarmDecorationInfo* decoration = GetDecorationInfo(type);
     if (!decoration) {
-        ErrLog(fmt::format("farm {} has no decoration of type {}", farmID, EnumToName(type)));
+        ErrLog(fmt::format("farm {} has no decoration of type {}", farmID, EnumName(type)));
         return false;
     }
     return decoration->Lv() < lv;

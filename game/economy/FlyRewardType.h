@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -19,18 +20,16 @@ enum class FlyRewardType : int {
     Test = 7,
 };
 
-template <>
-struct EnumNames<FlyRewardType> {
-    static constexpr std::pair<FlyRewardType, std::string_view> entries[] = {
-        {FlyRewardType::None, "None"},
-        {FlyRewardType::Coin, "Coin"},
-        {FlyRewardType::AutoCollect, "AutoCollect"},
-        {FlyRewardType::Boost, "Boost"},
-        {FlyRewardType::Speed, "Speed"},
-        {FlyRewardType::AddItem, "AddItem"},
-        {FlyRewardType::AddCapacity, "AddCapacity"},
-        {FlyRewardType::Test, "Test"},
-    };
+inline constexpr EnumEntry<FlyRewardType> kFlyRewardTypeEntries[] = {
+    {FlyRewardType::None, "None"},
+    {FlyRewardType::Coin, "Coin"},
+    {FlyRewardType::AutoCollect, "AutoCollect"},
+    {FlyRewardType::Boost, "Boost"},
+    {FlyRewardType::Speed, "Speed"},
+    {FlyRewardType::AddItem, "AddItem"},
+    {FlyRewardType::AddCapacity, "AddCapacity"},
+    {FlyRewardType::Test, "Test"},
 };
+constexpr std::span<const EnumEntry<FlyRewardType>> EnumEntries(FlyRewardType) { return kFlyRewardTypeEntries; }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -23,22 +24,20 @@ enum class GuideType : int {
     End = 11,
 };
 
-template <>
-struct EnumNames<GuideType> {
-    static constexpr std::pair<GuideType, std::string_view> entries[] = {
-        {GuideType::None, "None"},
-        {GuideType::UnlockFactory, "UnlockFactory"},
-        {GuideType::BtnUnlockFactory, "BtnUnlockFactory"},
-        {GuideType::TouchLevelUpFactory, "TouchLevelUpFactory"},
-        {GuideType::LevelUpFactory, "LevelUpFactory"},
-        {GuideType::TouchTask, "TouchTask"},
-        {GuideType::CompleteTask, "CompleteTask"},
-        {GuideType::OpenSpin, "OpenSpin"},
-        {GuideType::OpenUpgrade, "OpenUpgrade"},
-        {GuideType::OpenStore, "OpenStore"},
-        {GuideType::OpenAchievement, "OpenAchievement"},
-        {GuideType::End, "End"},
-    };
+inline constexpr EnumEntry<GuideType> kGuideTypeEntries[] = {
+    {GuideType::None, "None"},
+    {GuideType::UnlockFactory, "UnlockFactory"},
+    {GuideType::BtnUnlockFactory, "BtnUnlockFactory"},
+    {GuideType::TouchLevelUpFactory, "TouchLevelUpFactory"},
+    {GuideType::LevelUpFactory, "LevelUpFactory"},
+    {GuideType::TouchTask, "TouchTask"},
+    {GuideType::CompleteTask, "CompleteTask"},
+    {GuideType::OpenSpin, "OpenSpin"},
+    {GuideType::OpenUpgrade, "OpenUpgrade"},
+    {GuideType::OpenStore, "OpenStore"},
+    {GuideType::OpenAchievement, "OpenAchievement"},
+    {GuideType::End, "End"},
 };
+constexpr std::span<const EnumEntry<GuideType>> EnumEntries(GuideType) { return kGuideTypeEntries; }
 
 }  // namespace game

@@ -43,7 +43,7 @@ LoungeInfo::LoungeInfo(game::WorldInfo* worldInfo, int prizeID, LoungeType type)
 }
 
 std::string LoungeInfo::KeyPrefix() const {
-    return std::string(WorldManager::SaveKey) + "_" + std::to_string(prizeID) + "_" + EnumToName(Type) + "_LoungeInfo";
+    return std::string(WorldManager::SaveKey) + "_" + std::to_string(prizeID) + "_" + EnumName(Type) + "_LoungeInfo";
 }
 
 void LoungeInfo::InitDataInfo(int newPrizeID) {
@@ -67,7 +67,7 @@ void LoungeInfo::LoadComponent(engine::Node* parent) {
                 view->LoadData(this);
                 return;
             }
-    ErrLog("not find loungeComponent type:" + EnumToName(Type));
+    ErrLog("not find loungeComponent type:" + EnumName(Type));
 }
 
 void LoungeInfo::InitData() {
@@ -131,7 +131,7 @@ LevelInfo* LoungeInfo::GetLevelInfo(LoungeLevelType type) const {
 bool LoungeInfo::LevelUpValue(LoungeLevelType type, bool passCheckMoney) {
     LevelInfo* line = GetLevelInfo(type);
     if (!line) {
-        ErrLog("not find type:" + EnumToName(type));
+        ErrLog("not find type:" + EnumName(type));
         line = PosLevelInfo.get();
     }
     if (!line->LevelUp(passCheckMoney)) return false;

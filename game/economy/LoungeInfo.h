@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -78,22 +79,22 @@ private:
     int Index() const { return static_cast<int>(Type); }
 };
 
-template <>
-struct EnumNames<LoungeInfo::LoungeType> {
-    static constexpr std::pair<LoungeInfo::LoungeType, std::string_view> entries[] = {
-        {LoungeInfo::LoungeType::Lounge1, "Lounge1"},
-        {LoungeInfo::LoungeType::Lounge2, "Lounge2"},
-        {LoungeInfo::LoungeType::Lounge3, "Lounge3"},
-    };
+inline constexpr EnumEntry<LoungeInfo::LoungeType> kLoungeTypeEntries[] = {
+    {LoungeInfo::LoungeType::Lounge1, "Lounge1"},
+    {LoungeInfo::LoungeType::Lounge2, "Lounge2"},
+    {LoungeInfo::LoungeType::Lounge3, "Lounge3"},
 };
+constexpr std::span<const EnumEntry<LoungeInfo::LoungeType>> EnumEntries(LoungeInfo::LoungeType) {
+    return kLoungeTypeEntries;
+}
 
-template <>
-struct EnumNames<LoungeInfo::LoungeLevelType> {
-    static constexpr std::pair<LoungeInfo::LoungeLevelType, std::string_view> entries[] = {
-        {LoungeInfo::LoungeLevelType::PosCount, "PosCount"},
-        {LoungeInfo::LoungeLevelType::Gold, "Gold"},
-        {LoungeInfo::LoungeLevelType::Time, "Time"},
-    };
+inline constexpr EnumEntry<LoungeInfo::LoungeLevelType> kLoungeLevelTypeEntries[] = {
+    {LoungeInfo::LoungeLevelType::PosCount, "PosCount"},
+    {LoungeInfo::LoungeLevelType::Gold, "Gold"},
+    {LoungeInfo::LoungeLevelType::Time, "Time"},
 };
+constexpr std::span<const EnumEntry<LoungeInfo::LoungeLevelType>> EnumEntries(LoungeInfo::LoungeLevelType) {
+    return kLoungeLevelTypeEntries;
+}
 
 }  // namespace game

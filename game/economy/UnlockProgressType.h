@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -14,13 +15,13 @@ enum class UnlockProgressType : int {
     Unlock = 2,
 };
 
-template <>
-struct EnumNames<UnlockProgressType> {
-    static constexpr std::pair<UnlockProgressType, std::string_view> entries[] = {
-        {UnlockProgressType::Lock, "Lock"},
-        {UnlockProgressType::WaitTimeLock, "WaitTimeLock"},
-        {UnlockProgressType::Unlock, "Unlock"},
-    };
+inline constexpr EnumEntry<UnlockProgressType> kUnlockProgressTypeEntries[] = {
+    {UnlockProgressType::Lock, "Lock"},
+    {UnlockProgressType::WaitTimeLock, "WaitTimeLock"},
+    {UnlockProgressType::Unlock, "Unlock"},
 };
+constexpr std::span<const EnumEntry<UnlockProgressType>> EnumEntries(UnlockProgressType) {
+    return kUnlockProgressTypeEntries;
+}
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "engine/text/NumberFormat.h"
 #include "game/config/ConfigManager.h"
-#include "game/config/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/config/LanguageConfig.h"
 #include "game/core/EventManager.h"
 #include "game/economy/DiamondCount.h"

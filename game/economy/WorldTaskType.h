@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,12 +14,10 @@ enum class WorldTaskType : int {
     Rest = 1,  // a free lounge seat
 };
 
-template <>
-struct EnumNames<WorldTaskType> {
-    static constexpr std::pair<WorldTaskType, std::string_view> entries[] = {
-        {WorldTaskType::None, "None"},
-        {WorldTaskType::Rest, "Rest"},
-    };
+inline constexpr EnumEntry<WorldTaskType> kWorldTaskTypeEntries[] = {
+    {WorldTaskType::None, "None"},
+    {WorldTaskType::Rest, "Rest"},
 };
+constexpr std::span<const EnumEntry<WorldTaskType>> EnumEntries(WorldTaskType) { return kWorldTaskTypeEntries; }
 
 }  // namespace game

@@ -34,7 +34,7 @@ double GiftInfo::GetGiftValue() const {
         case GiftType::Gift: return ProductionValue(GiftMinSeconds, GiftMaxSeconds);
         default: break;
     }
-    ErrLog(fmt::format("not find type:{0}", EnumToName(Type)));
+    ErrLog(fmt::format("not find type:{0}", EnumName(Type)));
     return 0;
 }
 

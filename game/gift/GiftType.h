@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -16,14 +17,12 @@ enum class GiftType : std::int32_t {
     Gift = 3,
 };
 
-template <>
-struct EnumNames<GiftType> {
-    static constexpr std::pair<GiftType, std::string_view> entries[] = {
-        {GiftType::None, "None"},
-        {GiftType::New, "New"},
-        {GiftType::GoldProduct, "GoldProduct"},
-        {GiftType::Gift, "Gift"},
-    };
+inline constexpr EnumEntry<GiftType> kGiftTypeEntries[] = {
+    {GiftType::None, "None"},
+    {GiftType::New, "New"},
+    {GiftType::GoldProduct, "GoldProduct"},
+    {GiftType::Gift, "Gift"},
 };
+constexpr std::span<const EnumEntry<GiftType>> EnumEntries(GiftType) { return kGiftTypeEntries; }
 
 }  // namespace game

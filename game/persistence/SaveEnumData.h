@@ -16,12 +16,12 @@ public:
         this->SetDefault(std::move(key), defaultValue);
     }
     E GetLocalValue(const E& defaultValue) override {
-        std::string text = LocalSave::GetString(this->saveKey_, EnumToName(defaultValue));
+        std::string text = LocalSave::GetString(this->saveKey_, EnumName(defaultValue));
         if (auto value = EnumFromName<E>(text)) return *value;
         this->ErrLog("枚举转换发送错误 stringValue:" + text);
         return defaultValue;
     }
-    void SetLocalValue() override { LocalSave::SetString(this->saveKey_, EnumToName(this->data_)); }
+    void SetLocalValue() override { LocalSave::SetString(this->saveKey_, EnumName(this->data_)); }
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -39,36 +40,34 @@ enum class AdWatchType : std::int32_t {
     LevelUpTrash = 25,
 };
 
-template <>
-struct EnumNames<AdWatchType> {
-    static constexpr std::pair<AdWatchType, std::string_view> entries[] = {
-        {AdWatchType::NoReward, "NoReward"},
-        {AdWatchType::Offline, "Offline"},
-        {AdWatchType::TurnTable, "TurnTable"},
-        {AdWatchType::UpStage, "UpStage"},
-        {AdWatchType::UpGrade, "UpGrade"},
-        {AdWatchType::Gift, "Gift"},
-        {AdWatchType::GoldProduct, "GoldProduct"},
-        {AdWatchType::FlyCoin, "FlyCoin"},
-        {AdWatchType::FlyBoost, "FlyBoost"},
-        {AdWatchType::FlyAutoCollect, "FlyAutoCollect"},
-        {AdWatchType::FlySpeed, "FlySpeed"},
-        {AdWatchType::AddItem, "AddItem"},
-        {AdWatchType::UnLockWorkShop, "UnLockWorkShop"},
-        {AdWatchType::UnLockFactoryShop, "UnLockFactoryShop"},
-        {AdWatchType::LevelFactory, "LevelFactory"},
-        {AdWatchType::AddBattery, "AddBattery"},
-        {AdWatchType::AddPrizeRatio, "AddPrizeRatio"},
-        {AdWatchType::AddTurn, "AddTurn"},
-        {AdWatchType::ComplexBattery, "ComplexBattery"},
-        {AdWatchType::AddSpeedBuff, "AddSpeedBuff"},
-        {AdWatchType::AddRunner, "AddRunner"},
-        {AdWatchType::AddDoubleMoney, "AddDoubleMoney"},
-        {AdWatchType::AddLevelStep, "AddLevelStep"},
-        {AdWatchType::AddCapacity, "AddCapacity"},
-        {AdWatchType::ItemBuff, "ItemBuff"},
-        {AdWatchType::LevelUpTrash, "LevelUpTrash"},
-    };
+inline constexpr EnumEntry<AdWatchType> kAdWatchTypeEntries[] = {
+    {AdWatchType::NoReward, "NoReward"},
+    {AdWatchType::Offline, "Offline"},
+    {AdWatchType::TurnTable, "TurnTable"},
+    {AdWatchType::UpStage, "UpStage"},
+    {AdWatchType::UpGrade, "UpGrade"},
+    {AdWatchType::Gift, "Gift"},
+    {AdWatchType::GoldProduct, "GoldProduct"},
+    {AdWatchType::FlyCoin, "FlyCoin"},
+    {AdWatchType::FlyBoost, "FlyBoost"},
+    {AdWatchType::FlyAutoCollect, "FlyAutoCollect"},
+    {AdWatchType::FlySpeed, "FlySpeed"},
+    {AdWatchType::AddItem, "AddItem"},
+    {AdWatchType::UnLockWorkShop, "UnLockWorkShop"},
+    {AdWatchType::UnLockFactoryShop, "UnLockFactoryShop"},
+    {AdWatchType::LevelFactory, "LevelFactory"},
+    {AdWatchType::AddBattery, "AddBattery"},
+    {AdWatchType::AddPrizeRatio, "AddPrizeRatio"},
+    {AdWatchType::AddTurn, "AddTurn"},
+    {AdWatchType::ComplexBattery, "ComplexBattery"},
+    {AdWatchType::AddSpeedBuff, "AddSpeedBuff"},
+    {AdWatchType::AddRunner, "AddRunner"},
+    {AdWatchType::AddDoubleMoney, "AddDoubleMoney"},
+    {AdWatchType::AddLevelStep, "AddLevelStep"},
+    {AdWatchType::AddCapacity, "AddCapacity"},
+    {AdWatchType::ItemBuff, "ItemBuff"},
+    {AdWatchType::LevelUpTrash, "LevelUpTrash"},
 };
+constexpr std::span<const EnumEntry<AdWatchType>> EnumEntries(AdWatchType) { return kAdWatchTypeEntries; }
 
 }  // namespace game

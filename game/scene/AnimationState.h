@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -16,15 +17,13 @@ enum class AnimationState : int {
     Rest = 4,
 };
 
-template <>
-struct EnumNames<AnimationState> {
-    static constexpr std::pair<AnimationState, std::string_view> entries[] = {
-        {AnimationState::Idle, "Idle"},
-        {AnimationState::Run, "Run"},
-        {AnimationState::Work, "Work"},
-        {AnimationState::Walk, "Walk"},
-        {AnimationState::Rest, "Rest"},
-    };
+inline constexpr EnumEntry<AnimationState> kAnimationStateEntries[] = {
+    {AnimationState::Idle, "Idle"},
+    {AnimationState::Run, "Run"},
+    {AnimationState::Work, "Work"},
+    {AnimationState::Walk, "Walk"},
+    {AnimationState::Rest, "Rest"},
 };
+constexpr std::span<const EnumEntry<AnimationState>> EnumEntries(AnimationState) { return kAnimationStateEntries; }
 
 }  // namespace game

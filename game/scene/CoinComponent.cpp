@@ -1,7 +1,6 @@
 #include "game/scene/CoinComponent.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -13,10 +12,9 @@ namespace {
 constexpr const char* kFlightRoutine = "Flight";
 }  // namespace
 
-engine::Vector3 CoinComponent::RandomMiddleOffset() {
-    static std::mt19937 random{std::random_device{}()};
-    const int x = std::uniform_int_distribution<int>(-200, 249)(random);
-    const int y = std::uniform_int_distribution<int>(50, 249)(random);
+engine::Vector3 CoinComponent::RandomMiddleOffset(engine::Random& random) {
+    const int x = random.Range(-200, 250);
+    const int y = random.Range(50, 250);
     return {static_cast<float>(x), static_cast<float>(y), 0};
 }
 
@@ -26,7 +24,7 @@ void CoinComponent::SetFlyParam(float mTime) {
 }
 
 void CoinComponent::InitAnimation(engine::Vector3 endPos, std::function<void(engine::Node*)> callback) {
-    InitAnimation(endPos, node()->localPosition() + RandomMiddleOffset(), std::move(callback));
+    InitAnimation(endPos, node()->localPosition() + RandomMiddleOffset(engine().random()), std::move(callback));
 }
 
 void CoinComponent::InitAnimation(engine::Vector3 endPos, engine::Vector3 middlePos,

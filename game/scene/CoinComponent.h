@@ -8,6 +8,7 @@
 
 namespace engine {
 class Node;
+class Random;
 }
 
 namespace game {
@@ -30,8 +31,9 @@ public:
     /// The same through a chosen middle point.
     void InitAnimation(engine::Vector3 endPos, engine::Vector3 middlePos, std::function<void(engine::Node*)> callback);
 
-    /// The random offset of the middle point: x in [-200, 250), y in [50, 250), whole numbers.
-    static engine::Vector3 RandomMiddleOffset();
+    /// The random offset of the middle point: x in [-200, 250), y in [50, 250), whole
+    /// numbers, drawn x first.
+    static engine::Vector3 RandomMiddleOffset(engine::Random& random);
 
 private:
     engine::Routine Flight(engine::Vector3 endPos, engine::Vector3 middlePos, std::function<void(engine::Node*)> callback);

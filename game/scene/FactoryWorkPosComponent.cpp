@@ -1,9 +1,8 @@
 #include "game/scene/FactoryWorkPosComponent.h"
 
-#include <random>
-
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
@@ -18,21 +17,11 @@
 
 namespace game {
 
-namespace {
-
-float UniformDraw() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator);
-}
-
-}  // namespace
-
 FactoryWorkPosComponent::FactoryWorkPosComponent()
     : workLoopTimeInfo(std::make_unique<LoopTimeInfo>([this] { return GetIntervalTime(); }, false,
                                                       [this] { WorkOneEnd(); })),
       restLoopTimeInfo(std::make_unique<LoopTimeInfo>([this] { return GetRestIntervalTime(); }, false,
-                                                      [this] { RestFinish(); })),
-      randomValue(&UniformDraw) {}
+                                                      [this] { RestFinish(); })) {}
 
 void FactoryWorkPosComponent::Awake() {
     BaseMonBehaviour::Awake();
@@ -191,7 +180,8 @@ void FactoryWorkPosComponent::WorkOneEnd() {
         TextComponent::ShowGoldText(gold, WorkPosition() + engine::Vector3{0, TextComponent::kTextHeight, 0});
         factoryComponent->AddOutMaterial();
     }
-    if (randomValue && randomValue() > kRestThreshold) GetTaskData();
+    const float draw = randomValue ? randomValue() : engine().random().Value();
+    if (draw > kRestThreshold) GetTaskData();
 }
 
 void FactoryWorkPosComponent::GetTaskData() {

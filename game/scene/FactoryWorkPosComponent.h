@@ -89,7 +89,8 @@ public:
     /// when the world has no scenery or no such node.
     static engine::Vector3 WorkerBirthOf(const FactoryInfo* info, engine::Vector3 fallback);
 
-    /// The draw deciding a rest after a cycle; tests replace it.
+    /// The draw deciding a rest after a cycle, for tests that fix one bench's draws;
+    /// null (the default) draws from the engine's random source.
     float (*randomValue)() = nullptr;
 
 private:

@@ -29,17 +29,8 @@
 namespace game {
 
 void RegisterSceneComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<TouchType>("TouchType",
-                                     {{"None", TouchType::None},
-                                      {"ShowUnlockFactory", TouchType::ShowUnlockFactory},
-                                      {"ShowFactoryInfo", TouchType::ShowFactoryInfo},
-                                      {"ShowUnlockWorld", TouchType::ShowUnlockWorld},
-                                      {"ShowResetWorld", TouchType::ShowResetWorld},
-                                      {"ShowLoungeInfo", TouchType::ShowLoungeInfo}},
-                                     engine::EnumStyle::Flags);
-    registry.RegisterEnum<LoungeInfo::LoungeType>("LoungeType", {{"Lounge1", LoungeInfo::LoungeType::Lounge1},
-                                                                 {"Lounge2", LoungeInfo::LoungeType::Lounge2},
-                                                                 {"Lounge3", LoungeInfo::LoungeType::Lounge3}});
+    registry.RegisterEnum<TouchType>("TouchType", engine::EnumStyle::Flags);
+    registry.RegisterEnum<LoungeInfo::LoungeType>("LoungeType");
     registry.Register<TouchItemComponent>("TouchItemComponent")
         .Base<BaseMonBehaviour>()
         .Field("touchType", &TouchItemComponent::touchType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -26,16 +27,14 @@ constexpr bool HasTouchFlag(TouchType value, TouchType flag) {
     return (static_cast<int>(value) & static_cast<int>(flag)) != 0;
 }
 
-template <>
-struct EnumNames<TouchType> {
-    static constexpr std::pair<TouchType, std::string_view> entries[] = {
-        {TouchType::None, "None"},
-        {TouchType::ShowUnlockFactory, "ShowUnlockFactory"},
-        {TouchType::ShowFactoryInfo, "ShowFactoryInfo"},
-        {TouchType::ShowUnlockWorld, "ShowUnlockWorld"},
-        {TouchType::ShowResetWorld, "ShowResetWorld"},
-        {TouchType::ShowLoungeInfo, "ShowLoungeInfo"},
-    };
+inline constexpr EnumEntry<TouchType> kTouchTypeEntries[] = {
+    {TouchType::None, "None"},
+    {TouchType::ShowUnlockFactory, "ShowUnlockFactory"},
+    {TouchType::ShowFactoryInfo, "ShowFactoryInfo"},
+    {TouchType::ShowUnlockWorld, "ShowUnlockWorld"},
+    {TouchType::ShowResetWorld, "ShowResetWorld"},
+    {TouchType::ShowLoungeInfo, "ShowLoungeInfo"},
 };
+constexpr std::span<const EnumEntry<TouchType>> EnumEntries(TouchType) { return kTouchTypeEntries; }
 
 }  // namespace game

@@ -1,27 +1,16 @@
 #include "game/scene/WalkerComponent.h"
 
-#include <random>
-
 #include "engine/runtime/Engine.h"
 #include "game/scene/WalkPathComponent.h"
 
 namespace game {
 
-namespace {
-
-int DrawMeshIndex() {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int>(0, WalkerComponent::kMaxMeshIndex)(generator);
-}
-
-}  // namespace
-
-WalkerComponent::WalkerComponent() : randomIndex(&DrawMeshIndex) {}
+WalkerComponent::WalkerComponent() = default;
 
 void WalkerComponent::Walk(const WalkPathComponent& path) { Walk(path.GetPath()); }
 
 void WalkerComponent::Walk(std::vector<engine::Vector3> points) {
-    meshIndex_ = randomIndex ? randomIndex() : 0;
+    meshIndex_ = randomIndex ? randomIndex() : engine().random().Range(0, kMaxMeshIndex + 1);
     ShowMesh(meshIndex_);
     points_ = std::move(points);
     walking_ = false;

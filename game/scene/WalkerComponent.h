@@ -22,7 +22,8 @@ public:
 
     /// Appearance meshes; exactly one is shown. A drawn index beyond the list shows mesh 0.
     std::vector<engine::Node*> meshList;
-    /// Draws an appearance index in [0, kMaxMeshIndex]; tests replace it.
+    /// Draws an appearance index in [0, kMaxMeshIndex], for tests that fix one walker's
+    /// look; empty (the default) draws from the engine's random source.
     std::function<int()> randomIndex;
     /// Called once when the end of the path is reached.
     std::function<void()> onPathEnd;

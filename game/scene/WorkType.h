@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -15,14 +16,12 @@ enum class WorkType : int {
     Walker = 3,    // a pedestrian
 };
 
-template <>
-struct EnumNames<WorkType> {
-    static constexpr std::pair<WorkType, std::string_view> entries[] = {
-        {WorkType::None, "None"},
-        {WorkType::Producer, "Producer"},
-        {WorkType::Hamal, "Hamal"},
-        {WorkType::Walker, "Walker"},
-    };
+inline constexpr EnumEntry<WorkType> kWorkTypeEntries[] = {
+    {WorkType::None, "None"},
+    {WorkType::Producer, "Producer"},
+    {WorkType::Hamal, "Hamal"},
+    {WorkType::Walker, "Walker"},
 };
+constexpr std::span<const EnumEntry<WorkType>> EnumEntries(WorkType) { return kWorkTypeEntries; }
 
 }  // namespace game

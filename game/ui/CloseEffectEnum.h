@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "game/core/EnumNames.h"
 
 namespace game {
 
@@ -15,5 +18,17 @@ enum class CloseEffectEnum : std::int32_t {
     ToCenterAndFadeOut = 6,
     FadeOut = 7,
 };
+
+inline constexpr EnumEntry<CloseEffectEnum> kCloseEffectEnumEntries[] = {
+    {CloseEffectEnum::None, "None"},
+    {CloseEffectEnum::ToTop, "ToTop"},
+    {CloseEffectEnum::ToBottom, "ToBottom"},
+    {CloseEffectEnum::ToLeft, "ToLeft"},
+    {CloseEffectEnum::ToRight, "ToRight"},
+    {CloseEffectEnum::ToCenter, "ToCenter"},
+    {CloseEffectEnum::ToCenterAndFadeOut, "ToCenterAndFadeOut"},
+    {CloseEffectEnum::FadeOut, "FadeOut"},
+};
+constexpr std::span<const EnumEntry<CloseEffectEnum>> EnumEntries(CloseEffectEnum) { return kCloseEffectEnumEntries; }
 
 }  // namespace game

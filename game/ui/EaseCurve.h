@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -44,41 +45,39 @@ enum class EaseCurve : std::int32_t {
     InOutElastic = 30,
 };
 
-template <>
-struct EnumNames<EaseCurve> {
-    static constexpr std::pair<EaseCurve, std::string_view> entries[] = {
-        {EaseCurve::Linear, "Linear"},
-        {EaseCurve::InSine, "InSine"},
-        {EaseCurve::OutSine, "OutSine"},
-        {EaseCurve::InOutSine, "InOutSine"},
-        {EaseCurve::InQuad, "InQuad"},
-        {EaseCurve::OutQuad, "OutQuad"},
-        {EaseCurve::InOutQuad, "InOutQuad"},
-        {EaseCurve::InCubic, "InCubic"},
-        {EaseCurve::OutCubic, "OutCubic"},
-        {EaseCurve::InOutCubic, "InOutCubic"},
-        {EaseCurve::InQuart, "InQuart"},
-        {EaseCurve::OutQuart, "OutQuart"},
-        {EaseCurve::InOutQuart, "InOutQuart"},
-        {EaseCurve::InQuint, "InQuint"},
-        {EaseCurve::OutQuint, "OutQuint"},
-        {EaseCurve::InOutQuint, "InOutQuint"},
-        {EaseCurve::InExpo, "InExpo"},
-        {EaseCurve::OutExpo, "OutExpo"},
-        {EaseCurve::InOutExpo, "InOutExpo"},
-        {EaseCurve::InCirc, "InCirc"},
-        {EaseCurve::OutCirc, "OutCirc"},
-        {EaseCurve::InOutCirc, "InOutCirc"},
-        {EaseCurve::InOutBack, "InOutBack"},
-        {EaseCurve::InBack, "InBack"},
-        {EaseCurve::OutBack, "OutBack"},
-        {EaseCurve::InBounce, "InBounce"},
-        {EaseCurve::OutBounce, "OutBounce"},
-        {EaseCurve::InOutBounce, "InOutBounce"},
-        {EaseCurve::InElastic, "InElastic"},
-        {EaseCurve::OutElastic, "OutElastic"},
-        {EaseCurve::InOutElastic, "InOutElastic"},
-    };
+inline constexpr EnumEntry<EaseCurve> kEaseCurveEntries[] = {
+    {EaseCurve::Linear, "Linear"},
+    {EaseCurve::InSine, "InSine"},
+    {EaseCurve::OutSine, "OutSine"},
+    {EaseCurve::InOutSine, "InOutSine"},
+    {EaseCurve::InQuad, "InQuad"},
+    {EaseCurve::OutQuad, "OutQuad"},
+    {EaseCurve::InOutQuad, "InOutQuad"},
+    {EaseCurve::InCubic, "InCubic"},
+    {EaseCurve::OutCubic, "OutCubic"},
+    {EaseCurve::InOutCubic, "InOutCubic"},
+    {EaseCurve::InQuart, "InQuart"},
+    {EaseCurve::OutQuart, "OutQuart"},
+    {EaseCurve::InOutQuart, "InOutQuart"},
+    {EaseCurve::InQuint, "InQuint"},
+    {EaseCurve::OutQuint, "OutQuint"},
+    {EaseCurve::InOutQuint, "InOutQuint"},
+    {EaseCurve::InExpo, "InExpo"},
+    {EaseCurve::OutExpo, "OutExpo"},
+    {EaseCurve::InOutExpo, "InOutExpo"},
+    {EaseCurve::InCirc, "InCirc"},
+    {EaseCurve::OutCirc, "OutCirc"},
+    {EaseCurve::InOutCirc, "InOutCirc"},
+    {EaseCurve::InOutBack, "InOutBack"},
+    {EaseCurve::InBack, "InBack"},
+    {EaseCurve::OutBack, "OutBack"},
+    {EaseCurve::InBounce, "InBounce"},
+    {EaseCurve::OutBounce, "OutBounce"},
+    {EaseCurve::InOutBounce, "InOutBounce"},
+    {EaseCurve::InElastic, "InElastic"},
+    {EaseCurve::OutElastic, "OutElastic"},
+    {EaseCurve::InOutElastic, "InOutElastic"},
 };
+constexpr std::span<const EnumEntry<EaseCurve>> EnumEntries(EaseCurve) { return kEaseCurveEntries; }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "game/core/EnumNames.h"
 
 namespace game {
 
@@ -15,5 +18,17 @@ enum class ShowEffectEnum : std::int32_t {
     FormCenterAndFadeIn = 6,
     FadeIn = 7,
 };
+
+inline constexpr EnumEntry<ShowEffectEnum> kShowEffectEnumEntries[] = {
+    {ShowEffectEnum::None, "None"},
+    {ShowEffectEnum::FromTop, "FromTop"},
+    {ShowEffectEnum::FromBottom, "FromBottom"},
+    {ShowEffectEnum::FromLeft, "FromLeft"},
+    {ShowEffectEnum::FromRight, "FromRight"},
+    {ShowEffectEnum::FromCenter, "FromCenter"},
+    {ShowEffectEnum::FormCenterAndFadeIn, "FormCenterAndFadeIn"},
+    {ShowEffectEnum::FadeIn, "FadeIn"},
+};
+constexpr std::span<const EnumEntry<ShowEffectEnum>> EnumEntries(ShowEffectEnum) { return kShowEffectEnumEntries; }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "game/core/EnumNames.h"
 
 namespace game {
 
@@ -16,5 +19,18 @@ enum class UILayer : std::int32_t {
     SHADE = 7,
     DEBUG = 8,
 };
+
+inline constexpr EnumEntry<UILayer> kUILayerEntries[] = {
+    {UILayer::NONE, "NONE"},
+    {UILayer::BACKGROUND, "BACKGROUND"},
+    {UILayer::NORMAL, "NORMAL"},
+    {UILayer::NORMALPLUS, "NORMALPLUS"},
+    {UILayer::ADDITION, "ADDITION"},
+    {UILayer::TOP, "TOP"},
+    {UILayer::NOTICE, "NOTICE"},
+    {UILayer::SHADE, "SHADE"},
+    {UILayer::DEBUG, "DEBUG"},
+};
+constexpr std::span<const EnumEntry<UILayer>> EnumEntries(UILayer) { return kUILayerEntries; }
 
 }  // namespace game

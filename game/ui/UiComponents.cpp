@@ -27,33 +27,10 @@
 namespace game {
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<UILayer>("UILayer", {{"NONE", UILayer::NONE},
-                                               {"BACKGROUND", UILayer::BACKGROUND},
-                                               {"NORMAL", UILayer::NORMAL},
-                                               {"NORMALPLUS", UILayer::NORMALPLUS},
-                                               {"ADDITION", UILayer::ADDITION},
-                                               {"TOP", UILayer::TOP},
-                                               {"NOTICE", UILayer::NOTICE},
-                                               {"SHADE", UILayer::SHADE},
-                                               {"DEBUG", UILayer::DEBUG}});
-    registry.RegisterEnum<ShowEffectEnum>("ShowEffectEnum", {{"None", ShowEffectEnum::None},
-                                                             {"FromTop", ShowEffectEnum::FromTop},
-                                                             {"FromBottom", ShowEffectEnum::FromBottom},
-                                                             {"FromLeft", ShowEffectEnum::FromLeft},
-                                                             {"FromRight", ShowEffectEnum::FromRight},
-                                                             {"FromCenter", ShowEffectEnum::FromCenter},
-                                                             {"FormCenterAndFadeIn", ShowEffectEnum::FormCenterAndFadeIn},
-                                                             {"FadeIn", ShowEffectEnum::FadeIn}});
-    registry.RegisterEnum<CloseEffectEnum>("CloseEffectEnum", {{"None", CloseEffectEnum::None},
-                                                               {"ToTop", CloseEffectEnum::ToTop},
-                                                               {"ToBottom", CloseEffectEnum::ToBottom},
-                                                               {"ToLeft", CloseEffectEnum::ToLeft},
-                                                               {"ToRight", CloseEffectEnum::ToRight},
-                                                               {"ToCenter", CloseEffectEnum::ToCenter},
-                                                               {"ToCenterAndFadeOut", CloseEffectEnum::ToCenterAndFadeOut},
-                                                               {"FadeOut", CloseEffectEnum::FadeOut}});
-    registry.RegisterEnum<ListenerType>(
-        "ListenerType", {{"None", ListenerType::None}, {"Custom", ListenerType::Custom}, {"Close", ListenerType::Close}});
+    registry.RegisterEnum<UILayer>("UILayer");
+    registry.RegisterEnum<ShowEffectEnum>("ShowEffectEnum");
+    registry.RegisterEnum<CloseEffectEnum>("CloseEffectEnum");
+    registry.RegisterEnum<ListenerType>("ListenerType");
 
     registry.Register<UICanvas>("UICanvas").Base<BaseMonBehaviour>().Field("layer", &UICanvas::layer);
     registry.Register<BaseUI>("BaseUI")

@@ -6,7 +6,7 @@ namespace game {
 
 void NodePoolManager::AddNodePool(PoolType nodeType, PoolTemplate poolTemplate, int defaultCount) {
     if (!CheckPoolTypeExist(nodeType)) {
-        engine::Node* poolNode = engine::Node::Create(EnumToName(nodeType), node());
+        engine::Node* poolNode = engine::Node::Create(EnumName(nodeType), node());
         auto* pool = poolNode->AddComponent<PoolComponent>();
         poolDict[nodeType] = pool;
         pool->SetTemplate(poolTemplate);
@@ -26,7 +26,7 @@ PoolComponent* NodePoolManager::GetPool(PoolType nodeType) const {
 
 PoolComponent* NodePoolManager::FindPoolOrReport(PoolType nodeType, const char* operation) const {
     PoolComponent* pool = GetPool(nodeType);
-    if (!pool) ErrLog(operation, ": there is no pool of type ", EnumToName(nodeType));
+    if (!pool) ErrLog(operation, ": there is no pool of type ", EnumName(nodeType));
     return pool;
 }
 

@@ -11,12 +11,7 @@
 namespace game {
 
 void RegisterPoolComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<PoolType>("PoolType", {{"None", PoolType::None},
-                                                 {"TextAnimation", PoolType::TextAnimation},
-                                                 {"AppleEffect", PoolType::AppleEffect},
-                                                 {"ShowEffect", PoolType::ShowEffect},
-                                                 {"ComplexEffect", PoolType::ComplexEffect},
-                                                 {"Finger", PoolType::Finger}});
+    registry.RegisterEnum<PoolType>("PoolType");
     registry.Register<BasePool>("BasePool").Base<BaseMonBehaviour>();
     registry.Register<AbstractPool>("AbstractPool").Base<BaseMonBehaviour>().Field("poolType", &AbstractPool::poolType);
     registry.Register<Pool>("Pool").Base<AbstractPool>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -17,16 +18,14 @@ enum class PoolType : int {
     Finger = 5,
 };
 
-template <>
-struct EnumNames<PoolType> {
-    static constexpr std::pair<PoolType, std::string_view> entries[] = {
-        {PoolType::None, "None"},
-        {PoolType::TextAnimation, "TextAnimation"},
-        {PoolType::AppleEffect, "AppleEffect"},
-        {PoolType::ShowEffect, "ShowEffect"},
-        {PoolType::ComplexEffect, "ComplexEffect"},
-        {PoolType::Finger, "Finger"},
-    };
+inline constexpr EnumEntry<PoolType> kPoolTypeEntries[] = {
+    {PoolType::None, "None"},
+    {PoolType::TextAnimation, "TextAnimation"},
+    {PoolType::AppleEffect, "AppleEffect"},
+    {PoolType::ShowEffect, "ShowEffect"},
+    {PoolType::ComplexEffect, "ComplexEffect"},
+    {PoolType::Finger, "Finger"},
 };
+constexpr std::span<const EnumEntry<PoolType>> EnumEntries(PoolType) { return kPoolTypeEntries; }
 
 }  // namespace game

@@ -65,7 +65,7 @@ TEST_F(GiftScenarioTest, PressingAWelcomeGiftOpensItsNoticeAndTakesTheGift) {
     PlayToBattle();
     game::WorldManager::Instance().SetGuide(&guide);
     // After the first box every random gift is a welcome gift.
-    game::ComTool::SetRandomSource([](int span) { return span == 200 ? 150 : 0; });
+    game->engine().random().SetSource([](int span) { return span == 200 ? 150 : 0; });
     EXPECT_TRUE(Line("wait 241")) << out.str();
     std::vector<game::GiftType> types;
     game::UIMain_GiftChild* welcome = nullptr;

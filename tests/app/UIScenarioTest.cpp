@@ -106,7 +106,7 @@ TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
     ASSERT_NE(tip, nullptr);
     auto point = engine::EventSystem::PressPointOf(tip);
     ASSERT_TRUE(point.has_value());
-    const engine::Input& input = engine::Input::Of(game->engine());
+    const engine::Input& input = game->engine().input();
     const float x = point->x * engine::Input::kDesignWidth / input.screenWidth();
     // Script points count y from the top, as the screenshot does.
     const float y = engine::Input::kDesignHeight - point->y * engine::Input::kDesignHeight / input.screenHeight();
@@ -160,7 +160,7 @@ TEST_F(UIScenarioTest, ADragIsPlayedThroughTheInputQueue) {
     EXPECT_TRUE(Line("drag 375 400 375 900"));
     EXPECT_GT(game->engine().time().frameCount, frame + 10);
     // The last frame sees the finger lift where the drag ended.
-    const engine::Input& input = engine::Input::Of(game->engine());
+    const engine::Input& input = game->engine().input();
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
     // Script y 900 from the top is 434 from the bottom, where the screen counts from.

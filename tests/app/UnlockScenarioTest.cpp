@@ -72,7 +72,7 @@ protected:
     void TapOn(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(node->position());
-        const engine::Input& input = engine::Input::Of(game->engine());
+        const engine::Input& input = game->engine().input();
         ASSERT_GT(p.x, 0);
         ASSERT_GT(p.y, 0);
         ASSERT_LT(p.x, static_cast<float>(input.screenWidth()));

@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(camera, nullptr);
         world = dynamic_cast<game::WorldComponent*>(camera->LookTarget());
         ASSERT_NE(world, nullptr);
-        const engine::Input& input = engine::Input::Of(game->engine());
+        const engine::Input& input = game->engine().input();
         // Script points are design points; the tests reason in pixels.
         ASSERT_EQ(input.screenWidth(), engine::Input::kDesignWidth);
         ASSERT_EQ(input.screenHeight(), engine::Input::kDesignHeight);
@@ -97,7 +97,7 @@ protected:
     std::string Drag(Vector2 from, Vector2 to) { return "drag " + ScriptPoint(from) + " " + ScriptPoint(to); }
     void Wheel(float notches, int frames) {
         for (int i = 0; i < frames; ++i) {
-            engine::Input::Of(game->engine()).queue().PushWheel({0, notches});
+            game->engine().input().queue().PushWheel({0, notches});
             game->Step(options.step);
         }
     }
@@ -260,7 +260,7 @@ TEST_F(WorldCameraScenarioTest, APressMovedHalfAPixelBeforeReleasePicksNothing) 
     const Vector2 seen = PixelOf(FactoryNode(1)->position() + Vector3{0, 1, 0});
     const Vector2 at{std::floor(seen.x), std::floor(seen.y)};
     ASSERT_NE(ItemAt(at), nullptr);
-    engine::InputQueue& queue = engine::Input::Of(game->engine()).queue();
+    engine::InputQueue& queue = game->engine().input().queue();
     for (Vector2 offset : {Vector2{0.5f, 0}, Vector2{0, -0.5f}, Vector2{-0.5f, 0.5f}}) {
         queue.PushTouchDown(0, at);
         game->Step(options.step);

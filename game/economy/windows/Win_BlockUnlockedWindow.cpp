@@ -31,7 +31,7 @@ void Win_BlockUnlockedWindow::OnShow(const UIArgs& args) {
     showing_ = true;
     loungeInfo = *lounge;
     if (const LanguageConfig* language = ConfigManager::GetConfig<LanguageConfig>(); language && lb_name)
-        lb_name->SetText(language->GetStringContent(EnumToName(loungeInfo->Type) + "_Title"));
+        lb_name->SetText(language->GetStringContent(EnumName(loungeInfo->Type) + "_Title"));
     using Line = LoungeInfo::LoungeLevelType;
     constexpr Line lines[] = {Line::PosCount, Line::Gold, Line::Time};
     if (childList.size() < std::size(lines))

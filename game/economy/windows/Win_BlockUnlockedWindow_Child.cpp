@@ -29,7 +29,7 @@ void Win_BlockUnlockedWindow_Child::RefreshInfo(LoungeInfo* loungeInfo, LoungeIn
         case LoungeInfo::LoungeLevelType::Gold: levelInfo = loungeInfo->GoldLevelInfo.get(); break;
         case LoungeInfo::LoungeLevelType::PosCount: levelInfo = loungeInfo->PosLevelInfo.get(); break;
     }
-    if (Icon) ExtendMethod::SetImage(Icon, EnumToName(loungeInfo->Type) + "_" + EnumToName(type), false);
+    if (Icon) ExtendMethod::SetImage(Icon, EnumName(loungeInfo->Type) + "_" + EnumName(type), false);
     RefreshGold();
     RefreshLevelInfo();
 }
@@ -66,7 +66,7 @@ void Win_BlockUnlockedWindow_Child::RefreshLevelInfo() {
             break;
         }
         default:
-            ErrLog("RefreshLevelInfo levelType:", EnumToName(levelType), " is not find");
+            ErrLog("RefreshLevelInfo levelType:", EnumName(levelType), " is not find");
             return;
     }
     if (desc) desc->SetText(text);

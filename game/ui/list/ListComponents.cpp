@@ -7,18 +7,10 @@
 namespace game {
 
 void RegisterListComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<ViewDir>(
-        "ViewDir",
-        {{"None", ViewDir::None}, {"Vertical", ViewDir::Vertical}, {"Horizontal", ViewDir::Horizontal}, {"Grid", GridViewDir}});
-    registry.RegisterEnum<AlignmentType>("AlignmentType", {{"Mid", AlignmentType::Mid},
-                                                           {"LeftToRight", AlignmentType::LeftToRight},
-                                                           {"RightToLeft", AlignmentType::RightToLeft}});
-    registry.RegisterEnum<OtherDirType>(
-        "OtherDirType", {{"Mid", OtherDirType::Mid}, {"Top", OtherDirType::Top}, {"Down", OtherDirType::Down}});
-    registry.RegisterEnum<ParentControlType>(
-        "ParentControlType", {{"None", ParentControlType::None},
-                              {"ControlParentSize", ParentControlType::ControlParentSize},
-                              {"AutoSpacingByParentSize", ParentControlType::AutoSpacingByParentSize}});
+    registry.RegisterEnum<ViewDir>("ViewDir");
+    registry.RegisterEnum<AlignmentType>("AlignmentType");
+    registry.RegisterEnum<OtherDirType>("OtherDirType");
+    registry.RegisterEnum<ParentControlType>("ParentControlType");
 
     registry.Register<LayoutComponent>("LayoutComponent")
         .Base<BaseMonBehaviour>()

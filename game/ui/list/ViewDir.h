@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "game/core/EnumNames.h"
 
 namespace game {
 
@@ -11,5 +14,13 @@ inline constexpr ViewDir GridViewDir = static_cast<ViewDir>(3);
 
 inline constexpr bool HasVerticalBit(ViewDir dir) { return (static_cast<std::int32_t>(dir) & 1) != 0; }
 inline constexpr bool HasHorizontalBit(ViewDir dir) { return (static_cast<std::int32_t>(dir) & 2) != 0; }
+
+inline constexpr EnumEntry<ViewDir> kViewDirEntries[] = {
+    {ViewDir::None, "None"},
+    {ViewDir::Vertical, "Vertical"},
+    {ViewDir::Horizontal, "Horizontal"},
+    {GridViewDir, "Grid"},
+};
+constexpr std::span<const EnumEntry<ViewDir>> EnumEntries(ViewDir) { return kViewDirEntries; }
 
 }  // namespace game

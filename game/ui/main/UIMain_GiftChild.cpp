@@ -13,7 +13,7 @@ void UIMain_GiftChild::RefreshInfo(const std::shared_ptr<GiftInfo>& data, int in
         ErrLog("RefreshInfo without a gift at index ", index);
         return;
     }
-    ExtendMethod::SetImage(image, EnumToName(info->Type), false);
+    ExtendMethod::SetImage(image, EnumName(info->Type), false);
 }
 
 void UIMain_GiftChild::OnClick(const std::string& name) {

@@ -1,7 +1,6 @@
 #include "game/ui/windows/UINew.h"
 
-#include <random>
-
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/LanguageConfig.h"
@@ -10,10 +9,7 @@
 namespace game {
 
 namespace {
-int RandomVariant() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_int_distribution<int>(1, UINew::TextVariants)(random);
-}
+int RandomVariant() { return engine::Engine::Current()->random().Range(1, UINew::TextVariants + 1); }
 }  // namespace
 
 void UINew::OnShow(const UIArgs& args) {

@@ -23,14 +23,14 @@ protected:
 
     std::shared_ptr<MemoryLogSink> log = std::make_shared<MemoryLogSink>();
     Engine engine;
-    Input& input = Input::Of(engine);
+    Input& input = engine.input();
 };
 
 TEST_F(InputTest, EachEngineHasOneInput) {
-    EXPECT_EQ(&Input::Of(engine), &input);
+    EXPECT_EQ(&engine.input(), &input);
     EXPECT_EQ(Input::Current(), &input);
     Engine other;
-    EXPECT_NE(&Input::Of(other), &input);
+    EXPECT_NE(&other.input(), &input);
 }
 
 TEST_F(InputTest, EventsWaitForTheNextFrame) {

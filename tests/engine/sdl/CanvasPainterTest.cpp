@@ -280,8 +280,8 @@ TEST_F(CanvasPainterTest, TextSitsWhereItsAlignmentPutsIt) {
         MakeText("Label", top(), {0, 0}, {600, 300}, "ab", 40, c.alignment);
         Draw();
         const int x0 = 75 + 200 * c.column, y0 = 517 + 100 * c.row;
-        EXPECT_TRUE(InkIn(x0, y0, x0 + 200, y0 + 100)) << TextAnchorName(c.alignment);
-        EXPECT_FALSE(InkOutside(x0, y0, x0 + 200, y0 + 100)) << TextAnchorName(c.alignment);
+        EXPECT_TRUE(InkIn(x0, y0, x0 + 200, y0 + 100)) << EnumName(c.alignment);
+        EXPECT_FALSE(InkOutside(x0, y0, x0 + 200, y0 + 100)) << EnumName(c.alignment);
     }
 }
 
@@ -340,7 +340,7 @@ TEST_F(CanvasPainterTest, AMissingFontIsReportedAndLabelsAreLeftOut) {
 }
 
 TEST_F(CanvasPainterTest, AScreenOfAnotherSizeMapsToTheDesignResolution) {
-    ASSERT_TRUE(Input::Of(engine).SetScreenSize(1500, 2668));
+    ASSERT_TRUE(engine.input().SetScreenSize(1500, 2668));
     Image* image = MakeImage("Image", top(), {0, 0}, {200, 100}, kGreen);
     Draw();
     const Rect screen = RectTransform::ScreenRectOf(image->node());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -65,7 +66,13 @@ private:
 };
 
 enum class Mood { Calm = 0, Busy = 1, Angry = 5 };
+inline constexpr engine::EnumEntry<Mood> kMoodEntries[] = {{Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Angry, "Angry"}};
+constexpr std::span<const engine::EnumEntry<Mood>> EnumEntries(Mood) { return kMoodEntries; }
+
 enum class Touch { None = 0, Tap = 1, Hold = 2, Swipe = 4 };
+inline constexpr engine::EnumEntry<Touch> kTouchEntries[] = {
+    {Touch::None, "None"}, {Touch::Tap, "Tap"}, {Touch::Hold, "Hold"}, {Touch::Swipe, "Swipe"}};
+constexpr std::span<const engine::EnumEntry<Touch>> EnumEntries(Touch) { return kTouchEntries; }
 
 inline std::vector<std::string>* journal = nullptr;
 
@@ -129,10 +136,8 @@ public:
 };
 
 inline void RegisterTestComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<Mood>("Mood", {{"Calm", Mood::Calm}, {"Busy", Mood::Busy}, {"Angry", Mood::Angry}});
-    registry.RegisterEnum<Touch>(
-        "Touch", {{"None", Touch::None}, {"Tap", Touch::Tap}, {"Hold", Touch::Hold}, {"Swipe", Touch::Swipe}},
-        engine::EnumStyle::Flags);
+    registry.RegisterEnum<Mood>("Mood");
+    registry.RegisterEnum<Touch>("Touch", engine::EnumStyle::Flags);
     registry.Register<Probe>("Probe")
         .Field("id", &Probe::id)
         .Field("flag", &Probe::flag)

@@ -17,7 +17,7 @@ constexpr Ease kAll[] = {
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsExactlyAtOne) {
     for (Ease e : kAll) {
-        SCOPED_TRACE(std::string(EaseName(e)));
+        SCOPED_TRACE(EnumName(e));
         EXPECT_EQ(EvaluateEase(e, 0.0f), 0.0f);
         EXPECT_EQ(EvaluateEase(e, 1.0f), 1.0f);
         // Outside the range the ends hold.
@@ -58,7 +58,7 @@ TEST(EaseTest, MidValuesFollowThePennerEquations) {
              Case{Ease::InOutBack, 0.5f, 0.5f},
              Case{Ease::OutElastic, 0.5f, 1.015625f},
          }) {
-        SCOPED_TRACE(std::string(EaseName(c.ease)) + " at " + std::to_string(c.t));
+        SCOPED_TRACE(EnumName(c.ease) + " at " + std::to_string(c.t));
         EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f);
     }
 }
@@ -78,9 +78,9 @@ TEST(EaseTest, BackOvershootsAndBounceStaysInRange) {
 }
 
 TEST(EaseTest, NamesAreTheEnumeratorNames) {
-    EXPECT_EQ(EaseName(Ease::OutBounce), "OutBounce");
-    EXPECT_EQ(EaseName(Ease::InOutQuad), "InOutQuad");
-    EXPECT_EQ(EaseName(Ease::Unset), "Unset");
+    EXPECT_EQ(EnumName(Ease::OutBounce), "OutBounce");
+    EXPECT_EQ(EnumName(Ease::InOutQuad), "InOutQuad");
+    EXPECT_EQ(EnumName(Ease::Unset), "Unset");
 }
 
 }  // namespace

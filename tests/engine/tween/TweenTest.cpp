@@ -54,7 +54,7 @@ TEST_F(TweenTest, EasingShapesTheMiddleOfTheTween) {
     for (const Case c : {Case{Ease::Linear, 5.0f}, Case{Ease::InQuad, 2.5f}, Case{Ease::OutQuad, 7.5f},
                          Case{Ease::Unset, 7.5f}, Case{Ease::InOutQuad, 5.0f}, Case{Ease::OutBounce, 7.65625f},
                          Case{Ease::OutBack, 10.876975f}}) {
-        SCOPED_TRACE(std::string(EaseName(c.ease)));
+        SCOPED_TRACE(EnumName(c.ease));
         node->SetLocalPosition({});
         DOLocalMoveX(node, 10, 1.0f).SetEase(c.ease);
         Run(0.5f);

@@ -65,7 +65,7 @@ protected:
         Log::ClearSinks();
     }
 
-    Input& input() { return Input::Of(engine); }
+    Input& input() { return engine.input(); }
     EventSystem* events() { return EventSystem::Of(engine); }
 
     void SetScreen(int width, int height) { ASSERT_TRUE(input().SetScreenSize(width, height)); }

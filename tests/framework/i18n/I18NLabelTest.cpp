@@ -216,7 +216,7 @@ TEST(I18NTextAnchorTest, OnlyLeftOrRightAnchorsMoveAndOnlyToLeftOrRight) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(I18NText::AlignedAnchor(c.captured, c.configured), c.expected)
-            << engine::TextAnchorName(c.captured) << " + " << engine::TextAlignmentName(c.configured);
+            << engine::EnumName(c.captured) << " + " << engine::EnumName(c.configured);
 }
 
 TEST(I18NFontSizeTest, PlainSizesGrowInWholeNumbersAndRichSizesAreTruncated) {

@@ -64,7 +64,7 @@ TEST_F(I18NTest, TranslationsAndTheirFallbacks) {
     for (const auto& c : cases) {
         i18n.setLanguage(c.lang);
         EXPECT_EQ(i18n.getValue(c.key, std::span<const std::string>(c.params)), c.expected)
-            << LanguageCodeName(c.lang) << " " << c.key;
+            << engine::EnumName(c.lang) << " " << c.key;
     }
 }
 
@@ -129,9 +129,9 @@ TEST_F(I18NTest, I18NParamTranslatesTheParametersFirstAndWritesThemBack) {
 TEST_F(I18NTest, SetLanguageNotifiesTheLanguageAndThenItsFonts) {
     std::vector<std::string> heard;
     int a = I18N::OnLanguageChanged.AddListener(
-        [&](LanguageCode code) { heard.push_back("lang " + std::string(LanguageCodeName(code))); });
+        [&](LanguageCode code) { heard.push_back("lang " + engine::EnumName(code)); });
     int b = I18N::OnFontChanged.AddListener([&](const I18NFonts* fonts) {
-        heard.push_back(fonts ? "fonts " + std::string(LanguageCodeName(fonts->lang)) : "no fonts");
+        heard.push_back(fonts ? "fonts " + engine::EnumName(fonts->lang) : "no fonts");
     });
 
     i18n.setLanguage(LanguageCode::EN);

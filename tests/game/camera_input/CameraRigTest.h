@@ -20,7 +20,7 @@ protected:
     static constexpr float kAspect = kWidth / kHeight;
 
     CameraRigTest() {
-        input = &engine::Input::Of(*engine);
+        input = &engine->input();
         TouchScreen::Instance();
     }
 

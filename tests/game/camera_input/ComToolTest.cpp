@@ -121,13 +121,13 @@ TEST_F(IsNeedResetTest, ZeroIsTheFirstDateAndNonDatesAskForAReset) {
 }
 
 // A seeded source whose draws do not depend on the standard library's distributions.
-ComTool::RandomSource Seeded(std::uint32_t seed) {
+engine::Random::Source Seeded(std::uint32_t seed) {
     auto rng = std::make_shared<std::mt19937>(seed);
     return [rng](int n) { return static_cast<int>((*rng)() % static_cast<std::uint32_t>(n)); };
 }
 
 TEST_F(ComToolTest, RandomListPicksInProportionToTheWeights) {
-    ComTool::SetRandomSource(Seeded(20240310));
+    engine->random().SetSource(Seeded(20240310));
     const std::vector<std::string> items{"a", "b"};
     int a = 0;
     const int draws = 20000;
@@ -144,7 +144,7 @@ TEST_F(ComToolTest, RandomListWalksTheWeightsInOrder) {
     // Weights 2, 0, 3: draws 0 and 1 give the first, 2 to 4 the third, never the second.
     std::vector<int> asked;
     int next = 0;
-    ComTool::SetRandomSource([&](int n) {
+    engine->random().SetSource([&](int n) {
         asked.push_back(n);
         return next;
     });
@@ -155,7 +155,7 @@ TEST_F(ComToolTest, RandomListWalksTheWeightsInOrder) {
 }
 
 TEST_F(ComToolTest, RandomListFallsBackToTheFirstElement) {
-    ComTool::SetRandomSource(Seeded(7));
+    engine->random().SetSource(Seeded(7));
     const std::vector<std::string> items{"first", "second", "third"};
     for (int i = 0; i < 50; ++i) EXPECT_EQ(ComTool::RandomList(items, {0, 0, 0}), "first");
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));

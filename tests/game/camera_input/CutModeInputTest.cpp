@@ -18,7 +18,7 @@ using engine::Vector2;
 class CutModeInputTest : public test::GameTest {
 protected:
     CutModeInputTest() {
-        input = &engine::Input::Of(*engine);
+        input = &engine->input();
         cutter = engine::Node::Create("CutMode")->AddComponent<CutMode>();
     }
     void Frame(const std::function<void(InputQueue&)>& push) {

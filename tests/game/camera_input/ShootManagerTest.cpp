@@ -126,7 +126,7 @@ TEST_F(ShootManagerTest, ReleaseTakesTheTextureAndLeavesItToItsHolder) {
     shoot->ReleaseCameraIndependent(view);
     EXPECT_EQ(view->RenderTexture(), nullptr);
     EXPECT_EQ(texture->width, 1080);  // still whole for whoever holds it
-    const engine::Input& input = engine::Input::Of(*engine);
+    const engine::Input& input = engine->input();
     EXPECT_EQ(view->Camera()->pixelWidth(), input.screenWidth());
     shoot->ReleaseCameraIndependent(view);  // nothing left to take: no harm
     EXPECT_TRUE(log->lines().empty());

@@ -33,7 +33,7 @@ public:
 class TouchScreenEventSystemTest : public test::GameTest {
 protected:
     TouchScreenEventSystemTest() {
-        input = &engine::Input::Of(*engine);
+        input = &engine->input();
         Node::Create("EventSystem")->AddComponent<engine::EventSystem>();
         Node* canvas = Node::Create("Canvas");
         canvas->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;

@@ -19,7 +19,7 @@ using Frames = std::vector<std::vector<std::string>>;
 class TouchScreenTest : public test::GameTest {
 protected:
     TouchScreenTest() {
-        input = &engine::Input::Of(*engine);
+        input = &engine->input();
         touch = TouchScreen::Instance();
         // The interface covers the screen's left quarter; the journal keeps the ids asked.
         touch->pointerOverUI = [this](int pointerId) {

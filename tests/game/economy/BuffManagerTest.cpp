@@ -40,7 +40,7 @@ TEST_F(BuffManagerTest, TheExtraEffectsDoubleValueAndSpeedAndNothingElse) {
         {BuffType::None, 0.0f},          {BuffType::AutoCollect, 0.0f},    {BuffType::Capacity, 0.0f},
         {BuffType::CriticalChance, 0.0f}, {BuffType::AddHealRecovery, 0.0f},
     };
-    for (const auto& c : cases) EXPECT_EQ(ExtraClass::Instance().GetBuffRatio(c.type), c.ratio) << EnumToName(c.type);
+    for (const auto& c : cases) EXPECT_EQ(ExtraClass::Instance().GetBuffRatio(c.type), c.ratio) << EnumName(c.type);
     EXPECT_EQ(BuffManager::Instance().GetBuffRatio(BuffType::Boost), 1.0f);
     EXPECT_EQ(BuffManager::Instance().GetBuffRatio(BuffType::Speed), 1.0f);
     EXPECT_EQ(BuffManager::Instance().GetBuffRatio(BuffType::NoAd), 0.0f);

@@ -160,7 +160,8 @@ TEST_F(CEOMgrTest, ASavedHireCountAheadOfTheHiredBuildingsHiresTheDifferenceForF
         store().SetInt("HireCEOCount", c.savedCount);
         const int draw = c.draw;
         int call = 0;
-        CEOMgr::Instance().SetRandomRange([&call, draw](int, int) { return ++call == 1 ? draw : 30; });
+        // Draws of [1, sum] answer `draw` first, then 30.
+        engine->random().SetSource([&call, draw](int) { return ++call == 1 ? draw - 1 : 29; });
         StartWorlds(0, 0);
         std::vector<int> hired;
         for (const auto& b : ceo().infoList)

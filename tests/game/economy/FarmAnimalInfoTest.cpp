@@ -113,7 +113,7 @@ TEST_F(FarmAnimalInfoTest, UpgradesCostTwiceTheGrindRatePlusTheLevel) {
     for (const auto& c : cases) {
         FarmAnimalUpgradeInfo& upgrade = line(c.type, c.line);
         upgrade.Level.SetValue(c.level);
-        EXPECT_EQ(upgrade.GetCost(), c.cost) << EnumName(c.type) << " " << EnumToName(c.line) << " " << c.level;
+        EXPECT_EQ(upgrade.GetCost(), c.cost) << EnumName(c.type) << " " << EnumName(c.line) << " " << c.level;
     }
     farming().lvUpgrade->Level.SetValue(3);
     EXPECT_EQ(farming().GetCost(), 8);
@@ -152,7 +152,7 @@ TEST_F(FarmAnimalInfoTest, TheCountLineEndsAtTenAndTheLvLineAtTheRowsMaximum) {
     for (const auto& c : cases) {
         FarmAnimalUpgradeInfo& upgrade = line(FarmAnimalType::Fishing, c.line);
         upgrade.Level.SetValue(c.level);
-        EXPECT_EQ(upgrade.IsMax(), c.max) << EnumToName(c.line) << " " << c.level;
+        EXPECT_EQ(upgrade.IsMax(), c.max) << EnumName(c.line) << " " << c.level;
         if (c.line == FarmAnimalUpgradeType::Lv) {
             EXPECT_EQ(animal(FarmAnimalType::Fishing).IsMax(), c.max);
         }

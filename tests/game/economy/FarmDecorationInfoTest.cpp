@@ -46,7 +46,7 @@ TEST_F(FarmDecorationInfoTest, TheRoadCostsTwicePerPieceAfterAFreeFirstOneAndOrn
     };
     for (const auto& c : cases) {
         decoration(c.type).Level.SetValue(c.level);
-        EXPECT_EQ(decoration(c.type).GetCost(), c.cost) << EnumToName(c.type) << " " << c.level;
+        EXPECT_EQ(decoration(c.type).GetCost(), c.cost) << EnumName(c.type) << " " << c.level;
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(FarmDecorationInfoTest, TheRoadHasNinePiecesAndOrnamentsOne) {
     };
     for (const auto& c : cases) {
         decoration(c.type).Level.SetValue(c.level);
-        EXPECT_EQ(decoration(c.type).IsMax(), c.max) << EnumToName(c.type) << " " << c.level;
+        EXPECT_EQ(decoration(c.type).IsMax(), c.max) << EnumName(c.type) << " " << c.level;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(FarmDecorationInfoTest, EachOrnamentIsOfferedFromItsRoadLevelOverTheWhole
                 if (c.type == FarmDecorationType::Flower && flower == 1) continue;  // built: no longer on sale
                 const bool offered = roadLv >= c.fromRoad && (!c.needsFlower || flower == 1);
                 EXPECT_EQ(decoration(c.type).IsLock(1), !offered)
-                    << EnumToName(c.type) << " with the road at " << roadLv << ", flower " << flower;
+                    << EnumName(c.type) << " with the road at " << roadLv << ", flower " << flower;
             }
         }
     }
@@ -154,10 +154,10 @@ TEST_F(FarmDecorationInfoTest, ALevelUpPaysTheWholeCostUnlessFreeAndTellsTheFarm
         d.Level.SetValue(c.level);
         SetDiamonds(c.diamonds);
         farmEvents.clear();
-        EXPECT_EQ(d.CanUpgrade(), c.canUpgrade) << EnumToName(c.type) << " " << c.level;
+        EXPECT_EQ(d.CanUpgrade(), c.canUpgrade) << EnumName(c.type) << " " << c.level;
         d.LvUp(c.isFree);
         EXPECT_EQ(d.Lv(), c.level + 1);
-        EXPECT_EQ(purse().Diamond(), c.left) << EnumToName(c.type) << " " << c.level;
+        EXPECT_EQ(purse().Diamond(), c.left) << EnumName(c.type) << " " << c.level;
         EXPECT_EQ(farmEvents, Strings{"FarmDecorationUpgrade"});
     }
     EXPECT_TRUE(messages.empty());
@@ -181,8 +181,8 @@ TEST_F(FarmDecorationInfoTest, LvUpToMaxBuildsEverythingForFree) {
         decoration(c.type).Level.SetValue(c.startLevel);
         farmEvents.clear();
         decoration(c.type).LvUpToMax();
-        EXPECT_EQ(decoration(c.type).Lv(), c.maxLevel) << EnumToName(c.type);
-        EXPECT_EQ(farmEvents.size(), c.events) << EnumToName(c.type);
+        EXPECT_EQ(decoration(c.type).Lv(), c.maxLevel) << EnumName(c.type);
+        EXPECT_EQ(farmEvents.size(), c.events) << EnumName(c.type);
     }
     EXPECT_EQ(purse().Diamond(), 3);
 }

@@ -22,7 +22,7 @@ protected:
                               events.push_back("Lounge_Unlock " + l->KeyPrefix());
                           }));
         bus.RegisterEvent(EventEnum::Lounge_LevelUp, MakeHandler(this, [this](LoungeInfo* l, Line line) {
-                              events.push_back("Lounge_LevelUp " + l->KeyPrefix() + " " + EnumToName(line));
+                              events.push_back("Lounge_LevelUp " + l->KeyPrefix() + " " + EnumName(line));
                           }));
     }
 };
@@ -64,7 +64,7 @@ TEST_F(LoungeInfoTest, ThePricesOfTheFirstWorldsLoungesFollowTheTable) {
         {Type::Lounge3, 3.2e8, {0, 2.5e7, 2.5e9}, {2e8, 2e8 + 50000 * kHalfDecade, 2e8 + 50000 * 10}, {1.2e8, 1.2e8 + 50000 * kHalfDecade, 1.2e8 + 50000 * 10}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(EnumToName(c.type));
+        SCOPED_TRACE(EnumName(c.type));
         const LoungeInfo& l = lounge(1, c.type);
         ExpectPrice(l.GetUnlockCost(), c.unlock);
         for (int level = 0; level < 3; ++level) {

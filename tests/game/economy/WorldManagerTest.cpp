@@ -49,7 +49,7 @@ TEST_F(WorldManagerTest, TheFlyingRewardsLastByTheirResearch) {
         {FlyRewardType::None, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(EnumToName(c.type) + " " + std::to_string(c.freeGold) + "/" + std::to_string(c.speedTime));
+        SCOPED_TRACE(EnumName(c.type) + " " + std::to_string(c.freeGold) + "/" + std::to_string(c.speedTime));
         for (const auto& r : ResearchManager::Instance().researchList) {
             if (r->ResearchType == UpgradeType::FreeGold) r->LevelInfo->SetLevel(c.freeGold);   // 0.1 a level
             if (r->ResearchType == UpgradeType::SpeedTime) r->LevelInfo->SetLevel(c.speedTime);  // 1 a level
@@ -70,7 +70,7 @@ TEST_F(WorldManagerTest, GiftsAndFlyersWaitUntilTheTutorialIsPastTheSpin) {
     } cases[] = {{GuideType::None, false},        {GuideType::UnlockFactory, false}, {GuideType::OpenSpin, false},
                  {GuideType::OpenUpgrade, true},   {GuideType::OpenAchievement, true}, {GuideType::End, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(EnumToName(c.step));
+        SCOPED_TRACE(EnumName(c.step));
         guide.step = c.step;
         EXPECT_EQ(worlds().CurrentGuideType(), c.step);
         EXPECT_EQ(worlds().IsCanGiftStart(), c.start);

@@ -144,7 +144,7 @@ TEST_F(GiftMgrTest, GiftsAreWorthSecondsOfProductionRaisedByTheGiftResearch) {
         {G::New, 26, 5, 0, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(EnumToName(c.type) + " draw " + std::to_string(c.draw) + " level " +
+        SCOPED_TRACE(EnumName(c.type) + " draw " + std::to_string(c.draw) + " level " +
                      std::to_string(c.researchLevel));
         world(1).ResearchWorldManager->GetResearchInfo(UpgradeType::GifAddRatio)->LevelInfo->SetLevel(c.researchLevel);
         spans.clear();

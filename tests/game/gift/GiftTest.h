@@ -48,7 +48,7 @@ protected:
     }
     /// Every draw answers `draw`; the spans asked for are noted.
     void FixedDraw(int draw) {
-        ComTool::SetRandomSource([this, draw](int span) {
+        engine->random().SetSource([this, draw](int span) {
             spans.push_back(span);
             return draw < span ? draw : span - 1;
         });

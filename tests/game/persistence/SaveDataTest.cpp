@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,9 @@
 namespace game {
 
 enum class Progress { Lock, Unlocking, Unlocked };
-template <>
-struct EnumNames<Progress> {
-    static constexpr std::pair<Progress, std::string_view> entries[] = {
-        {Progress::Lock, "Lock"}, {Progress::Unlocking, "Unlocking"}, {Progress::Unlocked, "Unlocked"}};
-};
+inline constexpr EnumEntry<Progress> kProgressEntries[] = {
+    {Progress::Lock, "Lock"}, {Progress::Unlocking, "Unlocking"}, {Progress::Unlocked, "Unlocked"}};
+constexpr std::span<const EnumEntry<Progress>> EnumEntries(Progress) { return kProgressEntries; }
 
 namespace {
 

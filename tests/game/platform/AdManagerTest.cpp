@@ -187,7 +187,7 @@ TEST_F(AdManagerTest, WatchTypesKeepTheirNumbersAndNames) {
     EXPECT_EQ(static_cast<int>(AdWatchType::UpGrade), 4);
     EXPECT_EQ(static_cast<int>(AdWatchType::UnLockWorkShop), 12);
     EXPECT_EQ(static_cast<int>(AdWatchType::LevelUpTrash), 25);
-    EXPECT_EQ(EnumToName(AdWatchType::FlyAutoCollect), "FlyAutoCollect");
+    EXPECT_EQ(EnumName(AdWatchType::FlyAutoCollect), "FlyAutoCollect");
     EXPECT_EQ(EnumFromName<AdWatchType>("AddCapacity"), AdWatchType::AddCapacity);
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/runtime/Random.h"
 #include "engine/scene/Node.h"
 #include "game/scene/CoinComponent.h"
 #include "game/support/GameTest.h"
@@ -88,8 +89,9 @@ TEST_F(CoinComponentTest, BothLegsFollowTheInOutSineCurve) {
 }
 
 TEST(CoinComponentMiddle, TheRandomOffsetIsWholeAndInsideItsRanges) {
+    engine::Random random;
     for (int i = 0; i < 500; ++i) {
-        const Vector3 offset = CoinComponent::RandomMiddleOffset();
+        const Vector3 offset = CoinComponent::RandomMiddleOffset(random);
         EXPECT_GE(offset.x, -200.0f);
         EXPECT_LT(offset.x, 250.0f);
         EXPECT_GE(offset.y, 50.0f);
@@ -98,6 +100,22 @@ TEST(CoinComponentMiddle, TheRandomOffsetIsWholeAndInsideItsRanges) {
         EXPECT_EQ(offset.x, std::floor(offset.x));
         EXPECT_EQ(offset.y, std::floor(offset.y));
     }
+}
+
+TEST(CoinComponentMiddle, TheExtremeDrawsGiveTheCornersOfTheRanges) {
+    engine::Random random;
+    std::vector<int> asked;
+    random.SetSource([&asked](int n) {
+        asked.push_back(n);
+        return 0;
+    });
+    EXPECT_EQ(CoinComponent::RandomMiddleOffset(random), (Vector3{-200, 50, 0}));
+    random.SetSource([&asked](int n) {
+        asked.push_back(n);
+        return n - 1;
+    });
+    EXPECT_EQ(CoinComponent::RandomMiddleOffset(random), (Vector3{249, 249, 0}));
+    EXPECT_EQ(asked, (std::vector<int>{450, 200, 450, 200})) << "x is drawn first";
 }
 
 }  // namespace

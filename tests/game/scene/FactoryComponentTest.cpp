@@ -162,7 +162,7 @@ TEST_F(FactoryComponentTest, DuringTheEarlyGuideAnUnaffordableValueLevelUpIsPaid
 struct GuideStep {
     GuideType step;
     bool topsUp;  // an unaffordable value level-up is paid instead of the cycle's value
-    friend void PrintTo(const GuideStep& g, std::ostream* os) { *os << EnumToName(g.step); }
+    friend void PrintTo(const GuideStep& g, std::ostream* os) { *os << EnumName(g.step); }
 };
 
 class FactoryGuidePayoutTest : public FactoryComponentTest, public ::testing::WithParamInterface<GuideStep> {};
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GuideStep{GuideType::CompleteTask, false}, GuideStep{GuideType::OpenSpin, false},
                       GuideStep{GuideType::OpenUpgrade, false}, GuideStep{GuideType::OpenStore, false},
                       GuideStep{GuideType::OpenAchievement, false}, GuideStep{GuideType::End, false}),
-    [](const auto& info) { return EnumToName(info.param.step); });
+    [](const auto& info) { return EnumName(info.param.step); });
 
 TEST_F(FactoryComponentTest, ABenchWithoutModelWorksFiveSecondsAndItsFirstCycleIsLongerByItsLevel) {
     auto* bench = engine::Node::Create("WorkPos")->AddComponent<FactoryWorkPosComponent>();

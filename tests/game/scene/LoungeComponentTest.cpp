@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/runtime/Engine.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/economy/BuffManager.h"
 #include "game/economy/ExtraClass.h"
@@ -295,7 +296,7 @@ TEST_F(LoungeComponentTest, TheRestPoseIsTwoOnlyForTheThirdLounge) {
         TaskData* job = TaskData::ReceiveTask(1, WorldTaskType::Rest, nullptr);
         ASSERT_NE(job, nullptr);
         EXPECT_EQ(job->SendTarget, scenery);
-        EXPECT_EQ(job->GetTaskUseData<int>(""), pose) << EnumToName(type);
+        EXPECT_EQ(job->GetTaskUseData<int>(""), pose) << EnumName(type);
     }
 }
 
@@ -349,6 +350,34 @@ TEST_F(LoungeComponentTest, ABenchRestsOnASeatEarnsTheLoungesGoldAndTheSeatIsOff
     EXPECT_EQ(bench->restTaskData, nullptr);
     ASSERT_EQ(Board().size(), 1u);
     EXPECT_EQ(std::any_cast<RestSeatBind*>(Board().front()->UserData), scenery->restSeatBinds[0]);
+}
+
+TEST_F(LoungeComponentTest, ABenchWithoutItsOwnDrawRestsWhenTheEnginesDrawIsOverTheThreshold) {
+    // The engine's source answers the draw in steps of 1/kValueSteps; the threshold
+    // itself is one of those steps, so the rows sit exactly on it and one step to each side.
+    const int atThreshold = static_cast<int>(FactoryWorkPosComponent::kRestThreshold * engine::Random::kValueSteps);
+    ASSERT_EQ(static_cast<float>(atThreshold) / engine::Random::kValueSteps, FactoryWorkPosComponent::kRestThreshold);
+    const struct {
+        int step;
+        bool rests;
+    } rows[] = {{0, false}, {atThreshold - 1, false}, {atThreshold, false}, {atThreshold + 1, true},
+                {engine::Random::kValueSteps - 1, true}};
+    UnlockedLounge(1);
+    FactoryWorkPosComponent* bench = WorkingBench();
+    ASSERT_EQ(bench->randomValue, nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.step);
+        ASSERT_EQ(Board().size(), 1u) << "the one seat is free";
+        std::vector<int> asked;
+        engine->random().SetSource([&asked, step = row.step](int n) {
+            asked.push_back(n);
+            return step;
+        });
+        bench->WorkOneEnd();
+        EXPECT_EQ(bench->restTaskData != nullptr, row.rests);
+        EXPECT_EQ(asked, std::vector<int>{engine::Random::kValueSteps}) << "one draw per cycle";
+        if (bench->restTaskData) bench->RestFinish();
+    }
 }
 
 TEST_F(LoungeComponentTest, TheGoldTipShowsWhileTheCameraMovesAndSomeLineHasAnAffordableStep) {

@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(States, WorkerBarTest,
                          ::testing::Values(BarCase{AnimationState::Idle, false}, BarCase{AnimationState::Run, false},
                                            BarCase{AnimationState::Work, true}, BarCase{AnimationState::Walk, false},
                                            BarCase{AnimationState::Rest, true}),
-                         [](const auto& info) { return EnumToName(info.param.state); });
+                         [](const auto& info) { return EnumName(info.param.state); });
 
 TEST_F(WorkerComponentTest, AHiddenWorkerHidesItsBar) {
     MakeMainCamera();

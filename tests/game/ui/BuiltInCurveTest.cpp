@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,39 +10,10 @@
 #include <typeinfo>
 #include <type_traits>
 
+#include "engine/tween/Ease.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/ui/BuiltInCurve.h"
-#include "game/ui/curves/InBackCurve.h"
-#include "game/ui/curves/InBounceCurve.h"
-#include "game/ui/curves/InCircCurve.h"
-#include "game/ui/curves/InCubicCurve.h"
-#include "game/ui/curves/InElasticCurve.h"
-#include "game/ui/curves/InExpoCurve.h"
-#include "game/ui/curves/InOutBackCurve.h"
-#include "game/ui/curves/InOutBounceCurve.h"
-#include "game/ui/curves/InOutCircCurve.h"
-#include "game/ui/curves/InOutCubicCurve.h"
-#include "game/ui/curves/InOutElasticCurve.h"
-#include "game/ui/curves/InOutExpoCurve.h"
-#include "game/ui/curves/InOutQuadCurve.h"
-#include "game/ui/curves/InOutQuartCurve.h"
-#include "game/ui/curves/InOutQuintCurve.h"
-#include "game/ui/curves/InOutSineCurve.h"
-#include "game/ui/curves/InQuadCurve.h"
-#include "game/ui/curves/InQuartCurve.h"
-#include "game/ui/curves/InQuintCurve.h"
-#include "game/ui/curves/InSineCurve.h"
-#include "game/ui/curves/LinearCurve.h"
-#include "game/ui/curves/OutBackCurve.h"
-#include "game/ui/curves/OutBounceCurve.h"
-#include "game/ui/curves/OutCircCurve.h"
-#include "game/ui/curves/OutCubicCurve.h"
-#include "game/ui/curves/OutElasticCurve.h"
-#include "game/ui/curves/OutExpoCurve.h"
-#include "game/ui/curves/OutQuadCurve.h"
-#include "game/ui/curves/OutQuartCurve.h"
-#include "game/ui/curves/OutQuintCurve.h"
-#include "game/ui/curves/OutSineCurve.h"
+#include "game/ui/curves/EaseFunctionCurve.h"
 
 namespace game {
 namespace {
@@ -92,7 +64,7 @@ TEST(BuiltInCurveTest, EnumeratorsKeepTheirNumbersAndNames) {
     for (const auto& row : kNamedCurves) {
         SCOPED_TRACE(row.name);
         const auto value = static_cast<EaseCurve>(row.value);
-        EXPECT_EQ(EnumToName(value), row.name);
+        EXPECT_EQ(EnumName(value), row.name);
         EXPECT_EQ(EnumFromName<EaseCurve>(row.name), value);
     }
 }
@@ -102,6 +74,19 @@ TEST(BuiltInCurveTest, EachValueGivesTheCurveClassOfItsName) {
         SCOPED_TRACE(row.name);
         const ICurve& curve = BuiltInCurve::GetCurve(static_cast<EaseCurve>(row.value));
         EXPECT_EQ(std::type_index(typeid(curve)), row.curveClass);
+    }
+}
+
+TEST(BuiltInCurveTest, EachCurveIsTheEngineEasingOfItsName) {
+    // The engine easing is looked up by the curve's name, not through the curve class,
+    // so a curve wired to the wrong equation shows here.
+    const float points[] = {0.0f, 0.1f, 0.25f, 0.3f, 0.5f, 0.6f, 0.75f, 0.9f, 0.99f, 1.0f};
+    for (const auto& row : kNamedCurves) {
+        SCOPED_TRACE(row.name);
+        const std::optional<engine::Ease> ease = engine::EnumFromName<engine::Ease>(row.name);
+        ASSERT_TRUE(ease.has_value());
+        const ICurve& curve = BuiltInCurve::GetCurve(static_cast<EaseCurve>(row.value));
+        for (const float x : points) EXPECT_EQ(curve.Evaluate(x), engine::EvaluateEase(*ease, x)) << "at " << x;
     }
 }
 
@@ -146,8 +131,8 @@ TEST(BuiltInCurveTest, UnknownNamesGiveNoCurveAndUnnamedValuesShowTheirNumber) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(EnumFromName<EaseCurve>(name).has_value());
     }
-    EXPECT_EQ(EnumToName(static_cast<EaseCurve>(31)), "31");
-    EXPECT_EQ(EnumToName(static_cast<EaseCurve>(-1)), "-1");
+    EXPECT_EQ(EnumName(static_cast<EaseCurve>(31)), "31");
+    EXPECT_EQ(EnumName(static_cast<EaseCurve>(-1)), "-1");
 }
 
 }  // namespace

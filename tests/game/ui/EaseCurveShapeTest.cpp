@@ -27,9 +27,9 @@ struct CurvePoints {
     std::array<double, 5> expected;  // at kPoints
 };
 
-void PrintTo(const CurvePoints& row, std::ostream* os) { *os << EnumToName(row.curve); }
+void PrintTo(const CurvePoints& row, std::ostream* os) { *os << EnumName(row.curve); }
 
-std::string CurveName(const testing::TestParamInfo<CurvePoints>& info) { return EnumToName(info.param.curve); }
+std::string CurveName(const testing::TestParamInfo<CurvePoints>& info) { return EnumName(info.param.curve); }
 
 class EaseCurvePointsTest : public testing::TestWithParam<CurvePoints> {};
 
@@ -90,7 +90,7 @@ TEST(EaseCurveShapeTest, PinnedEndPointsAreExact) {
     // These equations miss 0 or 1 by a little; the curves pin both ends.
     for (const EaseCurve curve : {EaseCurve::InExpo, EaseCurve::OutExpo, EaseCurve::InOutExpo, EaseCurve::InElastic,
                                   EaseCurve::OutElastic, EaseCurve::InOutElastic}) {
-        SCOPED_TRACE(EnumToName(curve));
+        SCOPED_TRACE(EnumName(curve));
         EXPECT_EQ(Ease(curve, 0.0f), 0.0f);
         EXPECT_EQ(Ease(curve, 1.0f), 1.0f);
     }
@@ -116,7 +116,7 @@ TEST(EaseCurveShapeTest, BackAndElasticCurvesLeaveTheUnitRangeByTheirKnownAmount
     };
     const std::vector<float> xs = Grid(1 << 14);
     for (const auto& row : rows) {
-        SCOPED_TRACE(EnumToName(row.curve));
+        SCOPED_TRACE(EnumName(row.curve));
         std::vector<float> ys;
         for (const float x : xs) ys.push_back(Ease(row.curve, x));
         const auto low = std::min_element(ys.begin(), ys.end());
@@ -147,7 +147,7 @@ TEST(EaseCurveShapeTest, OtherCurvesStayInTheUnitRangeAndOnlyBouncesTurnBack) {
     };
     const std::vector<float> xs = Grid(1 << 12);
     for (const auto& row : rows) {
-        SCOPED_TRACE(EnumToName(row.curve));
+        SCOPED_TRACE(EnumName(row.curve));
         bool turnsBack = false;
         float previous = Ease(row.curve, 0.0f);
         for (const float x : xs) {
@@ -169,7 +169,7 @@ const EaseCurve kInOutCurves[] = {
 
 TEST(EaseCurveShapeTest, InOutCurvesArePointSymmetricAboutTheMiddle) {
     for (const EaseCurve curve : kInOutCurves) {
-        SCOPED_TRACE(EnumToName(curve));
+        SCOPED_TRACE(EnumName(curve));
         EXPECT_NEAR(Ease(curve, 0.5f), 0.5f, 1e-6f);
         for (const float x : Grid(256)) EXPECT_NEAR(Ease(curve, 1.0f - x), 1.0f - Ease(curve, x), 2e-6f) << "at " << x;
     }
@@ -190,7 +190,7 @@ TEST(EaseCurveShapeTest, InCurvesMirrorTheirOutCurves) {
         {EaseCurve::InBounce, EaseCurve::OutBounce},   {EaseCurve::InElastic, EaseCurve::OutElastic},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(EnumToName(row.first));
+        SCOPED_TRACE(EnumName(row.first));
         for (const float x : Grid(256))
             EXPECT_NEAR(Ease(row.first, x), 1.0f - Ease(row.second, 1.0f - x), 2e-6f) << "at " << x;
     }
@@ -206,7 +206,7 @@ TEST(EaseCurveShapeTest, InOutFirstHalvesAreTheInCurveAtDoubleSpeed) {
         {EaseCurve::InOutCirc, EaseCurve::InCirc},   {EaseCurve::InOutBounce, EaseCurve::InBounce},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(EnumToName(row.first));
+        SCOPED_TRACE(EnumName(row.first));
         for (const float x : Grid(256)) {
             if (x >= 0.5f) break;
             EXPECT_NEAR(Ease(row.first, x), Ease(row.second, 2.0f * x) / 2.0f, 2e-6f) << "at " << x;
@@ -230,7 +230,7 @@ TEST(EaseCurveShapeTest, PiecewiseCurvesDoNotJumpWhereTheirPiecesMeet) {
     };
     constexpr float gap = 1e-6f;
     for (const auto& row : rows) {
-        SCOPED_TRACE(EnumToName(row.curve) + " at " + std::to_string(row.at));
+        SCOPED_TRACE(EnumName(row.curve) + " at " + std::to_string(row.at));
         EXPECT_NEAR(Ease(row.curve, row.at - gap), Ease(row.curve, row.at + gap), 5e-3f);
     }
 }

@@ -145,14 +145,14 @@ TEST_F(NodePoolManagerTest, RecycleAllNodeEmptiesOnePoolOnly) {
 TEST_F(NodePoolManagerTest, PoolTypesAreWrittenAndReadByName) {
     const engine::EnumTable* table = engine->components().FindEnum("PoolType");
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->entries().size(), std::size(EnumNames<PoolType>::entries));
-    for (const auto& [value, name] : EnumNames<PoolType>::entries) {
+    ASSERT_EQ(table->entries().size(), std::size(kPoolTypeEntries));
+    for (const auto& [value, name] : kPoolTypeEntries) {
         SCOPED_TRACE(std::string(name));
-        EXPECT_EQ(EnumToName(value), name);
+        EXPECT_EQ(EnumName(value), name);
         EXPECT_EQ(EnumFromName<PoolType>(name), value);
         EXPECT_EQ(table->Parse(name), static_cast<std::int64_t>(value));
     }
-    EXPECT_EQ(EnumToName(PoolType::Finger), "Finger");
+    EXPECT_EQ(EnumName(PoolType::Finger), "Finger");
     EXPECT_EQ(static_cast<int>(PoolType::Finger), 5);
     EXPECT_EQ(EnumFromName<PoolType>("Fingers"), std::nullopt);
 }

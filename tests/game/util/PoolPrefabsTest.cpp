@@ -79,8 +79,8 @@ TEST_F(PoolPrefabsTest, LabelAlignmentsAreNamedAsTheLabelsNameThem) {
     const engine::EnumTable* plain = engine->components().FindEnum("TextAnchor");
     ASSERT_TRUE(rich && plain);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(rich->Format(i), engine::TextAlignmentOptionsName(static_cast<engine::TextAlignmentOptions>(i)));
-        EXPECT_EQ(plain->Format(i), engine::TextAnchorName(static_cast<engine::TextAnchor>(i)));
+        EXPECT_EQ(rich->Format(i), engine::EnumName(static_cast<engine::TextAlignmentOptions>(i)));
+        EXPECT_EQ(plain->Format(i), engine::EnumName(static_cast<engine::TextAnchor>(i)));
     }
 }
 

@@ -43,7 +43,7 @@ protected:
                 continue;
             }
             // The first random gift is always a box; the draw picks the kind of the others.
-            ComTool::SetRandomSource([type](int span) { return span == 200 && type == G::New ? 150 : 0; });
+            engine->random().SetSource([type](int span) { return span == 200 && type == G::New ? 150 : 0; });
             if (type == G::New && GiftMgr::Instance().isFirstGift) GiftMgr::Instance().isFirstGift = false;
             GiftMgr::Instance().CreateGift();
         }

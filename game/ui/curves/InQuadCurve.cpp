@@ -1,9 +1,0 @@
-#include "game/ui/curves/InQuadCurve.h"
-
-namespace game {
-
-float InQuadCurve::Evaluate(float x) const {
-    return x * x;
-}
-
-}  // namespace game
