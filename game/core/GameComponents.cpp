@@ -8,6 +8,7 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
@@ -25,6 +26,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterSceneComponents(registry);
+    RegisterResearchWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
 }

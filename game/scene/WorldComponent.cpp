@@ -3,9 +3,11 @@
 #include "engine/render/Camera.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
+#include "game/ui/UI.h"
 
 namespace game {
 
@@ -83,7 +85,7 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
         else Log("UIUnlockWorld would open for world ", Data->WorldID);
     } else if (HasTouchFlag(touchType, TouchType::ShowResetWorld) && Data->UnlockCount() >= WorldInfo::factoryCount) {
         if (windows) windows->ShowResetWorld(Data->WorldID);
-        else Log("UIReset would open for world ", Data->WorldID);
+        else if (UI* ui = UI::Existing()) ui->ShowForm<UIReset>(Data->WorldID);
     } else {
         return;
     }
