@@ -9,6 +9,7 @@
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
+#include "game/platform/AdManager.h"
 #include "game/persistence/LocalSave.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void GameManager::Awake() {
     node()->GetOrAddComponent<CoDelegator>();
     // Touch input lives on the root object for the whole run; SoundManager comes before it once built.
     node()->GetOrAddComponent<TouchScreen>();
+    node()->GetOrAddComponent<AdManager>();
     node()->DontDestroyOnLoad();
 }
 
