@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/support/WindowScenarioTest.h"
 #include "engine/scene/Node.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIResearch_child.h"
@@ -15,6 +18,19 @@
 
 namespace app {
 namespace {
+
+// A tutorial that records what its targets tell it.
+class RecordingGuide : public game::IGuideProgressInterface {
+public:
+    game::GuideType CurrentGuideType() const override { return game::GuideType::LevelUpFactory; }
+    void OnUpdate() override {}
+    void SetGuideInterfaceInfo(game::GuideType type, game::IGuideInterface<game::GuideType>* target) override {
+        registered.push_back({type, target});
+    }
+    void SetGuide(game::GuideType type) override { jumps.push_back(type); }
+    std::vector<std::pair<game::GuideType, game::IGuideInterface<game::GuideType>*>> registered;
+    std::vector<game::GuideType> jumps;
+};
 
 // The factory level window through the real start-up: opened by a tap on an unlocked
 // factory, levelled by presses on its rows.
@@ -209,6 +225,38 @@ TEST_F(ResearchWindowScenarioTest, TheVideoButtonShowsAfterAPaidLevelUpLeavesThe
     game->Step(options.step);
     EXPECT_FALSE(speed->btn_Ad->activeSelf());
     EXPECT_TRUE(speed->btn_level->node()->activeSelf());
+    game->engine().time().timeScale = 1;
+}
+
+TEST_F(ResearchWindowScenarioTest, TheWindowRegistersForTheTutorialAndEndsItWhenFirstCreated) {
+    OpenFirstFactory();
+    RecordingGuide guide;
+    game::WorldManager::Instance().SetGuide(&guide);
+    ShowWindow(1);
+    game::UIResearch* window = Shown();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(guide.registered.size(), 1u);
+    EXPECT_EQ(guide.registered[0].first, game::GuideType::LevelUpFactory);
+    EXPECT_EQ(guide.registered[0].second, window);
+    EXPECT_EQ(guide.jumps, std::vector<game::GuideType>{game::GuideType::End});
+    // The finger may point at the first row while the next value level is affordable.
+    game->engine().time().timeScale = 0;
+    SetGold(59);
+    EXPECT_FALSE(window->CanShowGuide(game::GuideType::LevelUpFactory));
+    SetGold(60);
+    EXPECT_TRUE(window->CanShowGuide(game::GuideType::LevelUpFactory));
+    EXPECT_FALSE(window->CanShowGuide(game::GuideType::TouchTask));
+    engine::Vector3 at;
+    window->GetStartPos(game::GuideType::LevelUpFactory, at);
+    EXPECT_GT(at.x, 0);
+    EXPECT_GT(at.y, 0);
+    ui().CloseForm<game::UIResearch>();
+    game->Step(options.step);
+    EXPECT_FALSE(window->CanShowGuide(game::GuideType::LevelUpFactory));
+    // Created once: showing it again registers nothing more.
+    ShowWindow(1);
+    EXPECT_EQ(guide.registered.size(), 1u);
+    game::WorldManager::Instance().SetGuide(nullptr);
     game->engine().time().timeScale = 1;
 }
 
