@@ -116,8 +116,11 @@ void UIResearch::ShowPictures() {
     // A factory whose scenery names no product picture keeps the template's look.
     if (scene && ValueImage && !scene->produceName.empty()) ExtendMethod::SetImage(ValueImage, scene->produceName);
     if (rawNode) {
-        if (scene && !scene->rawName.empty()) ExtendMethod::SetImage(rawNode, scene->rawName);
+        // A factory without raw material shows its product alone.
+        const bool hasRaw = scene && !scene->rawName.empty();
+        if (hasRaw) ExtendMethod::SetImage(rawNode, scene->rawName);
         else ExtendMethod::ClearImage(rawNode);
+        ExtendMethod::SetActiveExpend(rawNode->node(), hasRaw);
     }
     const int worldID = factoryInfo->WorldInfo ? factoryInfo->WorldInfo->WorldID : 0;
     ExtendMethod::SetText(lb_title, WindowText("factory_title_" + std::to_string(worldID) + "_" +
