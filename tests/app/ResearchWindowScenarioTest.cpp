@@ -198,6 +198,47 @@ TEST_F(ResearchWindowScenarioTest, TheTopOfBothLinesOffersTheStageResetOnce) {
     EXPECT_FALSE(window->btn_rest->activeSelf());
 }
 
+TEST_F(ResearchWindowScenarioTest, TheStageResetWaitsForBothLinesAtTheTop) {
+    OpenFirstFactory();
+    for (int speed : {24, 25}) {
+        factory->ProduceValueLevelInfo->SetLevel(25);
+        factory->ProduceSpeedLevelInfo->SetLevel(speed);
+        ShowWindow(1);
+        EXPECT_EQ(Shown()->btn_rest->activeSelf(), speed == 25) << speed;
+    }
+}
+
+TEST_F(ResearchWindowScenarioTest, ThePaidLevelUpToTheTopOffersNoVideo) {
+    OpenFirstFactory();
+    factory->ProduceSpeedLevelInfo->SetLevel(24);
+    ShowWindow(1);
+    game->engine().time().timeScale = 0;
+    SetGold(factory->ProduceSpeedLevelInfo->GetLevelUpCost());
+    game::UIResearch_child* speed = Row(game::ResearchType::Speed);
+    ASSERT_TRUE(PressIn(speed->node(), "btn_level"));
+    EXPECT_EQ(factory->SpeedLevel(), 25);
+    EXPECT_DOUBLE_EQ(purse().Gold(), 0);
+    EXPECT_FALSE(speed->btn_Ad->activeSelf());
+    EXPECT_TRUE(speed->btn_level->node()->activeSelf());
+    game->Step(options.step);
+    EXPECT_FALSE(speed->btn_level->interactable);
+    EXPECT_TRUE(speed->unactive->activeSelf());
+    EXPECT_EQ(TextOf(speed->lb_value), "-0s");
+    game->engine().time().timeScale = 1;
+}
+
+TEST_F(ResearchWindowScenarioTest, ALevelUpFromElsewhereRefreshesTheShownFactory) {
+    OpenFirstFactory();
+    ShowWindow(1);
+    game::UIResearch* window = Shown();
+    ASSERT_TRUE(factory->LevelUpSpeed(true));
+    EXPECT_EQ(TextOf(window->Time->GetComponentInChildren<engine::Text>(true)), "3.9s");
+    EXPECT_EQ(TextOf(Row(game::ResearchType::Speed)->lb_level), "lv:2");
+    factory->ProduceValueLevelInfo->SetLevel(7);
+    ASSERT_TRUE(factory->LevelUpValue(true));
+    EXPECT_TRUE(window->Woker->GetChild(1)->activeSelf());  // level 8 brings the second worker
+}
+
 TEST_F(ResearchWindowScenarioTest, TheVideoButtonShowsAfterAPaidLevelUpLeavesThePurseShortAndHidesWhenGoldSuffices) {
     OpenFirstFactory();
     ShowWindow(1);

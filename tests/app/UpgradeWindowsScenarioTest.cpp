@@ -119,6 +119,12 @@ TEST_F(UpgradeWindowsScenarioTest, TheGlobalTabShowsDiamondItemsThatNeverOfferAV
     }
     game::UIUpgradeChild* speedTime = RowOf(window->Epic_Layout, game::UpgradeType::SpeedTime);
     ASSERT_NE(speedTime, nullptr);
+    // Time items add minutes; the price discount is written with a minus.
+    EXPECT_EQ(speedTime->lb_addition->text(), "+0分钟");
+    game::UIUpgradeChild* discount = RowOf(window->Epic_Layout, game::UpgradeType::UpgradeCost);
+    ASSERT_NE(discount, nullptr);
+    EXPECT_EQ(discount->lb_addition->text(), "-0%");
+    EXPECT_EQ(RowOf(window->Epic_Layout, game::UpgradeType::FreeGold)->lb_addition->text(), "+0%");
     SetDiamonds(100);
     const double price = speedTime->info->LevelInfo->GetLevelUpCost();
     EXPECT_TRUE(speedTime->btnUpgrade->interactable);  // the row follows the purse
