@@ -5,22 +5,17 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "engine/json/Problem.h"
 
-/// One thing wrong with the game's data, named by file, place and field.
-struct DataProblem {
-    std::string file;
-    std::string where;
-    std::string message;
-    std::string ToString() const;
-};
+namespace app {
 
 /// Checks a resources folder: every configuration table and the references between
 /// tables, every template (components, fields, references, includes), the templates
-/// start-up builds, and the language sheet's source.
-std::vector<DataProblem> CheckData(const std::filesystem::path& resourcesDir);
+/// start-up builds, every material and animation, the localisation settings and the
+/// language sheet's source.
+std::vector<engine::Problem> CheckData(const std::filesystem::path& resourcesDir);
 
-/// `tycoon check-data`: prints each problem on its own line and a summary; 0 when
+/// `tycoon check-data`: prints each problem on its own line (`Problem::ToString`) and a summary; 0 when
 /// the data is sound, 1 otherwise.
 int RunCheckData(const std::filesystem::path& resourcesDir, std::ostream& out);
 

@@ -7,6 +7,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
 #include "game/core/GameComponents.h"
+#include "game/core/GameStateMgr.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace app {
@@ -27,12 +28,34 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
     } else {
         manualClock_ = std::dynamic_pointer_cast<engine::ManualClock>(clock);
     }
-    engine_ = std::make_unique<engine::Engine>(std::move(clock));
+    clock_ = std::move(clock);
+    MakeEngine();
+}
+
+void GameApp::MakeEngine() {
+    engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
     // With no usable folder the store lives in memory; Open has logged why.
     engine_->SetStore(engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_)));
     // A fixed-step run simulates every frame it is given, however long.
-    engine_->time().maximumDeltaTime = static_cast<float>(std::max(options.step, 1.0 / 3.0));
+    engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
+}
+
+bool GameApp::Restart() {
+    Shutdown();
+    shutDown_ = false;
+    started_ = false;
+    if (fileLog_ && fileLog_->IsOpen()) engine::Log::AddSink(fileLog_);
+    MakeEngine();
+    return Start();
+}
+
+bool GameApp::StepUntilBattle(double limitSeconds) {
+    const double start = engine_->time().unscaledTime;
+    while (game::GameStateMgr::Instance().curState() != game::GameState::Battle &&
+           engine_->time().unscaledTime - start < limitSeconds)
+        Step(options_.step);
+    return game::GameStateMgr::Instance().curState() == game::GameState::Battle;
 }
 
 GameApp::~GameApp() { Shutdown(); }

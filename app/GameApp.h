@@ -32,6 +32,13 @@ public:
     void SetPaused(bool paused);
     /// Ends the run: behaviours hear the quit, the scene and the game's singletons go.
     void Shutdown();
+    /// A clean end (Shutdown, with its save), then a new run on the same save, clock
+    /// and options, started through the real start-up. False when the first scene
+    /// cannot be built.
+    bool Restart();
+    /// Steps until the game plays, for at most `limitSeconds` of simulated time; false
+    /// when it did not get there.
+    bool StepUntilBattle(double limitSeconds);
 
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock* manualClock() { return manualClock_.get(); }
@@ -39,7 +46,10 @@ public:
     const std::string& saveDir() const { return saveDir_; }
 
 private:
+    void MakeEngine();
+
     GameOptions options_;
+    std::shared_ptr<engine::IClock> clock_;
     std::string saveDir_;
     std::shared_ptr<engine::ManualClock> manualClock_;
     std::shared_ptr<engine::FileLogSink> fileLog_;

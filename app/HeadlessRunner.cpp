@@ -37,10 +37,7 @@ std::string PurseText() {
 // Start-up to play, then the script's actions.
 int PlayScript(GameApp& game, const GameOptions& options, std::ostream& out) {
     const double limit = 60;  // simulated seconds the start-up may take
-    while (game::GameStateMgr::Instance().curState() != game::GameState::Battle &&
-           game.engine().time().unscaledTime < limit)
-        game.Step(options.step);
-    if (game::GameStateMgr::Instance().curState() != game::GameState::Battle) {
+    if (!game.StepUntilBattle(limit)) {
         out << "tycoon: the game did not reach play within " << limit << " simulated seconds\n";
         return 1;
     }

@@ -35,7 +35,7 @@ void AnimationClip::SampleAnimation(Node& root, float time) const {
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, std::string_view source,
-                                                       std::vector<std::string>& problems) {
+                                                       std::vector<Problem>& problems) {
     AnimationJson json(source);
     auto root = json.Parse(text);
     if (!root) {

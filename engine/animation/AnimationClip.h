@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/json/Problem.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ public:
     void SampleAnimation(Node& root, float time) const;
 
     static std::shared_ptr<AnimationClip> FromJson(std::string_view text, std::string_view source,
-                                                   std::vector<std::string>& problems);
+                                                   std::vector<Problem>& problems);
     /// Reads a clip resource; its name is the last part of the resource name. Null,
     /// with the problems logged, when missing or wrong.
     static std::shared_ptr<AnimationClip> Load(std::string_view resourceName);

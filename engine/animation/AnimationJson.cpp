@@ -1,23 +1,11 @@
 #include "engine/animation/AnimationJson.h"
 
-#include <memory>
-#include <sstream>
-
 namespace engine {
 
 std::optional<Json::Value> AnimationJson::Parse(std::string_view text) {
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["rejectDupKeys"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) {
-        std::string first = errors.substr(0, errors.find('\n'));
-        Problem("", "not valid JSON: " + first);
-        return std::nullopt;
-    }
-    if (!root.isObject()) {
+    std::optional<Json::Value> root = JsonReader::Read(text, source_, problems_);
+    if (!root) return std::nullopt;
+    if (!root->isObject()) {
         Problem("", "the document must be an object");
         return std::nullopt;
     }
@@ -25,7 +13,7 @@ std::optional<Json::Value> AnimationJson::Parse(std::string_view text) {
 }
 
 void AnimationJson::Problem(const std::string& where, const std::string& message) {
-    problems_.push_back(source_ + ": " + (where.empty() ? std::string() : where + ": ") + message);
+    problems_.push_back({source_, where, {}, message});
 }
 
 void AnimationJson::OnlyKeys(const Json::Value& object, const std::string& where,

@@ -1,10 +1,11 @@
 #pragma once
 
-// Readers shared by the animation assets' JSON loaders. Only the loaders' .cpp files
-// include this (the JSON library is private to the engine).
+// Readers shared by the animation assets' JSON loaders, on the engine's JSON reader.
+// Only the loaders' .cpp files include this.
 
 #include <json/json.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,22 +13,24 @@
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/math/Vector3.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
 
-/// Collects the problems of one file as "<file>: <where>: <message>".
+/// Collects the problems of one file, each naming the file and the place in it.
 class AnimationJson {
 public:
     explicit AnimationJson(std::string_view source) : source_(source) {}
 
-    /// The document, or none (with a problem) when the text is not a JSON object.
+    /// The document, or none (with a problem) when the text is not JSON (by the
+    /// engine's reader) or not an object.
     std::optional<Json::Value> Parse(std::string_view text);
 
     void Problem(const std::string& where, const std::string& message);
-    const std::vector<std::string>& problems() const { return problems_; }
+    const std::vector<engine::Problem>& problems() const { return problems_; }
     bool ok() const { return problems_.empty(); }
 
     /// Checks that `object` has only `known` keys.
@@ -60,7 +63,7 @@ public:
 
 private:
     std::string source_;
-    std::vector<std::string> problems_;
+    std::vector<engine::Problem> problems_;
 };
 
 /// Reads an animation asset `T` (with a static FromJson) from the resources, logging
@@ -72,9 +75,16 @@ std::shared_ptr<T> LoadAnimationAsset(std::string_view resourceName, std::string
         Log::Error(std::string(kind) + " \"" + std::string(resourceName) + "\" not found");
         return nullptr;
     }
-    std::vector<std::string> problems;
+    std::vector<engine::Problem> problems;
     auto asset = T::FromJson(*text, resourceName, problems);
-    for (const auto& p : problems) Log::Error(std::string(kind) + " error: " + p);
+    // Problems name the file ("Animations/Worker.json"), as the data checker does.
+    std::string file(resourceName);
+    if (auto path = Resources::Resolve(resourceName); path && std::filesystem::path(file).extension().empty())
+        file += path->extension().string();
+    for (auto& p : problems) {
+        if (p.file == resourceName) p.file = file;
+        Log::Error(std::string(kind) + " error: " + p.ToString());
+    }
     return asset;
 }
 

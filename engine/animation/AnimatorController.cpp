@@ -70,10 +70,10 @@ const AnimatorStateDef* AnimatorController::DefaultState() const {
     return states.empty() ? nullptr : &states.front();
 }
 
-std::vector<std::string> AnimatorController::Validate() const {
-    std::vector<std::string> problems;
+std::vector<Problem> AnimatorController::Validate() const {
+    std::vector<Problem> problems;
     auto problem = [&](const std::string& where, const std::string& message) {
-        problems.push_back(name + ": " + where + ": " + message);
+        problems.push_back({name, where, {}, message});
     };
     if (states.empty()) problem("states", "a controller needs at least one state");
     if (!defaultState.empty() && !FindState(defaultState)) problem("defaultState", "no state \"" + defaultState + "\"");
@@ -118,7 +118,7 @@ std::vector<std::string> AnimatorController::Validate() const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_view text, std::string_view source,
-                                                                 std::vector<std::string>& problems) {
+                                                                 std::vector<Problem>& problems) {
     AnimationJson json(source);
     auto root = json.Parse(text);
     if (!root) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationEvent.h"
+#include "engine/json/Problem.h"
 
 namespace engine {
 
@@ -98,12 +99,12 @@ public:
 
     /// What is wrong with the controller (unknown states and parameters in transitions,
     /// conditions that do not fit their parameter, transitions that could never be
-    /// taken or would always be, repeated names), as "<name>: <where>: <message>".
-    std::vector<std::string> Validate() const;
+    /// taken or would always be, repeated names), each with the controller's name as its file.
+    std::vector<Problem> Validate() const;
 
     /// Reads a controller from JSON text; null with `problems` filled when it is wrong.
     static std::shared_ptr<AnimatorController> FromJson(std::string_view text, std::string_view source,
-                                                        std::vector<std::string>& problems);
+                                                        std::vector<Problem>& problems);
     /// Reads a resource ("Animations/Worker"); null, with the problems logged, when it
     /// is missing or wrong.
     static std::shared_ptr<AnimatorController> Load(std::string_view resourceName);

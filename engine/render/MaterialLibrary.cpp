@@ -1,11 +1,9 @@
 #include "engine/render/MaterialLibrary.h"
 
-#include <json/json.h>
-
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
+#include "engine/json/JsonReader.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -42,31 +40,39 @@ std::optional<Color> ParseColor(const Json::Value& value) {
     return std::nullopt;
 }
 
-Material Fallback(const std::string& name, const std::string& reason) {
-    Log::Warning("material '" + name + "': " + reason + "; drawn white");
-    Material material;
-    material.name = name;
-    return material;
-}
-
 }  // namespace
 
-Material MaterialLibrary::Load(const std::string& name) {
+std::optional<Material> MaterialLibrary::Read(const std::string& name, std::vector<Problem>& problems) {
     const std::string file = name + ".json";
     const std::optional<std::string> text = Resources::ReadText(file);
-    if (!text) return Fallback(name, "no resource " + file);
-    Json::Value root;
-    std::string errors;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text->data(), text->data() + text->size(), &root, &errors))
-        return Fallback(name, file + " is not JSON: " + errors);
-    if (!root.isObject() || !root.isMember("color")) return Fallback(name, file + " has no \"color\"");
-    const std::optional<Color> color = ParseColor(root["color"]);
-    if (!color) return Fallback(name, file + ": \"color\" is not \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]");
+    if (!text) {
+        problems.push_back({file, {}, {}, "no such resource"});
+        return std::nullopt;
+    }
+    const std::optional<Json::Value> root = JsonReader::Read(*text, file, problems);
+    if (!root) return std::nullopt;
+    if (!root->isObject() || !root->isMember("color")) {
+        problems.push_back({file, {}, "color", "missing; a material is {\"color\": ...}"});
+        return std::nullopt;
+    }
+    const std::optional<Color> color = ParseColor((*root)["color"]);
+    if (!color) {
+        problems.push_back({file, {}, "color", "expected \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b(, a)]"});
+        return std::nullopt;
+    }
     Material material;
     material.name = name;
     material.color = *color;
+    return material;
+}
+
+Material MaterialLibrary::Load(const std::string& name) {
+    std::vector<Problem> problems;
+    if (std::optional<Material> material = Read(name, problems)) return *material;
+    for (const Problem& problem : problems)
+        Log::Warning("material '" + name + "': " + problem.ToString() + "; drawn white");
+    Material material;
+    material.name = name;
     return material;
 }
 

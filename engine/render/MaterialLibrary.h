@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/json/Problem.h"
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -15,6 +18,9 @@ public:
     /// The named material. A missing or unreadable file is logged with the name and
     /// the reason, and gives a white material of that name, so drawing goes on.
     static Material Load(const std::string& name);
+    /// The named material, or nothing with what is wrong in `problems` (`tycoon
+    /// check-data` reads every material this way).
+    static std::optional<Material> Read(const std::string& name, std::vector<Problem>& problems);
 };
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #include "engine/template/TemplateCompiler.h"
 
-#include <json/json.h>
-
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 
+#include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/template/ComponentRegistry.h"
 
@@ -28,18 +26,6 @@ std::string BaseName(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') + 1);
     auto dot = name.find_last_of('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
-std::string Flatten(std::string text) {
-    std::string out;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        auto start = line.find_first_not_of(" *");
-        if (start == std::string::npos) continue;
-        if (!out.empty()) out += "; ";
-        out += line.substr(start);
-    }
-    return out;
 }
 
 int HexDigit(char c) {
@@ -90,17 +76,9 @@ public:
             Fail("", "template file not found");
             return Finish();
         }
-        Json::CharReaderBuilder builder;
-        builder["allowComments"] = true;
-        builder["rejectDupKeys"] = true;
-        builder["failIfExtra"] = true;
-        Json::Value root;
-        std::string errors;
-        std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-        if (!reader->parse(text->data(), text->data() + text->size(), &root, &errors)) {
-            Fail("", "bad JSON: " + Flatten(errors));
-            return Finish();
-        }
+        std::optional<Json::Value> parsed = JsonReader::Read(*text, file_, problems_);
+        if (!parsed) return Finish();
+        const Json::Value& root = *parsed;
         if (!root.isObject()) {
             Fail("", "a template must be a JSON object (its root node), got " + Show(root));
             return Finish();
@@ -137,7 +115,7 @@ private:
     }
 
     void Fail(const std::string& where, std::string message) {
-        problems_.push_back({file_, where, std::move(message)});
+        problems_.push_back({file_, where, {}, std::move(message)});
     }
 
     void CheckKeys(const Json::Value& v, std::initializer_list<const char*> allowed, const std::string& where) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/template/Problem.h"
+#include "engine/json/Problem.h"
 #include "engine/template/Template.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/template/Problem.h"
+#include "engine/json/Problem.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateCompiler.h"
 

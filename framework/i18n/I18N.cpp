@@ -50,10 +50,11 @@ I18N::I18N() {
     _noTranslationText = "Translation {0} missing for {1}";
     std::string error;
     if (std::optional<std::string> json = engine::Resources::ReadText(kConfigResource)) {
-        if (auto loaded = I18NConfig::FromJson(*json, error))
+        std::vector<engine::Problem> problems;
+        if (auto loaded = I18NConfig::FromJson(*json, std::string(kConfigResource), problems))
             config = std::move(*loaded);
-        else
-            error = std::string(kConfigResource) + ": " + error;
+        else if (!problems.empty())
+            error = problems.front().ToString();
     } else {
         error = "resource \"" + std::string(kConfigResource) + "\" not found in " +
                 engine::Resources::Root().string();

@@ -1,19 +1,19 @@
 #include "framework/i18n/I18NConfig.h"
 
-#include <json/json.h>
-
-#include <memory>
 #include <set>
+
+#include "engine/json/JsonReader.h"
 
 namespace framework {
 
 namespace {
 
-// Reads the members of one JSON object; the first problem stops it and is kept in `error`.
+// Reads the members of one JSON object; the first problem stops it and is kept in `problem`
+// (an empty message: none yet).
 class ObjectReader {
 public:
-    ObjectReader(const Json::Value& object, std::string where, std::string& error)
-        : object_(object), where_(std::move(where)), error_(error) {}
+    ObjectReader(const Json::Value& object, std::string place, engine::Problem& problem)
+        : object_(object), place_(std::move(place)), problem_(problem) {}
 
     bool Bool(const char* name, bool& out) {
         const Json::Value* v = Member(name);
@@ -70,9 +70,13 @@ public:
             if (!seen_.count(name)) return Fail(name, "unknown member");
         return true;
     }
-    bool ok() const { return error_.empty(); }
+    bool ok() const { return problem_.message.empty(); }
     bool Fail(std::string_view name, std::string_view what) {
-        if (error_.empty()) error_ = where_ + std::string(name) + ": " + std::string(what);
+        if (ok()) {
+            problem_.place = place_;
+            problem_.field = name;
+            problem_.message = what;
+        }
         return false;
     }
 
@@ -84,17 +88,18 @@ private:
     }
 
     const Json::Value& object_;
-    std::string where_;
-    std::string& error_;
+    std::string place_;
+    engine::Problem& problem_;
     std::set<std::string> seen_;
 };
 
-bool ReadFonts(const Json::Value& value, std::string where, I18NFonts& fonts, std::string& error) {
+bool ReadFonts(const Json::Value& value, std::string place, I18NFonts& fonts, engine::Problem& problem) {
     if (!value.isObject()) {
-        error = where + ": must be an object";
+        problem.place = std::move(place);
+        problem.message = "must be an object";
         return false;
     }
-    ObjectReader r(value, where + ".", error);
+    ObjectReader r(value, std::move(place), problem);
     r.Enum("lang", fonts.lang, LanguageCodeFromName);
     r.String("font", fonts.font);
     r.String("TMPfont", fonts.TMPfont);
@@ -110,43 +115,31 @@ bool ReadFonts(const Json::Value& value, std::string where, I18NFonts& fonts, st
 
 }  // namespace
 
-std::optional<I18NConfig> I18NConfig::FromJson(std::string_view json, std::string& error) {
-    error.clear();
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder.settings_["allowComments"] = true;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string parseErrors;
-    if (!reader->parse(json.data(), json.data() + json.size(), &root, &parseErrors)) {
-        // jsoncpp writes "* Line 3, Column 5\n  Missing '}'..."; keep it on one line.
-        std::string line;
-        for (char c : parseErrors) {
-            if (c == '\n' || c == '*') c = ' ';
-            if (c == ' ' && (line.empty() || line.back() == ' ')) continue;
-            line += c;
-        }
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        error = "not valid JSON: " + line;
-        return std::nullopt;
-    }
-    if (!root.isObject()) {
-        error = "the settings must be a JSON object";
+std::optional<I18NConfig> I18NConfig::FromJson(std::string_view json, const std::string& file,
+                                               std::vector<engine::Problem>& problems) {
+    const std::optional<Json::Value> root = engine::JsonReader::Read(json, file, problems);
+    if (!root) return std::nullopt;
+    if (!root->isObject()) {
+        problems.push_back({file, {}, {}, "the settings must be a JSON object"});
         return std::nullopt;
     }
 
     I18NConfig config;
-    ObjectReader r(root, "", error);
+    engine::Problem problem{file};
+    ObjectReader r(*root, "", problem);
     r.Enum("language", config.language, LanguageCodeFromName);
     r.Bool("useCustomFonts", config.useCustomFonts);
     if (const Json::Value* fonts = r.Array("langFonts")) {
-        for (Json::ArrayIndex i = 0; i < fonts->size(); ++i) {
+        for (Json::ArrayIndex i = 0; i < fonts->size() && r.ok(); ++i) {
             I18NFonts entry;
-            if (!ReadFonts((*fonts)[i], "langFonts[" + std::to_string(i) + "]", entry, error)) return std::nullopt;
-            config.langFonts.push_back(std::move(entry));
+            if (ReadFonts((*fonts)[i], "langFonts[" + std::to_string(i) + "]", entry, problem))
+                config.langFonts.push_back(std::move(entry));
         }
     }
-    if (!r.NoOthers()) return std::nullopt;
+    if (!r.NoOthers()) {
+        problems.push_back(std::move(problem));
+        return std::nullopt;
+    }
     return config;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/Problem.h"
 #include "framework/i18n/I18NFonts.h"
 #include "framework/i18n/LanguageCode.h"
 
@@ -23,9 +24,11 @@ struct I18NConfig {
     bool useCustomFonts = false;
     std::vector<I18NFonts> langFonts;
 
-    /// The settings in `json`; nothing when it is not valid, with `error` saying what
-    /// was wrong and where ("langFonts[1].lang: unknown language \"XX\"").
-    static std::optional<I18NConfig> FromJson(std::string_view json, std::string& error);
+    /// The settings in `json`, read from `file` by the engine's JSON reader; nothing
+    /// when they are not valid, with the first problem appended to `problems`
+    /// ("I18NConfig: langFonts[1]: lang: unknown value \"XX\"").
+    static std::optional<I18NConfig> FromJson(std::string_view json, const std::string& file,
+                                              std::vector<engine::Problem>& problems);
 };
 
 }  // namespace framework

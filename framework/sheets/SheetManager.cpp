@@ -34,7 +34,9 @@ bool Decode(const std::string& bytes, google::protobuf::MessageLite& message, st
 }
 
 std::optional<std::string> ReadFromResources(std::string_view name) {
-    auto bytes = engine::Resources::ReadBytes(name);
+    // The byte file by its full name: the sheet's editable source sits beside it under
+    // the same name in the resources folder and would be found first.
+    auto bytes = engine::Resources::ReadBytes(std::string(name) + ".bytes");
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

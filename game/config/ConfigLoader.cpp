@@ -1,12 +1,10 @@
 #include "game/config/ConfigLoader.h"
 
-#include <json/json.h>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <sstream>
 
+#include "engine/json/JsonReader.h"
 #include "game/config/ConfigFiles.h"
 #include "game/config/ConfigTypes.h"
 
@@ -27,32 +25,16 @@ std::string KindOf(const Json::Value& v) {
     return "an unknown value";
 }
 
-/// jsoncpp's "* Line 3, Column 5\n  Missing ','..." on one line.
-std::string OneLine(const std::string& text) {
-    std::string out;
-    bool space = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\r' || c == '\t' || c == ' ') {
-            space = !out.empty();
-            continue;
-        }
-        if (space) out += ' ';
-        space = false;
-        out += c;
-    }
-    return out;
-}
-
 class ProblemList {
 public:
-    ProblemList(std::string file, std::vector<ConfigProblem>& out) : file_(std::move(file)), out_(out) {}
+    ProblemList(std::string file, std::vector<engine::Problem>& out) : file_(std::move(file)), out_(out) {}
     void Add(std::string record, std::string field, std::string message) const {
         out_.push_back({file_, std::move(record), std::move(field), std::move(message)});
     }
 
 private:
     std::string file_;
-    std::vector<ConfigProblem>& out_;
+    std::vector<engine::Problem>& out_;
 };
 
 class JsonRecordReader final : public RecordReader {
@@ -231,16 +213,9 @@ ConfigLoadResult ConfigLoader::LoadText(std::string_view text, const std::string
     result.file = relativePath;
     const ProblemList problems(relativePath, result.problems);
 
-    Json::CharReaderBuilder builder;
-    Json::CharReaderBuilder::strictMode(&builder.settings_);
-    builder.settings_["skipBom"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string parseErrors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &parseErrors)) {
-        problems.Add({}, {}, "invalid JSON: " + OneLine(parseErrors));
-        return result;
-    }
+    std::optional<Json::Value> parsed = engine::JsonReader::Read(text, relativePath, result.problems);
+    if (!parsed) return result;
+    const Json::Value& root = *parsed;
     if (!root.isObject()) {
         problems.Add({}, {}, "expected an object holding \"type\", found " + KindOf(root));
         return result;

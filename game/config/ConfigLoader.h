@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/config/ConfigAsset.h"
-#include "game/config/ConfigProblem.h"
+#include "engine/json/Problem.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ struct ConfigLoadResult {
     std::string file;                    // "Config/SpinConfig.json"
     std::string type;                    // the type the file names; empty when unreadable
     std::unique_ptr<ConfigAsset> asset;  // read and enabled; nothing when any problem was found
-    std::vector<ConfigProblem> problems;
+    std::vector<engine::Problem> problems;
 };
 
 /// Reads configuration files. The stored form, one file per asset:

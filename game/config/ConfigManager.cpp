@@ -24,9 +24,9 @@ void ConfigManager::LoadConfig() {
     std::vector<ConfigLoadResult> loaded;
     for (const std::string& file : ConfigFiles::List(dir)) {
         ConfigLoadResult result = ConfigLoader::LoadFile(dir, file);
-        for (const ConfigProblem& problem : result.problems) ErrLog(problem.ToString());
+        for (const engine::Problem& problem : result.problems) ErrLog(problem.ToString());
         if (!result.asset) continue;
-        for (const ConfigProblem& problem : ConfigValidator::DuplicateKeys(*result.asset, file))
+        for (const engine::Problem& problem : ConfigValidator::DuplicateKeys(*result.asset, file))
             WarnLog(problem.ToString());
         loaded.push_back(std::move(result));
     }
@@ -49,7 +49,7 @@ const ConfigAsset* ConfigManager::GetConfigByName(const std::string& name) {
         std::error_code ec;
         if (std::filesystem::exists(dir / file, ec)) {
             ConfigLoadResult result = ConfigLoader::LoadFile(dir, file);
-            for (const ConfigProblem& problem : result.problems) ErrLog(problem.ToString());
+            for (const engine::Problem& problem : result.problems) ErrLog(problem.ToString());
             if (result.asset && result.type == part) {
                 const ConfigAsset* asset = result.asset.get();
                 dict.emplace(name, std::move(result.asset));
@@ -63,7 +63,7 @@ const ConfigAsset* ConfigManager::GetConfigByName(const std::string& name) {
     return nullptr;
 }
 
-std::vector<ConfigProblem> ConfigManager::Validate(const std::filesystem::path& resourcesDir) {
+std::vector<engine::Problem> ConfigManager::Validate(const std::filesystem::path& resourcesDir) {
     return ConfigValidator::Validate(resourcesDir);
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/config/ConfigAsset.h"
-#include "game/config/ConfigProblem.h"
+#include "engine/json/Problem.h"
 #include "game/config/General.h"
 #include "game/core/Singleton.h"
 
@@ -35,7 +35,7 @@ public:
     /// Checks every file of `resourcesDir`/Config without touching the loaded assets:
     /// parse problems, duplicate keys, and the references between tables and to the texts,
     /// sprites and sounds the code uses. An empty list means the data is sound.
-    static std::vector<ConfigProblem> Validate(const std::filesystem::path& resourcesDir);
+    static std::vector<engine::Problem> Validate(const std::filesystem::path& resourcesDir);
 
     /// The folder that holds "Config": the engine's resources root unless set here.
     void SetResourcesDir(std::filesystem::path dir) { resourcesDir_ = std::move(dir); }

@@ -67,7 +67,7 @@ class Checker {
 public:
     explicit Checker(const std::filesystem::path& resourcesDir) : dir_(resourcesDir) {}
 
-    std::vector<ConfigProblem> Run() {
+    std::vector<engine::Problem> Run() {
         LoadAll();
         CheckGeneral();
         CheckWorlds();
@@ -112,7 +112,7 @@ private:
                         fmt::format("a second {}: only the first file of a type is used", result.type));
             }
             if (!result.asset) continue;
-            for (const ConfigProblem& problem : ConfigValidator::DuplicateKeys(*result.asset, file))
+            for (const engine::Problem& problem : ConfigValidator::DuplicateKeys(*result.asset, file))
                 problems_.push_back(problem);
             assets_.try_emplace(result.type, Loaded{file, std::move(result.asset)});
         }
@@ -446,17 +446,17 @@ private:
 
     std::filesystem::path dir_;
     std::unordered_map<std::string, Loaded> assets_;
-    std::vector<ConfigProblem> problems_;
+    std::vector<engine::Problem> problems_;
 };
 
 }  // namespace
 
-std::vector<ConfigProblem> ConfigValidator::Validate(const std::filesystem::path& resourcesDir) {
+std::vector<engine::Problem> ConfigValidator::Validate(const std::filesystem::path& resourcesDir) {
     return Checker(resourcesDir).Run();
 }
 
-std::vector<ConfigProblem> ConfigValidator::DuplicateKeys(const ConfigAsset& asset, const std::string& file) {
-    std::vector<ConfigProblem> problems;
+std::vector<engine::Problem> ConfigValidator::DuplicateKeys(const ConfigAsset& asset, const std::string& file) {
+    std::vector<engine::Problem> problems;
     std::unordered_map<std::string, std::size_t> first;
     for (std::size_t i = 0; i < asset.RecordCount(); ++i) {
         std::optional<ConfigAsset::Identity> id = asset.RecordIdentity(i);

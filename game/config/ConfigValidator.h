@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/config/ConfigAsset.h"
-#include "game/config/ConfigProblem.h"
+#include "engine/json/Problem.h"
 
 namespace game {
 
@@ -13,11 +13,11 @@ namespace game {
 /// assets of its own and reports what is wrong with them, alone and together.
 class ConfigValidator {
 public:
-    static std::vector<ConfigProblem> Validate(const std::filesystem::path& resourcesDir);
+    static std::vector<engine::Problem> Validate(const std::filesystem::path& resourcesDir);
 
     /// One problem per record whose key an earlier record of the table already holds; the
     /// lookups keep the earlier one.
-    static std::vector<ConfigProblem> DuplicateKeys(const ConfigAsset& asset, const std::string& file);
+    static std::vector<engine::Problem> DuplicateKeys(const ConfigAsset& asset, const std::string& file);
 };
 
 }  // namespace game

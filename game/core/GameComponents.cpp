@@ -8,7 +8,11 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
+<<<<<<< HEAD
 #include "game/economy/windows/ResearchWindowComponents.h"
+=======
+#include "game/economy/windows/UIOffline.h"
+>>>>>>> main
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
@@ -25,6 +29,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
+    RegisterOfflineWindows(registry);
     RegisterSceneComponents(registry);
     RegisterResearchWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();

@@ -20,6 +20,7 @@
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/UIOffline.h"
 #include "game/gift/GiftMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -133,10 +134,7 @@ engine::Routine GameStateMgr::LoadBattleRoutine() {
     Advance();
 }
 
-void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) {
-    // The window arrives with the window manager; until then the offer is logged.
-    Log("offline earnings offered for " + std::to_string(endSecTime) + " s");
-}
+void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) { UI::Instance()->ShowForm<UIOffline>(endSecTime); }
 
 void GameStateMgr::EnterBattle() {
     UI::Instance()->CloseForm<UILoading>();
@@ -174,7 +172,25 @@ void GameStateMgr::CreateUIWorldCamera() {
     uiWorldCamera_ = camera;
 }
 
-void GameStateMgr::OpenSceneCameraRenderer() {}
-void GameStateMgr::CloseSceneCameraRenderer() {}
+namespace {
+// The main camera and the interface camera among its children.
+std::pair<engine::Camera*, engine::Camera*> SceneCameras() {
+    engine::Camera* main = engine::Camera::main();
+    FollowCamera* follow = main ? main->node()->GetComponentInChildren<FollowCamera>(true) : nullptr;
+    return {main, follow ? follow->selfCamera.Get() : nullptr};
+}
+}  // namespace
+
+void GameStateMgr::OpenSceneCameraRenderer() {
+    auto [main, follow] = SceneCameras();
+    if (main) main->cullingMask = ~engine::Layers::Mask("UI");
+    if (follow) follow->cullingMask = engine::Layers::Mask("UI");
+}
+
+void GameStateMgr::CloseSceneCameraRenderer() {
+    auto [main, follow] = SceneCameras();
+    if (main) main->cullingMask = engine::Layers::Nothing;
+    if (follow) follow->cullingMask = engine::Layers::Nothing;
+}
 
 }  // namespace game

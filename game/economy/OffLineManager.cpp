@@ -1,9 +1,12 @@
 #include "game/economy/OffLineManager.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Engine.h"
 #include "engine/text/NumberFormat.h"
 #include "game/core/CoDelegator.h"
 #include "game/economy/DateTimeText.h"
+#include "game/persistence/LocalSave.h"
 
 namespace game {
 
@@ -13,7 +16,7 @@ std::int64_t LocalNowTicks() { return engine::Engine::Current()->clock().LocalTi
 
 }  // namespace
 
-OffLineManager::OffLineManager() : SaveLastLoginTime("SaveLastLoginTime", 0) {
+OffLineManager::OffLineManager() : SaveLastLoginTime("SaveLastLoginTime", 0), PendingOfflineTime("PendingOfflineTime", 0) {
     RegEvent(EventEnum::SwitchForeground, &OffLineManager::OnSwitchForeground);
 }
 
@@ -40,13 +43,22 @@ double OffLineManager::ProduceSpeedSec() { return ProduceTimeInterface ? Produce
 void OffLineManager::CheckOfflineInfo() {
     const std::int64_t offlineTime = GetOfflineTime();
     Log("offlineTime:" + engine::ToString(offlineTime));
-    if (offlineTime > kMinOfflineSeconds && ProduceSpeedSec() > 0) {
-        if (OfflineInterface)
-            OfflineInterface->ShowUIOffice(offlineTime);
-        else
-            ErrLog("no offline window to show " + engine::ToString(offlineTime) + " seconds of offline earnings");
-    }
+    const std::int64_t owed = std::max<std::int64_t>(PendingOfflineTime.data(), 0);
+    const bool away = offlineTime > kMinOfflineSeconds;
+    const std::int64_t offered = owed + (away ? offlineTime : 0);
     SaveNowTime();
+    // An offer already on screen in this run is not made again unless time was added to it.
+    if (offered > 0 && (away || !offerShown_) && ProduceSpeedSec() > 0) {
+        if (OfflineInterface) {
+            if (owed > 0) Log("offline earnings not collected yet: " + engine::ToString(owed) + " s");
+            PendingOfflineTime.SetValue(offered);
+            LocalSave::Instance().WriteChanged();
+            offerShown_ = true;
+            OfflineInterface->ShowUIOffice(offered);
+        } else {
+            ErrLog("no offline window to show " + engine::ToString(offered) + " seconds of offline earnings");
+        }
+    }
     if (!IsHeartbeatRunning()) heartbeat_ = CoDelegator::Run(RefreshNowTime(), "RefreshNowTime");
 }
 
@@ -60,6 +72,11 @@ engine::Routine OffLineManager::RefreshNowTime() {
 
 bool OffLineManager::IsHeartbeatRunning() const {
     return heartbeat_ && engine::Engine::Current()->routines().IsRunning(heartbeat_);
+}
+
+void OffLineManager::OfflineCollected() {
+    PendingOfflineTime.SetValue(0);
+    offerShown_ = false;
 }
 
 void OffLineManager::OnSwitchForeground() { CheckOfflineInfo(); }

@@ -27,6 +27,10 @@ public:
 
     /// The local time (ticks) last seen while playing; 0 before the first heartbeat.
     SaveLongData SaveLastLoginTime;
+    /// The absence (seconds) offered and not collected yet; 0 when nothing is owed.
+    /// It is saved before the window shows, so an offer that the game's end (a kill
+    /// included) leaves open is made again at the next start.
+    SaveLongData PendingOfflineTime;
     /// Cap on the rewarded absence in seconds; the farm buildings' AwayTime skill raises it.
     std::int64_t MAXOFFLINETIME = 300;
     /// Factor on the reward; the farm buildings' AwayProfit skill raises it.
@@ -41,11 +45,14 @@ public:
     std::int64_t GetOfflineTime();
     /// The game's gold per second; 0 without a production source.
     double ProduceSpeedSec();
-    /// Logs "offlineTime:{0}", asks for the offline window when the absence is over a
-    /// minute and the game produces, takes a heartbeat at once (so the absence is paid
-    /// once, even if the game ends within the next 2 seconds) and makes sure the
-    /// heartbeat runs.
+    /// Logs "offlineTime:{0}"; when the absence is over a minute, or an earlier run's offer
+    /// is still owed, and the game produces, the owed seconds (the earlier offer plus the
+    /// new absence) and a heartbeat are committed to the store, then the offline window
+    /// opens with them. Otherwise it takes a heartbeat. Either way an absence counts once,
+    /// even if the game ends within the next 2 seconds. Makes sure the heartbeat runs.
     void CheckOfflineInfo();
+    /// The offer was paid: nothing is owed any more.
+    void OfflineCollected();
     /// The heartbeat: every 2 seconds of game time, the local time is saved. Game time
     /// stands still in the background, so the heartbeat then keeps the moment of leaving.
     engine::Routine RefreshNowTime();
@@ -56,6 +63,7 @@ private:
     void SaveNowTime();
 
     engine::RoutineHandle heartbeat_;
+    bool offerShown_ = false;  // the owed offer went to the window in this run
 };
 
 }  // namespace game

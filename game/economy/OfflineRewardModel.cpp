@@ -86,6 +86,8 @@ void OfflineRewardModel::TakeRewardByDiamond() {
 
 void OfflineRewardModel::Pay(double gold, int diamondCost) {
     open_ = false;
+    // The gold and the end of the debt are written in the same frame's commit.
+    OffLineManager::Instance().OfflineCollected();
     IGoldInterface& purse = PlayerManager::Instance().GoldInterface();
     purse.AddGold(gold);
     if (diamondCost != 0) purse.AddDiamond(-diamondCost);

@@ -89,10 +89,13 @@ void PlatformManager::showAd(const std::string& scene, Success success, Fail fai
 
 void PlatformManager::showAd(const std::string& scene, const std::vector<std::string>& adList, Success success,
                              Fail fail) {
-    if (adList.empty())
+    if (adList.empty()) {
+        // Most scenes have no strategy; they end at once without a routine.
         engine::Log::Info("广告场景:" + scene + ",没有配置广告策略");
-    else
-        engine::Log::Info("广告场景:" + scene + ",策略:" + Join(adList));
+        if (success) success();
+        return;
+    }
+    engine::Log::Info("广告场景:" + scene + ",策略:" + Join(adList));
     StartRoutine(StrategyRoutine(adList, std::move(success), std::move(fail)));
 }
 

@@ -1,5 +1,8 @@
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -44,7 +47,7 @@ protected:
     ~DataCheckerTest() override { fs::remove_all(copy); }
 
     // Whether some problem names `file` and says something containing `text`.
-    static bool Reports(const std::vector<DataProblem>& problems, const std::string& file, const std::string& text) {
+    static bool Reports(const std::vector<engine::Problem>& problems, const std::string& file, const std::string& text) {
         for (const auto& p : problems)
             if (p.file == file && p.ToString().find(text) != std::string::npos) return true;
         return false;
@@ -92,6 +95,15 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         {"sheet record without key",
          [](const fs::path& d) { WriteFile(d / "Sheets/Language.json", "[ { \"CN\": \"无\", \"EN\": \"none\" } ]"); },
          "Sheets/Language.json", "Lang"},
+        {"bad material colour",
+         [](const fs::path& d) { WriteFile(d / "Materials/TouchMaterial.json", "{\"color\": \"red\"}"); },
+         "Materials/TouchMaterial.json", "color: expected"},
+        {"animation state without a name",
+         [](const fs::path& d) { Replace(d / "Animations/Worker.json", "\"name\": \"Idle\", ", ""); },
+         "Animations/Worker.json", "states[0]: missing \"name\""},
+        {"unknown language in the settings",
+         [](const fs::path& d) { WriteFile(d / "I18NConfig.json", "{\"language\": \"Klingon\"}"); },
+         "I18NConfig.json", "language: unknown value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +116,44 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         EXPECT_EQ(RunCheckData(copy, out), 1);
         EXPECT_NE(out.str().find(c.file), std::string::npos) << out.str();
     }
+}
+
+// A file nested far too deep is one problem naming the file and the place, never a crash.
+TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const char* files[] = {"Config/SpinConfig.json",      "Prefabs/World_1.json",  "Scenes/Main.json",
+                           "Materials/TouchMaterial.json", "Animations/Worker.json", "I18NConfig.json",
+                           "Sheets/Language.json"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        fs::remove_all(copy);
+        fs::copy(TYCOON_RESOURCES_DIR, copy, fs::copy_options::recursive);
+        WriteFile(copy / file, deep);
+        std::ostringstream out;
+        EXPECT_EQ(RunCheckData(copy, out), 1);
+        EXPECT_NE(out.str().find(std::string(file) + ": line 1, column 201: objects and arrays nest deeper"),
+                  std::string::npos)
+            << out.str();
+    }
+}
+
+// The program itself, as a player or a build script runs it: it exits 1, never on a
+// signal, and prints the file.
+TEST_F(DataCheckerTest, TheProgramExitsOneOnADeepFile) {
+    WriteFile(copy / "Config/SpinConfig.json", std::string(100000, '{'));
+    const std::string command = std::string("'") + TYCOON_BINARY_DIR + "/app/tycoon' check-data --resources '" +
+                                copy.string() + "' 2>&1";
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("Config/SpinConfig.json: line 1, column 201: objects and arrays nest deeper"),
+              std::string::npos)
+        << output;
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
     ASSERT_TRUE(point.has_value());
     const engine::Input& input = engine::Input::Of(game->engine());
     const float x = point->x * engine::Input::kDesignWidth / input.screenWidth();
-    const float y = point->y * engine::Input::kDesignHeight / input.screenHeight();
+    // Script points count y from the top, as the screenshot does.
+    const float y = engine::Input::kDesignHeight - point->y * engine::Input::kDesignHeight / input.screenHeight();
     EXPECT_TRUE(Line("tap " + std::to_string(x) + " " + std::to_string(y))) << out.str();
     EXPECT_FALSE(game::UISettingsModel::Instance().Sound());
     EXPECT_TRUE(setting->mOff->activeSelf());
@@ -106,6 +107,8 @@ TEST_F(UIScenarioTest, ScriptLinesFailWhenTheButtonOrWindowIsMissing) {
         {"tap 10", "-> failed: usage: tap X Y"},
         {"tap left 10", "-> failed: 'left' is not a number"},
         {"drag 1 2 3", "-> failed: usage: drag X1 Y1 X2 Y2"},
+        {"tap 751 10", "-> failed: point 751 10 is off the 750 x 1334 screen"},
+        {"drag 10 10 10 -1", "-> failed: point 10 -1 is off the 750 x 1334 screen"},
     };
     game::UI::Instance()->CreateForm<game::UISetting>();  // created, hidden: its button cannot be pressed
     for (const auto& c : cases) {
@@ -127,7 +130,8 @@ TEST_F(UIScenarioTest, ADragIsPlayedThroughTheInputQueue) {
     const engine::Input& input = engine::Input::Of(game->engine());
     ASSERT_EQ(input.touchCount(), 1);
     EXPECT_EQ(input.GetTouch(0).phase, engine::TouchPhase::Ended);
-    EXPECT_NEAR(input.GetTouch(0).position.y, 900.0f * input.screenHeight() / engine::Input::kDesignHeight, 1e-3f);
+    // Script y 900 from the top is 434 from the bottom, where the screen counts from.
+    EXPECT_NEAR(input.GetTouch(0).position.y, 434.0f * input.screenHeight() / engine::Input::kDesignHeight, 1e-3f);
     EXPECT_NEAR(input.GetTouch(0).position.x, 375.0f * input.screenWidth() / engine::Input::kDesignWidth, 1e-3f);
 }
 

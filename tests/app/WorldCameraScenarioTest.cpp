@@ -90,10 +90,11 @@ protected:
         const Vector3 s = Main().WorldToScreenPoint(worldPoint);
         return {s.x, s.y};
     }
-    std::string Drag(Vector2 from, Vector2 to) {
-        return "drag " + std::to_string(from.x) + " " + std::to_string(from.y) + " " + std::to_string(to.x) + " " +
-               std::to_string(to.y);
+    // A screen pixel (origin bottom left) as a script point (origin top left).
+    static std::string ScriptPoint(Vector2 pixel) {
+        return std::to_string(pixel.x) + " " + std::to_string(engine::Input::kDesignHeight - pixel.y);
     }
+    std::string Drag(Vector2 from, Vector2 to) { return "drag " + ScriptPoint(from) + " " + ScriptPoint(to); }
     void Wheel(float notches, int frames) {
         for (int i = 0; i < frames; ++i) {
             engine::Input::Of(game->engine()).queue().PushWheel({0, notches});
@@ -186,7 +187,7 @@ TEST_F(WorldCameraScenarioTest, TappingAFactoryFocusesOnItAndClosingItsWindowFre
     Settle();
     const Vector2 at = PixelOf(building->position() + Vector3{0, 1, 0});
     ASSERT_NE(ItemAt(at), nullptr);
-    ASSERT_TRUE(Line("tap " + std::to_string(at.x) + " " + std::to_string(at.y))) << out.str();
+    ASSERT_TRUE(Line("tap " + ScriptPoint(at))) << out.str();
     EXPECT_EQ(windows.opened, std::vector<std::string>{"factory 1"});
     Settle();
     EXPECT_EQ(camera->watchType, game::WatchType::Focus);
@@ -235,7 +236,7 @@ TEST_F(WorldCameraScenarioTest, APressThatBeginsOnAButtonNeverPicksTheWorldBehin
         if (found) break;
     }
     ASSERT_TRUE(found) << "no button could be brought over a factory";
-    ASSERT_TRUE(Line("tap " + std::to_string(press.x) + " " + std::to_string(press.y))) << out.str();
+    ASSERT_TRUE(Line("tap " + ScriptPoint(press))) << out.str();
     EXPECT_TRUE(windows.opened.empty());
     // Pressed on the button, released over a factory out in the open: still nothing,
     // and the view does not pan.

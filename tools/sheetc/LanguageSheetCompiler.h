@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/Problem.h"
+
 namespace tools {
 
 /// Compiles the editable language source into the byte file the game reads: a JSON
@@ -13,15 +15,17 @@ namespace tools {
 ///
 /// Every record needs a non-empty "Lang"; "CN" and "EN" are optional strings; any other
 /// member is refused (a misspelt column would lose its texts). Texts must be UTF-8. A
-/// key given twice is a warning: the game keeps the later record. Messages name the
-/// source, the line and the record's index in the array (counted from 0).
+/// key given twice is a warning: the game keeps the later record. The source is read
+/// by the engine's JSON reader; problems name the source, the line and the record's
+/// index in the array (counted from 0): "Language.json: line 3, record 1: Lang: missing
+/// or empty".
 class LanguageSheetCompiler {
 public:
     struct Result {
         bool ok = false;
         std::string bytes;                  // the sheet, when ok
-        std::string error;                  // one line, when not ok
-        std::vector<std::string> warnings;  // one line each
+        std::vector<engine::Problem> errors;    // the first error, when not ok
+        std::vector<engine::Problem> warnings;
         int records = 0;
     };
 

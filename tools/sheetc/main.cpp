@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
     if (in.bad()) return Fail("cannot read " + source.string());
 
     tools::LanguageSheetCompiler::Result result = tools::LanguageSheetCompiler::Compile(json, source.string());
-    for (const std::string& warning : result.warnings) std::cerr << "sheetc: warning: " << warning << '\n';
-    if (!result.ok) return Fail(result.error);
+    for (const engine::Problem& warning : result.warnings) std::cerr << "sheetc: warning: " << warning.ToString() << '\n';
+    for (const engine::Problem& error : result.errors) Fail(error.ToString());
+    if (!result.ok) return 1;
 
     // Write beside the output and rename over it, so a reader never sees half a sheet.
     std::error_code ec;

@@ -197,8 +197,8 @@ TEST_F(AnimationTest, ClipsLoadFromResourcesAndBrokenOnesAreReported) {
     EXPECT_FLOAT_EQ(a->clip->length, 0.4f);  // its last key
     EXPECT_EQ(a->GetClipCount(), 1);
     EXPECT_TRUE(a->isPlaying());
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken: wrapMode: \"Sometimes\" is none of"));
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken: events: event \"Late\" comes after the clip's length"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken.json: wrapMode: \"Sometimes\" is none of"));
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken.json: events: event \"Late\" comes after the clip's length"));
     for (int i = 0; i < 2; ++i) engine.Step(0.1f);
     EXPECT_TRUE(Near(top->localPosition(), {0, 1, 0}));
 }

@@ -295,11 +295,11 @@ TEST_F(AnimatorTest, BrokenControllerFilesNameEveryProblem) {
                   "Bad.json: transitions[0]: \"conditions\" must be a list"},
          }) {
         SCOPED_TRACE(c.json);
-        std::vector<std::string> problems;
+        std::vector<Problem> problems;
         EXPECT_EQ(AnimatorController::FromJson(c.json, "Bad.json", problems), nullptr);
         bool found = false;
-        for (const auto& p : problems) found = found || p.find(c.problem) != std::string::npos;
-        EXPECT_TRUE(found) << (problems.empty() ? "no problems" : problems.front());
+        for (const auto& p : problems) found = found || p.ToString().find(c.problem) != std::string::npos;
+        EXPECT_TRUE(found) << (problems.empty() ? "no problems" : problems.front().ToString());
     }
 }
 

@@ -41,11 +41,11 @@ TEST(MaterialLibraryTest, AMissingOrBadFileIsNamedAndDrawsWhite) {
         const char* reason;
     };
     const BadCase cases[] = {
-        {nullptr, "no resource Materials/Paint.json"},
-        {"{not json", "is not JSON"},
-        {R"({"colour": "#FFFFFF"})", "has no \"color\""},
-        {R"({"color": "#GG0000"})", "\"color\" is not"},
-        {R"({"color": [1, 0]})", "\"color\" is not"},
+        {nullptr, "Materials/Paint.json: no such resource"},
+        {"{not json", "Materials/Paint.json: line 1, column 2: not valid JSON"},
+        {R"({"colour": "#FFFFFF"})", "Materials/Paint.json: color: missing"},
+        {R"({"color": "#GG0000"})", "Materials/Paint.json: color: expected \"#RRGGBB\""},
+        {R"({"color": [1, 0]})", "Materials/Paint.json: color: expected \"#RRGGBB\""},
     };
     for (const BadCase& c : cases) {
         TempResources res;

@@ -252,10 +252,10 @@ TEST_F(TemplateLoaderTest, EveryProblemNamesFileAndPlaceAndNothingIsBuilt) {
     const std::string probeA = R"({"name": "A", "components": [{"type": "Probe", "fields": )";
     const std::vector<ErrorCase> cases = {
         {"missing file", {}, "UI/Missing", "UI/Missing.json", "", "template file not found"},
-        {"bad JSON", {{"UI/BadJson.json", R"({"name": "A" "x": 1})"}}, "UI/BadJson", "UI/BadJson.json", "",
-         "bad JSON: Line 1, Column 14"},
+        {"bad JSON", {{"UI/BadJson.json", R"({"name": "A" "x": 1})"}}, "UI/BadJson", "UI/BadJson.json",
+         "line 1, column 14", "not valid JSON: Missing ',' or '}' in object declaration"},
         {"repeated key", {{"UI/DupKey.json", R"({"name": "A", "name": "B"})"}}, "UI/DupKey", "UI/DupKey.json",
-         "", "bad JSON"},
+         "line 1, column 15", "not valid JSON: Duplicate key: 'name'"},
         {"not an object", {{"UI/Array.json", "[]"}}, "UI/Array", "UI/Array.json", "", "a template must be a JSON object"},
         {"unknown component type",
          {{"UI/UnknownType.json", R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Nope"}]}]})"}},
@@ -344,7 +344,7 @@ TEST_F(TemplateLoaderTest, EveryProblemNamesFileAndPlaceAndNothingIsBuilt) {
         auto problems = loader().Validate(c.path);
         bool found = false;
         for (const Problem& p : problems)
-            found = found || (p.file == c.file && p.where == c.where && p.message.find(c.message) != std::string::npos);
+            found = found || (p.file == c.file && p.place == c.where && p.message.find(c.message) != std::string::npos);
         std::string all;
         for (const Problem& p : problems) all += "\n  " + p.ToString();
         EXPECT_TRUE(found) << "expected " << c.file << ": " << c.where << ": " << c.message << "\ngot:" << all;
@@ -367,10 +367,10 @@ TEST_F(TemplateLoaderTest, ReportsEveryProblemOfAFileAtOnce) {
         "speed": "x", "mood": "Sleepy", "target": "Nope" }}], "children": [{"name": "B", "layer": "Sky"}]})");
     auto problems = loader().Validate("UI/Many");
     std::vector<std::string> where;
-    for (const Problem& p : problems) where.push_back(p.where);
+    for (const Problem& p : problems) where.push_back(p.place);
     EXPECT_EQ(where, (std::vector<std::string>{"A, Probe.mood", "A, Probe.speed", "A/B", "A, Probe.target"}));
     EXPECT_EQ(loader().Validate("UI/Absent"),
-              (std::vector<Problem>{{"UI/Absent.json", "", "template file not found"}}));
+              (std::vector<Problem>{{"UI/Absent.json", "", "", "template file not found"}}));
 }
 
 TEST_F(TemplateLoaderTest, CompilesEachFileOnceUntilTheCacheIsCleared) {

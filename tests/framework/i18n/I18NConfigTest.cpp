@@ -8,7 +8,7 @@ namespace framework {
 namespace {
 
 TEST(I18NConfigTest, ReadsEveryMemberByName) {
-    std::string error;
+    std::vector<engine::Problem> problems;
     auto config = I18NConfig::FromJson(R"({
       // comments are allowed in the settings asset
       "language": "EN",
@@ -21,8 +21,9 @@ TEST(I18NConfigTest, ReadsEveryMemberByName) {
         { "lang": "CN" }
       ]
     })",
-                                       error);
-    ASSERT_TRUE(config) << error;
+                                       "I18NConfig", problems);
+    ASSERT_TRUE(config) << (problems.empty() ? "" : problems.front().ToString());
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(config->language, LanguageCode::EN);
     EXPECT_TRUE(config->useCustomFonts);
     ASSERT_EQ(config->langFonts.size(), 2u);
@@ -50,23 +51,25 @@ TEST(I18NConfigTest, BadSettingsSayWhatAndWhere) {
         const char* json;
         const char* error;
     } cases[] = {
-        {R"([])", "the settings must be a JSON object"},
-        {R"({"language": 5})", "language: must be a name in quotes"},
-        {R"({"language": "Klingon"})", "language: unknown value \"Klingon\""},
-        {R"({"useCustomFonts": "yes"})", "useCustomFonts: must be true or false"},
-        {R"({"langFonts": {}})", "langFonts: must be an array"},
-        {R"({"langFonts": [{"lang": "CN"}, 3]})", "langFonts[1]: must be an object"},
-        {R"({"langFonts": [{"lang": "CN"}, {"lang": "XX"}]})", "langFonts[1].lang: unknown value \"XX\""},
-        {R"({"langFonts": [{"fontSizeOffsetPercent": 1.5}]})", "langFonts[0].fontSizeOffsetPercent: must be a whole number"},
-        {R"({"langFonts": [{"alignment": "Middle"}]})", "langFonts[0].alignment: unknown value \"Middle\""},
-        {R"({"langFonts": [{"fnot": "x"}]})", "langFonts[0].fnot: unknown member"},
-        {R"({"languag": "CN"})", "languag: unknown member"},
-        {R"({"language": "CN",})", "not valid JSON: Line 1"},
+        {R"([])", "I18NConfig: the settings must be a JSON object"},
+        {R"({"language": 5})", "I18NConfig: language: must be a name in quotes"},
+        {R"({"language": "Klingon"})", "I18NConfig: language: unknown value \"Klingon\""},
+        {R"({"useCustomFonts": "yes"})", "I18NConfig: useCustomFonts: must be true or false"},
+        {R"({"langFonts": {}})", "I18NConfig: langFonts: must be an array"},
+        {R"({"langFonts": [{"lang": "CN"}, 3]})", "I18NConfig: langFonts[1]: must be an object"},
+        {R"({"langFonts": [{"lang": "CN"}, {"lang": "XX"}]})", "I18NConfig: langFonts[1]: lang: unknown value \"XX\""},
+        {R"({"langFonts": [{"fontSizeOffsetPercent": 1.5}]})", "I18NConfig: langFonts[0]: fontSizeOffsetPercent: must be a whole number"},
+        {R"({"langFonts": [{"alignment": "Middle"}]})", "I18NConfig: langFonts[0]: alignment: unknown value \"Middle\""},
+        {R"({"langFonts": [{"fnot": "x"}]})", "I18NConfig: langFonts[0]: fnot: unknown member"},
+        {R"({"languag": "CN"})", "I18NConfig: languag: unknown member"},
+        {R"({"language": "CN",})", "I18NConfig: line 1, column 19: not valid JSON"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(I18NConfig::FromJson(c.json, error)) << c.json;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.json << " gave: " << error;
+        std::vector<engine::Problem> problems;
+        EXPECT_FALSE(I18NConfig::FromJson(c.json, "I18NConfig", problems)) << c.json;
+        ASSERT_EQ(problems.size(), 1u) << c.json;
+        const std::string error = problems.front().ToString();
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.json << " gave: " << error;
     }
 }
 

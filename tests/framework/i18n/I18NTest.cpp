@@ -174,7 +174,7 @@ TEST_F(I18NSettingsFailureTest, BadOrMissingSettingsAreLoggedAndTheGameStillRuns
         {"missing", nullptr, "Error getting Settings in InitAPI: resource \"I18NConfig\" not found"},
         {"unknown language", R"({"language": "XX"})",
          "Error getting Settings in InitAPI: I18NConfig: language: unknown value \"XX\""},
-        {"broken JSON", R"({"language": )", "Error getting Settings in InitAPI: I18NConfig: not valid JSON"},
+        {"broken JSON", R"({"language": )", "Error getting Settings in InitAPI: I18NConfig: line 1, column 14: not valid JSON"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;

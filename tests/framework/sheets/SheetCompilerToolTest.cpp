@@ -42,7 +42,7 @@ TEST(SheetCompilerToolTest, CompilesRecordsInFileOrderAndWarnsOfDuplicates) {
     ToolRun run = RunSheetc(source, output);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("warning"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Language.json:4: record 2: duplicate \"Lang\" \"^a\" (first at record 0)"),
+    EXPECT_NE(run.output.find("Language.json: line 4, record 2: Lang: duplicate \"^a\" (first at record 0)"),
               std::string::npos)
         << run.output;
 
@@ -61,15 +61,15 @@ TEST(SheetCompilerToolTest, BadSourcesFailWithOneLineNamingFileAndRecordAndKeepT
         const char* json;
         const char* message;
     } cases[] = {
-        {"missing Lang", "[\n{\"Lang\": \"^a\"},\n{\"CN\": \"x\"}\n]", "Bad.json:3: record 1: missing or empty \"Lang\""},
-        {"empty Lang", "[{\"Lang\": \"\", \"CN\": \"x\"}]", "Bad.json:1: record 0: missing or empty \"Lang\""},
-        {"number as text", "[{\"Lang\": \"^a\", \"EN\": 5}]", "record 0: \"EN\" must be a string"},
-        {"misspelt column", "[{\"Lang\": \"^a\", \"Cn\": \"x\"}]", "record 0: unknown member \"Cn\""},
+        {"missing Lang", "[\n{\"Lang\": \"^a\"},\n{\"CN\": \"x\"}\n]", "Bad.json: line 3, record 1: Lang: missing or empty"},
+        {"empty Lang", "[{\"Lang\": \"\", \"CN\": \"x\"}]", "Bad.json: line 1, record 0: Lang: missing or empty"},
+        {"number as text", "[{\"Lang\": \"^a\", \"EN\": 5}]", "record 0: EN: must be a string"},
+        {"misspelt column", "[{\"Lang\": \"^a\", \"Cn\": \"x\"}]", "record 0: Cn: unknown member"},
         {"record not an object", "[{\"Lang\": \"^a\"}, \"^b\"]", "record 1: must be an object"},
         {"not an array", "{\"Lang\": \"^a\"}", "Bad.json: the sheet must be a JSON array"},
-        {"broken JSON", "[{\"Lang\": \"^a\",}]", "Bad.json: not valid JSON: Line 1"},
-        {"column twice", "[{\"Lang\": \"^a\", \"CN\": \"x\", \"CN\": \"y\"}]", "Duplicate key"},
-        {"not UTF-8", "[{\"Lang\": \"^a\", \"CN\": \"\xc3\x28\"}]", "record 0: \"CN\" is not valid UTF-8"},
+        {"broken JSON", "[{\"Lang\": \"^a\",}]", "Bad.json: line 1, column 16: not valid JSON"},
+        {"column twice", "[{\"Lang\": \"^a\", \"CN\": \"x\", \"CN\": \"y\"}]", "Bad.json: line 1, column 28: not valid JSON: Duplicate key: 'CN'"},
+        {"not UTF-8", "[{\"Lang\": \"^a\", \"CN\": \"\xc3\x28\"}]", "Bad.json: line 1, column 24: not valid UTF-8"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;

@@ -1,5 +1,6 @@
 #include "framework/sheets/SheetManager.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "framework/sheets/Language.pb.h"
 #include "framework/support/FrameworkTest.h"
 #include "framework/support/LanguageSheet.h"
+#include "framework/support/TempDir.h"
 
 namespace framework {
 namespace {
@@ -112,6 +114,23 @@ TEST_F(SheetManagerTest, TheBuiltLanguageSheetLoadsFromTheResourceRoot) {
         EXPECT_FALSE(record.cn().empty()) << record.lang();
     }
     EXPECT_NE(sheets.GetLanguage(list.front().lang()), nullptr);
+}
+
+TEST_F(SheetManagerTest, TheByteFileIsReadEvenWithItsSourceBesideIt) {
+    test::TempDir resources;
+    resources.Write("Sheets/Language.json", R"([ { "Lang": "^one", "CN": "一", "EN": "one" } ])");
+    test::TempDir generated;
+    generated.Write("Sheets/Language.bytes", test::LanguageSheetBytes(records));
+    const std::filesystem::path root = engine::Resources::Root();
+    const std::filesystem::path generatedRoot = engine::Resources::GeneratedRoot();
+    engine::Resources::SetRoot(resources.path());
+    engine::Resources::SetGeneratedRoot(generated.path());
+    std::optional<sheets::LanguageList> sheet = sheets.GetSheetInfo<sheets::LanguageList>("Language");
+    engine::Resources::SetRoot(root);
+    engine::Resources::SetGeneratedRoot(generatedRoot);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->items_size(), 3);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 
 }  // namespace

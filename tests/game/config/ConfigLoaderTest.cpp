@@ -64,9 +64,9 @@ TEST_P(RecordProblemTest, NamesTheFileTheRecordAndTheFieldAndYieldsNoTable) {
     ConfigLoadResult result = ConfigLoader::LoadText(text, "Config/UpgradeConfig.json");
     EXPECT_EQ(result.asset, nullptr);
     ASSERT_EQ(result.problems.size(), 1u) << c.what;
-    const ConfigProblem& p = result.problems[0];
+    const engine::Problem& p = result.problems[0];
     EXPECT_EQ(p.file, "Config/UpgradeConfig.json");
-    EXPECT_EQ(p.record, c.expectedRecord);
+    EXPECT_EQ(p.place, c.expectedRecord);
     EXPECT_EQ(p.field, c.expectedField);
     EXPECT_NE(p.message.find(c.expectedMessage), std::string::npos) << p.ToString();
 }
@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FileCase {
     const char* what;
     const char* text;
+    const char* expectedPlace;
     const char* expectedField;
     const char* expectedMessage;
 };
@@ -125,9 +126,9 @@ TEST_P(FileProblemTest, NamesTheFileAndYieldsNoTable) {
     ConfigLoadResult result = ConfigLoader::LoadText(c.text, "Config/SpinConfig.json");
     EXPECT_EQ(result.asset, nullptr);
     ASSERT_FALSE(result.problems.empty());
-    const ConfigProblem& p = result.problems[0];
+    const engine::Problem& p = result.problems[0];
     EXPECT_EQ(p.file, "Config/SpinConfig.json");
-    EXPECT_EQ(p.record, "");
+    EXPECT_EQ(p.place, c.expectedPlace);
     EXPECT_EQ(p.field, c.expectedField);
     EXPECT_NE(p.message.find(c.expectedMessage), std::string::npos) << p.ToString();
 }
@@ -135,15 +136,16 @@ TEST_P(FileProblemTest, NamesTheFileAndYieldsNoTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileProblemTest,
     ::testing::Values(
-        FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}", "",
-                 "invalid JSON: * Line 2, Column"},
-        FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})", "", "Duplicate key"},
-        FileCase{"not an object", R"([1, 2, 3])", "", "expected an object holding \"type\""},
-        FileCase{"no type", R"({"records": []})", "type", "missing required field"},
-        FileCase{"unknown type", R"({"type": "SpinConfg", "records": []})", "type", "unknown configuration type \"SpinConfg\""},
-        FileCase{"no records", R"({"type": "SpinConfig"})", "records", "missing required field"},
-        FileCase{"records not a list", R"({"type": "SpinConfig", "records": {}})", "records", "expected a list, found an object"},
-        FileCase{"unknown top-level field", R"({"type": "SpinConfig", "records": [], "record": []})", "record", "unknown field"}),
+        FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}", "line 2, column 24",
+                 "", "not valid JSON: Missing '}' or object member name"},
+        FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})", "line 1, column 46", "",
+                 "not valid JSON: Duplicate key: 'ID'"},
+        FileCase{"not an object", R"([1, 2, 3])", "", "", "expected an object holding \"type\""},
+        FileCase{"no type", R"({"records": []})", "", "type", "missing required field"},
+        FileCase{"unknown type", R"({"type": "SpinConfg", "records": []})", "", "type", "unknown configuration type \"SpinConfg\""},
+        FileCase{"no records", R"({"type": "SpinConfig"})", "", "records", "missing required field"},
+        FileCase{"records not a list", R"({"type": "SpinConfig", "records": {}})", "", "records", "expected a list, found an object"},
+        FileCase{"unknown top-level field", R"({"type": "SpinConfig", "records": [], "record": []})", "", "record", "unknown field"}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)

@@ -70,7 +70,7 @@ TEST_F(ConfigManagerTest, ABrokenFileIsReportedAndLeftOutWhileTheOthersLoad) {
     resources.Write("SpinConfig.json", SpinFile(5));
     resources.Write("Sound.json", "{\"type\": \"Sound\", \"records\": [\n  {\"SoundName\": \"Button\"\n]}");
     ConfigManager::Instance().LoadConfig();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[game::ConfigManager]:Config/Sound.json: invalid JSON: * Line 3"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[game::ConfigManager]:Config/Sound.json: line 3, column 1: not valid JSON"));
     EXPECT_TRUE(log->Contains("加载到1个配置"));
     EXPECT_NE(ConfigManager::GetConfig<SpinConfig>(), nullptr);
 
@@ -81,7 +81,7 @@ TEST_F(ConfigManagerTest, ABrokenFileIsReportedAndLeftOutWhileTheOthersLoad) {
     EXPECT_EQ(ConfigManager::GetConfig<Sound>(), nullptr);
     EXPECT_EQ(Count(engine::LogLevel::Warning, "资源没有被加载:Sound"), 2u);
     EXPECT_EQ(Count(engine::LogLevel::Error, "获取配置发生错误 没有找到此配置:Sound"), 2u);
-    EXPECT_EQ(Count(engine::LogLevel::Error, "invalid JSON"), 1u);
+    EXPECT_EQ(Count(engine::LogLevel::Error, "not valid JSON"), 1u);
 }
 
 TEST_F(ConfigManagerTest, ATableLoadConfigDidNotLoadIsLoadedOnDemandOnceAndKept) {

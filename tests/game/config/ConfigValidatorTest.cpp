@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-std::string Describe(const std::vector<ConfigProblem>& problems) {
+std::string Describe(const std::vector<engine::Problem>& problems) {
     std::string s;
     for (const auto& p : problems) s += "\n  " + p.ToString();
     return s;
@@ -39,10 +39,10 @@ TEST_P(ConfigValidatorTest, ADamagedCopyIsReportedWithItsFileRecordAndField) {
     d.apply(resources);
     if (::testing::Test::HasFatalFailure()) return;
 
-    const std::vector<ConfigProblem> problems = ConfigManager::Validate(resources.dir());
+    const std::vector<engine::Problem> problems = ConfigManager::Validate(resources.dir());
     bool found = false;
-    for (const ConfigProblem& p : problems) {
-        const bool recordMatches = *d.record ? p.record.find(d.record) != std::string::npos : p.record.empty();
+    for (const engine::Problem& p : problems) {
+        const bool recordMatches = *d.record ? p.place.find(d.record) != std::string::npos : p.place.empty();
         if (p.file == d.file && recordMatches && p.field == d.field && p.message.find(d.message) != std::string::npos)
             found = true;
     }
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Damages, ConfigValidatorTest,
     ::testing::Values(
         Damage{"broken JSON", [](auto& r) { r.Replace("SpinConfig.json", "\"ID\": 3,", "\"ID\": 3,,"); },
-               "Config/SpinConfig.json", "", "", "invalid JSON: * Line 6"},
+               "Config/SpinConfig.json", "line 6", "", "not valid JSON"},
         Damage{"missing field", [](auto& r) { r.Replace("WorldPrefabConfig.json", ", \"UnlockTime\": 900", ""); },
                "Config/WorldPrefabConfig.json", "records[1] ID=2", "UnlockTime", "missing required field"},
         Damage{"wrong type", [](auto& r) { r.Replace("StoreConfig.json", "\"Value\": 7200", "\"Value\": \"7200\""); },

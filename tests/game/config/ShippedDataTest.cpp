@@ -34,8 +34,8 @@ protected:
 };
 
 TEST_F(ShippedDataTest, TheCheckFindsNoProblem) {
-    const std::vector<ConfigProblem> problems = ConfigManager::Validate(TYCOON_RESOURCES_DIR);
-    for (const ConfigProblem& p : problems) ADD_FAILURE() << p.ToString();
+    const std::vector<engine::Problem> problems = ConfigManager::Validate(TYCOON_RESOURCES_DIR);
+    for (const engine::Problem& p : problems) ADD_FAILURE() << p.ToString();
 }
 
 TEST_F(ShippedDataTest, EveryTableLoadsWithoutAWarning) {

@@ -64,6 +64,7 @@ TEST_F(OffLineManagerTest, OnlyAnAbsenceOfMoreThanAMinuteOpensTheWindow) {
         EXPECT_EQ(window.shown, c.shown ? std::vector<std::int64_t>{c.offlineTime} : std::vector<std::int64_t>{})
             << c.absence;
         EXPECT_EQ(Heartbeat(), Now()) << c.absence;  // the absence is taken once
+        offline().OfflineCollected();                 // as the window does when it pays
     }
 }
 

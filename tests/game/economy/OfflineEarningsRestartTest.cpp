@@ -111,5 +111,54 @@ TEST_F(OfflineEarningsRestartTest, AClockSetBackBetweenRunsPaysNothingAndCountsO
     EXPECT_EQ(window.shown, std::vector<std::int64_t>{3600});
 }
 
+TEST_F(OfflineEarningsRestartTest, AnOfferLeftOpenIsMadeAgainAtTheNextStartAndPaidOnce) {
+    production.speed = 1000;
+    Play(4);
+    NextRun(3);
+    ASSERT_EQ(window.shown, std::vector<std::int64_t>{10800});
+    // The game ends with the window open: nothing was collected.
+    NextRun(0);
+    ASSERT_EQ(window.shown, std::vector<std::int64_t>{10800});
+    EXPECT_TRUE(log->Contains("offline earnings not collected yet: 10800 s"));
+    const double before = purse().Gold();
+    model->OnClick("btnClose");
+    EXPECT_DOUBLE_EQ(purse().Gold() - before, 300000);
+    NextRun(0);
+    EXPECT_TRUE(window.shown.empty());
+    EXPECT_EQ(store().GetString("PendingOfflineTime"), "0");
+}
+
+TEST_F(OfflineEarningsRestartTest, AnOfferLeftOpenAddsTheNextAbsenceToItself) {
+    production.speed = 1;
+    maxOffline = 100000;
+    Play(4);
+    NextRun(1);
+    ASSERT_EQ(window.shown, std::vector<std::int64_t>{3600});
+    NextRun(2);
+    ASSERT_EQ(window.shown, std::vector<std::int64_t>{3600 + 7200});
+    model->OnClick("btnClose");
+    EXPECT_DOUBLE_EQ(model->money, 10800);
+}
+
+TEST_F(OfflineEarningsRestartTest, TheOfferIsInTheStoreBeforeTheWindowShows) {
+    production.speed = 1000;
+    Play(4);
+    model.reset();
+    Restart();
+    clock->AdvanceSeconds(3 * 3600);
+    PlayerManager::Instance().Init();
+    std::string committedOffer;
+    std::size_t pending = 1;
+    window.onShow = [&](std::int64_t) {
+        committedOffer = store().GetString("PendingOfflineTime");
+        pending = store().pendingWrites();
+    };
+    OffLineManager::Instance().Init(&window, &production);
+    OffLineManager::Instance().CheckOfflineInfo();
+    EXPECT_EQ(committedOffer, "10800");
+    EXPECT_EQ(pending, 0u) << "the offer and the heartbeat are committed, not only set";
+    EXPECT_EQ(store().GetString("SaveLastLoginTime"), std::to_string(clock->LocalTicks()));
+}
+
 }  // namespace
 }  // namespace game

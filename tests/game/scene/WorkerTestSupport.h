@@ -40,9 +40,9 @@ protected:
         std::ifstream in(std::string(TYCOON_RESOURCES_DIR) + "/Animations/Worker.json", std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        std::vector<std::string> problems;
+        std::vector<engine::Problem> problems;
         controller = engine::AnimatorController::FromJson(text.str(), "Animations/Worker", problems);
-        EXPECT_TRUE(problems.empty()) << problems.front();
+        EXPECT_TRUE(problems.empty()) << problems.front().ToString();
     }
     ~WorkerFixture() override {
         WorkerComponent::ProgressPool.Reset();

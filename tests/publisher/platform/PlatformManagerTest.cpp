@@ -80,10 +80,11 @@ TEST_F(PlatformManagerTest, ARewardedStepWaitsForItsAnswerAndTheWorstAnswerFails
     network->AnswerVideo(kAdLoadFailed, "no fill");
     Frames(5);
     EXPECT_EQ(network->videos, 2);
+    network->AnswerVideo(kAdLoadFailed, "no fill again");
+    Frames(5);
     network->AnswerVideo(kAdClosedEarly, "closed");
     Frames(5);
-    network->AnswerVideo(kAdDone, "watched");
-    Frames(5);
+    // The first message of the worst code: an equal later code keeps it.
     EXPECT_EQ(ended, "fail:no fill");
 }
 

@@ -1,4 +1,4 @@
-#include "engine/template/Problem.h"
+#include "engine/json/Problem.h"
 
 #include <algorithm>
 
@@ -6,8 +6,9 @@ namespace engine {
 
 std::string Problem::ToString() const {
     std::string out = file;
-    if (!where.empty()) out += ": " + where;
-    out += ": " + message;
+    if (!place.empty()) out.append(": ").append(place);
+    if (!field.empty()) out.append(": ").append(field);
+    out.append(": ").append(message);
     return out;
 }
 
