@@ -8,11 +8,8 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
-<<<<<<< HEAD
 #include "game/economy/windows/ResearchWindowComponents.h"
-=======
 #include "game/economy/windows/UIOffline.h"
->>>>>>> main
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
