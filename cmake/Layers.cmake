@@ -52,5 +52,7 @@ function(tycoon_add_tests target folder)
     TYCOON_RESOURCES_DIR="${PROJECT_SOURCE_DIR}/resources"
     TYCOON_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests"
     TYCOON_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  # A parameterised case is named by its name generator alone; the printed parameter
+  # (raw bytes and pointers for a plain struct) would change the name from run to run.
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()

@@ -49,6 +49,19 @@ public:
     ComponentRegistration& Property(std::string name, std::function<std::optional<M>(const T&)> get,
                                     std::function<void(T&, const M&)> set);
 
+    /// A record of plain values kept in one member (a padding, a margin), written in a
+    /// template as a JSON object of its members; members not written keep their values:
+    ///
+    ///   .Record<float>("paddingInfo", &LayoutComponent::paddingInfo,
+    ///                  {{"left", &PaddingInfo::left}, {"top", &PaddingInfo::top}})
+    ///   "paddingInfo": { "left": 10, "top": 20 }
+    ///
+    /// Each member is registered as the field "paddingInfo.left", so copies of live nodes
+    /// carry it like any field; templates write it only inside the record's object.
+    template <class M, class C, class R>
+    ComponentRegistration& Record(std::string name, R C::*member,
+                                  std::initializer_list<std::pair<std::string_view, M R::*>> parts);
+
     /// The registered type; null when the registration was refused.
     const ComponentType* type() const { return type_; }
 
@@ -137,6 +150,17 @@ ComponentRegistration<T>& ComponentRegistration<T>::Property(std::string name,
     static_assert(detail::FieldTraits<M>::supported && !detail::FieldTraits<M>::list,
                   "a property holds one value of a template field type");
     if (type_) registry_->AddField(*type_, detail::MakeProperty<T, M>(std::move(name), std::move(get), std::move(set)));
+    return *this;
+}
+
+template <class T>
+template <class M, class C, class R>
+ComponentRegistration<T>& ComponentRegistration<T>::Record(
+    std::string name, R C::*member, std::initializer_list<std::pair<std::string_view, M R::*>> parts) {
+    static_assert(std::is_base_of_v<C, T>, "the member must belong to T or one of its bases");
+    if (type_)
+        for (const auto& [part, sub] : parts)
+            registry_->AddField(*type_, detail::MakeRecordMember<T>(name, part, member, sub));
     return *this;
 }
 

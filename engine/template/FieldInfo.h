@@ -25,6 +25,7 @@ struct FieldInfo {
     std::type_index target = typeid(void);    // ComponentRef: the class the field points to
     std::string targetName;                   // ComponentRef: that class's name, for messages
     std::function<bool(const Component*)> accepts;  // ComponentRef: whether a component fits
+    std::string record;  // a member of a record field: that field's name ("paddingInfo" for "paddingInfo.left")
 
     std::function<FieldValue(const Component&)> get;
     std::function<void(Component&, const FieldValue&)> set;
@@ -164,6 +165,23 @@ FieldInfo MakeProperty(std::string name, std::function<std::optional<M>(const Ow
         M m{};
         Traits::FromValue(value, m);
         set(static_cast<Owner&>(c), m);
+    };
+    return f;
+}
+
+// One member of a record kept in `member` (R is the record, M a plain field type): the
+// field "<record>.<part>" reads and writes (owner.*member).*part.
+template <class Owner, class C, class R, class M>
+FieldInfo MakeRecordMember(const std::string& record, std::string_view part, R C::*member, M R::*sub) {
+    using Traits = FieldTraits<M>;
+    static_assert(Traits::supported && !Traits::list, "a record member holds one value of a template field type");
+    FieldInfo f;
+    f.name = record + "." + std::string(part);
+    f.record = record;
+    Traits::Describe(f);
+    f.get = [member, sub](const Component& c) { return Traits::ToValue((static_cast<const Owner&>(c).*member).*sub); };
+    f.set = [member, sub](Component& c, const FieldValue& value) {
+        Traits::FromValue(value, (static_cast<Owner&>(c).*member).*sub);
     };
     return f;
 }

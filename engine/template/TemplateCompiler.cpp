@@ -297,6 +297,8 @@ private:
             for (const std::string& fieldName : fields.getMemberNames()) {
                 const std::string fwhere = cwhere + "." + fieldName;
                 const FieldInfo* info = type->FindField(fieldName);
+                if (info && !info->record.empty()) info = nullptr;  // members are written inside their record
+                if (!info && CompileRecord(fields[fieldName], *type, fieldName, node, index, fwhere)) continue;
                 if (!info) {
                     Fail(fwhere, typeName + " has no field " + Quote(fieldName));
                     continue;
@@ -304,6 +306,31 @@ private:
                 CompileField(fields[fieldName], *info, node, index, fwhere);
             }
         }
+    }
+
+    // A record field ("paddingInfo": {"left": 10}): each member compiles as its own field.
+    // False when the type has no record of that name.
+    bool CompileRecord(const Json::Value& v, const ComponentType& type, const std::string& name, int node,
+                       int component, const std::string& where) {
+        std::vector<const FieldInfo*> members;
+        for (const FieldInfo* f : type.Fields())
+            if (f->record == name) members.push_back(f);
+        if (members.empty()) return false;
+        std::string expected;
+        for (const FieldInfo* f : members) expected += (expected.empty() ? "" : ", ") + f->name.substr(name.size() + 1);
+        if (!v.isObject()) {
+            Fail(where, "expects a record (a JSON object of " + expected + "), got " + Show(v));
+            return true;
+        }
+        for (const std::string& part : v.getMemberNames()) {
+            const FieldInfo* info = type.FindField(name + "." + part);
+            if (!info || info->record != name) {
+                Fail(where + "." + part, "unknown member " + Quote(part) + " (expected: " + expected + ")");
+                continue;
+            }
+            CompileField(v[part], *info, node, component, where + "." + part);
+        }
+        return true;
     }
 
     void CompileField(const Json::Value& v, const FieldInfo& info, int node, int component, const std::string& where) {

@@ -4,12 +4,15 @@
 #include "framework/i18n/I18NComponents.h"
 #include "publisher/ui/PublisherComponents.h"
 #include "game/camera_input/CameraInputComponents.h"
+#include "game/config/ConfigComponents.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/DebugLog.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
 #include "game/util/PoolComponents.h"
@@ -23,14 +26,17 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BaseMonBehaviour>("BaseMonBehaviour")
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);
+    RegisterConfigComponents(registry);
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterOfflineWindows(registry);
+    RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     RegisterResearchWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
+    registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -124,6 +125,7 @@ void GameStateMgr::EnterLoadBattle() {
     Log("LoadBattleScene");
     UI::Instance()->CreateForm<UIMessage>();
     UI::Instance()->CreateForm<UIEffect>();
+    CreateUnlockWindows();
     CoDelegator::Run(LoadBattleRoutine(), "LoadBattle");
 }
 

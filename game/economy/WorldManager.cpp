@@ -5,6 +5,8 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/EventManager.h"
 #include "game/economy/IFactoryWindowInterface.h"
+#include "game/economy/windows/UIUnlockShow.h"
+#include "game/ui/UI.h"
 #include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/IWorldRootView.h"
 #include "game/economy/IWorldTaskInterface.h"
@@ -190,6 +192,8 @@ void WorldManager::ShowSupport(FactoryInfo* factoryInfo) {
 void WorldManager::ShowUnlockShow(FactoryInfo* factoryInfo) {
     if (windowInterface_)
         windowInterface_->ShowUnlockShow(factoryInfo);
+    else if (UI* ui = UI::Existing())
+        ui->ShowForm<UIUnlockShow>(factoryInfo);
     else
         Log("UIUnlockShow " + (factoryInfo ? factoryInfo->KeyPrefix() : std::string()));
 }

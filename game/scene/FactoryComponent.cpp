@@ -13,6 +13,8 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/WorldInfo.h"
+#include "game/economy/windows/UIFactoryUnlock.h"
+#include "game/economy/windows/UIUnlock.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
@@ -67,6 +69,7 @@ void FactoryComponent::CollectParts() {
     touchItemComponents = node()->GetComponentsInChildren<TouchItemComponent>(true);
     for (TouchItemComponent* item : touchItemComponents) item->SendTarget = this;
     WorkbenchList = node()->GetComponentsInChildren<FactoryWorkPosComponent>(true);
+    uIUnlock = node()->GetComponentInChildren<UIFactoryUnlock>(true);
     if (WorkbenchList.empty()) ErrLog("factory ", FactoryID, " has no FactoryWorkPosComponent: it produces nothing");
 }
 
@@ -87,6 +90,7 @@ void FactoryComponent::LoadData(FactoryInfo* factoryInfo) {
         ErrLog("LoadData without a factory model");
         return;
     }
+    if (uIUnlock) uIUnlock->LoadData(factoryInfo);
     HideChildren(Raw);
     HideChildren(OutPut);
     std::vector<int> levels =
@@ -125,7 +129,10 @@ void FactoryComponent::Show(bool isInit) {
     SetActive(Unlock, Data->IsUnlock());
     SetActive(Lock, !Data->IsUnlock() && Data->CanShowUnlock && Data->CanShowUnlock());
     ShowValueLevelInfo(isInit);
-    if (!Data->IsUnlock()) return;
+    if (!Data->IsUnlock()) {
+        if (uIUnlock) uIUnlock->InitData();
+        return;
+    }
     if (!hamal) MakeHamal();
     ShowSpeedLevelInfo();
 }
@@ -221,7 +228,12 @@ void FactoryComponent::OnUpdate() {
         SetActive(GoldTip, moving && (CanAfford(*Data->ProduceSpeedLevelInfo) || CanAfford(*Data->ProduceValueLevelInfo)));
         return;
     }
-    SetActive(Lock, Data->CanShowUnlock && Data->CanShowUnlock());
+    const bool shown = Data->CanShowUnlock && Data->CanShowUnlock();
+    SetActive(Lock, shown);
+    if (shown && uIUnlock) {
+        SetActive(uIUnlock->node(), true);
+        uIUnlock->OnUpdate();
+    }
     RefreshAddMarker();
 }
 
@@ -256,8 +268,11 @@ void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& positio
     if (!camera) return;
     if (guideType == GuideType::TouchLevelUpFactory) {
         position = camera->WorldToScreenPoint(node()->position());
+    } else if (guideType == GuideType::UnlockFactory && uIUnlock && uIUnlock->btnOK) {
+        const engine::Node* button = uIUnlock->btnOK->node();
+        position = camera->WorldToScreenPoint(button->position() + button->right());
     } else if (guideType == GuideType::UnlockFactory && Lock) {
-        // The unlock panel hangs on the lock marker; its button sits just right of it.
+        // Without its panel the lock marker stands for the button.
         position = camera->WorldToScreenPoint(Lock->position() + Lock->right());
     }
 }
@@ -294,7 +309,7 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
         if (opened && root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
     } else if (touchType == TouchType::ShowUnlockFactory) {
         if (windows) windows->ShowUnlockFactory(Data->SortID);
-        else Log("UIUnlock would open for factory ", Data->SortID);
+        else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlock>(Data->SortID);
     }
 }
 

@@ -20,6 +20,7 @@ namespace game {
 class FactoryWorkPosComponent;
 class WorkerComponent;
 class TouchItemComponent;
+class UIFactoryUnlock;
 
 /// A factory's scenery: shows what its model's levels unlock and runs the benches
 /// whose timers pay the factory's production.
@@ -36,6 +37,8 @@ public:
     /// the touch material while the unlock is affordable.
     engine::Animation* add = nullptr;
     engine::MeshRenderer* addMeshRenderer = nullptr;
+    /// The world-space unlock panel under the factory, stepped while the factory is locked.
+    UIFactoryUnlock* uIUnlock = nullptr;
     std::string toolName;
     std::string produceName;
     std::string rawName;

@@ -7,10 +7,13 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldInfo.h"
+#include "game/economy/windows/UILoungeInfoUnlock.h"
+#include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/RestSeatBind.h"
 #include "game/scene/TouchItemComponent.h"
+#include "game/ui/UI.h"
 
 namespace game {
 
@@ -39,6 +42,7 @@ void LoungeComponent::CollectParts() {
     touchItemComponents = node()->GetComponentsInChildren<TouchItemComponent>(true);
     for (TouchItemComponent* item : touchItemComponents) item->SendTarget = this;
     restSeatBinds = node()->GetComponentsInChildren<RestSeatBind>(true);
+    uIUnlock = node()->GetComponentInChildren<UILoungeInfoUnlock>(true);
     for (RestSeatBind* seat : restSeatBinds) seat->isSend = false;
 }
 
@@ -46,6 +50,7 @@ void LoungeComponent::LoadData(LoungeInfo* loungeInfo) {
     DataMonBehaviour<LoungeInfo>::LoadData(loungeInfo);
     CollectParts();
     if (!loungeInfo) ErrLog("LoadData without a lounge model");
+    if (uIUnlock) uIUnlock->LoadData(loungeInfo);
 }
 
 int LoungeComponent::WorldID() const { return Data && Data->WorldInfo ? Data->WorldInfo->WorldID : 0; }
@@ -61,6 +66,7 @@ void LoungeComponent::InitData() {
     if (!Data) return;
     ShowLockState();
     if (Data->IsUnlock()) ShowLevelInfo();
+    else if (uIUnlock) uIUnlock->InitData();
 }
 
 void LoungeComponent::RefreshInfo() {
@@ -100,6 +106,10 @@ void LoungeComponent::OnUpdate() {
     }
     // A world unlocked meanwhile shows the lock marker of its locked lounges.
     ShowLockState();
+    if (uIUnlock && Lock && Lock->activeSelf()) {
+        SetActive(uIUnlock->node(), true);
+        uIUnlock->OnUpdate();
+    }
 }
 
 void LoungeComponent::RefreshGoldTip() {
@@ -117,7 +127,8 @@ void LoungeComponent::ShowTouchInfo(TouchType touchType) {
         return;
     }
     if (ISceneWindowInterface* windows = LoadComponent::windowInterface) windows->ShowLoungeInfo(Data);
-    else Log(kLoungeWindow, " would open for ", Data->KeyPrefix());
+    else if (!Data->IsUnlock()) return;  // the panel over a locked lounge is its offer
+    else if (UI* ui = UI::Existing()) ui->ShowForm<Win_BlockUnlockedWindow>(Data);
     LoadComponent* root = LoadComponent::Current();
     if (root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
 }

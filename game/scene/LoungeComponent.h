@@ -16,6 +16,7 @@ namespace game {
 
 class RestSeatBind;
 class TouchItemComponent;
+class UILoungeInfoUnlock;
 
 /// A lounge's scenery, bound to its model: locked or unlocked scenery, as many seats
 /// as the seat level allows and decorations as the gold level grows. Every shown seat
@@ -33,6 +34,8 @@ public:
     LoungeInfo::LoungeType Type = LoungeInfo::LoungeType::Lounge1;
     engine::Node* Unlock = nullptr;
     engine::Node* Lock = nullptr;
+    /// The lounge's world-space unlock panel, stepped while the lounge is locked.
+    UILoungeInfoUnlock* uIUnlock = nullptr;
     engine::Node* DecorateList = nullptr;
     engine::Node* GoldTip = nullptr;
 

@@ -11,6 +11,9 @@
 #include "game/scene/ProjectionComponent.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/FactoryWorkPosComponent.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scene/FollowTextComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/LoungeComponent.h"
 #include "game/scene/RestSeatBind.h"
@@ -91,6 +94,13 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
         .Base<BasePool>()
         .Field("t1", &CoinComponent::t1)
         .Field("t2", &CoinComponent::t2);
+    registry.Register<FollowTextComponent>("FollowTextComponent")
+        .Base<BaseMonBehaviour>()
+        .Field("space", &FollowTextComponent::space)
+        .Field("isCenter", &FollowTextComponent::isCenter)
+        .Field("CenterPos", &FollowTextComponent::CenterPos)
+        .Field("followNode", &FollowTextComponent::followNode)
+        .Field("lb", &FollowTextComponent::lb);
     registry.Register<EffectComponent>("EffectComponent")
         .Base<AbstractPool>()
         .Field("currentTime", &EffectComponent::currentTime)

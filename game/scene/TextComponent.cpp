@@ -110,7 +110,7 @@ TextComponent* TextComponent::ShowGoldText(double gold, engine::Vector3 worldPos
     engine::Node* parent = canvas && canvas->ShowCanvas ? canvas->ShowCanvas->node() : nullptr;
     auto* text = pools->GetNode<TextComponent>(PoolType::TextAnimation, parent);
     if (!text) return nullptr;
-    if (text->lb) text->lb->SetText("+" + BigNumber(std::floor(gold)).ToString());
+    if (text->lb) text->lb->SetText("+" + BigNumber(gold).ToString());
     text->ShowMove(worldPos);
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/economy/windows/UIUnlockWorld.h"
+#include "game/economy/windows/UIWorldUnlock.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/economy/windows/UIReset.h"
 #include "game/scene/ISceneWindowInterface.h"
@@ -48,6 +50,8 @@ void WorldComponent::FindTips() {
 void WorldComponent::LoadData(WorldInfo* worldInfo) {
     DataMonBehaviour<WorldInfo>::LoadData(worldInfo);
     if (!worldInfo) return;
+    if (!uIUnlock) uIUnlock = node()->GetComponentInChildren<UIWorldUnlock>(true);
+    if (uIUnlock) uIUnlock->LoadData(worldInfo);
     node()->SetLocalPosition({kWorldSpacing * static_cast<float>(worldInfo->WorldID) - kWorldSpacing, 0, 0});
 }
 
@@ -55,6 +59,7 @@ void WorldComponent::InitData() {
     if (!Data) return;
     SetActive(Unlock, Data->IsUnlock());
     SetActive(Lock, !Data->IsUnlock());
+    if (!Data->IsUnlock() && uIUnlock) uIUnlock->InitData();
 }
 
 CameraArea WorldComponent::GetCameraArea() const {
@@ -82,7 +87,7 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
     if (HasTouchFlag(touchType, TouchType::ShowUnlockWorld) && !Data->IsUnlock()) {
         if (windows) windows->ShowUnlockWorld(Data->WorldID);
-        else Log("UIUnlockWorld would open for world ", Data->WorldID);
+        else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlockWorld>(Data->WorldID);
     } else if (HasTouchFlag(touchType, TouchType::ShowResetWorld) && Data->UnlockCount() >= WorldInfo::factoryCount) {
         if (windows) windows->ShowResetWorld(Data->WorldID);
         else if (UI* ui = UI::Existing()) ui->ShowForm<UIReset>(Data->WorldID);
@@ -94,6 +99,10 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
 }
 
 void WorldComponent::OnUpdate() {
+    if (Data && !Data->IsUnlock() && uIUnlock) {
+        uIUnlock->OnUpdate();
+        SetActive(uIUnlock->node(), Data->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock);
+    }
     if (!Data || !Finger) return;
     if (const engine::Camera* camera = engine::Camera::main())
         Finger->LookAt(Finger->position() + camera->node()->forward());

@@ -12,6 +12,8 @@ namespace game {
 
 /// A world's scenery: locked or unlocked scenery, the pointer inviting to unlock or
 /// reset the world, and the area the world camera may show.
+class UIWorldUnlock;
+
 class WorldComponent : public DataMonBehaviour<WorldInfo>,
                        public IWorldView,
                        public IWatchWorld,
@@ -27,6 +29,8 @@ public:
     engine::Node* Unlock = nullptr;
     engine::Node* Lock = nullptr;
     engine::Node* Finger = nullptr;
+    /// The world's unlock panel, shown while the paid unlock waits.
+    UIWorldUnlock* uIUnlock = nullptr;
     engine::Node* WorkerBirth = nullptr;
     engine::Node* nd_unlockTip = nullptr;
     engine::Node* nd_resetTip = nullptr;

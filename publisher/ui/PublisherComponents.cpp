@@ -7,12 +7,16 @@
 namespace publisher {
 
 void RegisterPublisherComponents(engine::ComponentRegistry& registry) {
-    // The padding record has no template field (fields hold plain values); code sets it.
     registry.Register<ScrollRectEx>("ScrollRectEx")
         .Field("ParentScroller", &ScrollRectEx::ParentScroller)
         .Field("Scroller", &ScrollRectEx::Scroller)
         .Field("ItemTemplate", &ScrollRectEx::ItemTemplate)
         .Field("ClickAutoSelect", &ScrollRectEx::ClickAutoSelect)
+        .Record<int>("Padding", &ScrollRectEx::Padding,
+                     {{"left", &ScrollPadding::left},
+                      {"right", &ScrollPadding::right},
+                      {"top", &ScrollPadding::top},
+                      {"bottom", &ScrollPadding::bottom}})
         .Field("Spacing", &ScrollRectEx::Spacing);
     registry.Register<CustomScrollRectIndex>("CustomScrollRectIndex").Field("mIndex", &CustomScrollRectIndex::mIndex);
 }

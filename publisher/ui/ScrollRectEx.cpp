@@ -68,7 +68,8 @@ void ScrollRectEx::Update() {
         FinishScroll();
         return;
     }
-    const float dt = engine().time().unscaledDeltaTime;
+    // Scaled time: a paused game (time scale 0) holds the glide where it is.
+    const float dt = engine().time().deltaTime;
     SetScrolledDistance(ScrolledDistance() + remaining * std::min(10 * dt, 0.5f));
 }
 

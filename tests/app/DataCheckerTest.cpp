@@ -92,6 +92,30 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          "Scenes/Main.json", "GameMaster"},
         {"missing start-up template", [](const fs::path& d) { fs::remove(d / "Scenes/Main.json"); },
          "Scenes/Main.json", "missing"},
+        {"label key without a sheet row",
+         [](const fs::path& d) {
+             Replace(d / "UI/UISetting.json", R"("key": "^Sound")", R"("key": "^SoundGone")");
+         },
+         "UI/UISetting.json", "UISetting/panel/lb_soundTip: text key \"^SoundGone\" has no row in the language sheet"},
+        {"sheet row of a label removed",
+         [](const fs::path& d) {
+             Replace(d / "Sheets/Language.json",
+                     ",\n  { \"Lang\": \"^ClaimAll\", \"CN\": \"全部领取\", \"EN\": \"Claim All\" }", "");
+         },
+         "UI/UITask.json", "text key \"^ClaimAll\" has no row"},
+        {"label key taken from its text",
+         [](const fs::path& d) {
+             Replace(d / "UI/UISetting.json", R"({ "type": "I18NText", "fields": { "key": "^Sound" } })",
+                     R"({ "type": "I18NText" })");
+             Replace(d / "UI/UISetting.json", R"("fontSize": 40,)", R"("text": "^NotInTheSheet", "fontSize": 40,)");
+         },
+         "UI/UISetting.json", "text key \"^NotInTheSheet\" has no row"},
+        {"table label key without a record",
+         [](const fs::path& d) {
+             Replace(d / "UI/UISetting.json", R"({ "type": "I18NText", "fields": { "key": "^Sound" } })",
+                     R"({ "type": "LanguageComponent", "fields": { "key": "NoSuchRecord" } })");
+         },
+         "UI/UISetting.json", "LanguageComponent key \"NoSuchRecord\" has no record in Config/LanguageConfig.json"},
         {"sheet record without key",
          [](const fs::path& d) { WriteFile(d / "Sheets/Language.json", "[ { \"CN\": \"无\", \"EN\": \"none\" } ]"); },
          "Sheets/Language.json", "Lang"},

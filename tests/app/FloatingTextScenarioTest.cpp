@@ -107,5 +107,31 @@ TEST_F(FloatingTextScenarioTest, ACycleInAWorldOutOfViewRaisesNoTextWhileThePurs
     EXPECT_EQ(TextPool().PoolList.size(), static_cast<size_t>(kPoolSize));
 }
 
+TEST_F(FloatingTextScenarioTest, OnTheFarmACycleOfTheWorldInViewRaisesNoTextAndStacksNothing) {
+    StartToBattle();
+    auto& worlds = game::WorldManager::Instance();
+    game::WorldInfo* world = worlds.GetWorldInfo(1);
+    ASSERT_NE(world, nullptr);
+    Watch(1);
+    game::FactoryInfo* factory = world->GetFactory(1);
+    ASSERT_TRUE(factory->UnlockFactory(false));
+    auto* scenery = dynamic_cast<game::FactoryComponent*>(factory->component);
+    ASSERT_NE(scenery, nullptr);
+    ASSERT_NE(scenery->OutPut, nullptr);
+    ASSERT_GT(scenery->OutPut->childCount(), 0u);
+
+    worlds.ChangeCurrentBattleType(game::BattleType::Farm);
+    Frames(2);
+    // The world camera still looks at world 1; only the scene shown is the farm.
+    ASSERT_TRUE(game::LoadComponent::Current()->IsWatching(world));
+    auto& purse = game::PlayerManager::Instance().GoldInterface();
+    const double before = purse.Gold();
+    ASSERT_TRUE(StepUntilPaid(60 * 20));
+    EXPECT_DOUBLE_EQ(purse.Gold() - before, factory->GetWorkOneValue(1));
+    EXPECT_TRUE(TextPool().GetList.empty());
+    for (std::size_t i = 0; i < scenery->OutPut->childCount(); ++i)
+        EXPECT_FALSE(scenery->OutPut->GetChild(i)->activeSelf()) << "output item " << i;
+}
+
 }  // namespace
 }  // namespace app

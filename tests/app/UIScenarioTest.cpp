@@ -12,9 +12,12 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "framework/i18n/I18N.h"
 #include "game/core/GameStateMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISettingsModel.h"
+#include "game/ui/main/UIMain.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UISetting.h"
@@ -38,6 +41,36 @@ TEST_F(UIScenarioTest, TheLoadingWindowShowsWhileStartingAndClosesForPlay) {
     EXPECT_NE(ui->GetForm<game::UIMessage>(), nullptr);  // made ahead while the battle loads
     EXPECT_TRUE(Line("expect-no-window UILoading"));
     EXPECT_NE(out.str().find("-> ok: UILoading is not showing"), std::string::npos) << out.str();
+}
+
+TEST_F(UIScenarioTest, WindowLabelsFollowTheLanguageBuiltBeforeOrAfterTheSwitch) {
+    PlayToBattle();
+    auto label = [](game::BaseUI* window, const char* path) {
+        engine::Node* node = window ? window->node()->Find(path) : nullptr;
+        const auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("<no label ") + path + ">";
+    };
+    game::UIMain* main = game::UI::Instance()->GetForm<game::UIMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(label(main, "btnShop/lb_btnShop"), "商店");
+
+    struct BackToChinese {
+        ~BackToChinese() { framework::I18N::Instance().setLanguage(framework::LanguageCode::CN); }
+    } restore;
+    framework::I18N::Instance().setLanguage(framework::LanguageCode::EN);
+    EXPECT_EQ(label(main, "btnShop/lb_btnShop"), "Shop");
+    EXPECT_EQ(label(main, "btnTask/lb_btnTask"), "Tasks");
+    ASSERT_EQ(game::UI::Instance()->GetForm<game::UISetting>(), nullptr);  // built only now, in English
+    game::UI::Instance()->ShowForm<game::UISetting>();
+    game->Advance(0.5);
+    auto* setting = game::UI::Instance()->GetForm<game::UISetting>();
+    EXPECT_EQ(label(setting, "panel/lb_title"), "Settings");
+    EXPECT_EQ(label(setting, "panel/lb_soundTip"), "Sound");
+
+    framework::I18N::Instance().setLanguage(framework::LanguageCode::CN);
+    EXPECT_EQ(label(setting, "panel/lb_title"), "设置");
+    EXPECT_EQ(label(setting, "panel/lb_soundTip"), "音效");
+    EXPECT_EQ(label(main, "btnShop/lb_btnShop"), "商店");
 }
 
 TEST_F(UIScenarioTest, PressingTheSoundButtonFlipsTheSwitchAndItsFace) {

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera_input/CameraMgr.h"
@@ -24,6 +25,8 @@
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorldComponent.h"
+#include "game/ui/UI.h"
+#include "game/economy/windows/UIUnlockShow.h"
 #include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
@@ -91,9 +94,6 @@ protected:
         return {s.x, s.y};
     }
     // A screen pixel (origin bottom left) as a script point (origin top left).
-    static std::string ScriptPoint(Vector2 pixel) {
-        return std::to_string(pixel.x) + " " + std::to_string(engine::Input::kDesignHeight - pixel.y);
-    }
     std::string Drag(Vector2 from, Vector2 to) { return "drag " + ScriptPoint(from) + " " + ScriptPoint(to); }
     void Wheel(float notches, int frames) {
         for (int i = 0; i < frames; ++i) {
@@ -182,6 +182,7 @@ TEST_F(WorldCameraScenarioTest, TappingAFactoryFocusesOnItAndClosingItsWindowFre
     PlayToBattle();
     game::FactoryInfo* factory = game::WorldManager::Instance().GetWorldInfo(1)->GetFactory(1);
     ASSERT_TRUE(factory->UnlockFactory(false));  // the first factory is free
+    game::UI::Existing()->CloseForm<game::UIUnlockShow>();  // its celebration
     engine::Node* building = FactoryNode(1);
     camera->SetWatchPos(building->position());
     Settle();
@@ -223,6 +224,8 @@ TEST_F(WorldCameraScenarioTest, APressThatBeginsOnAButtonNeverPicksTheWorldBehin
     bool found = false;
     for (engine::Button* button : game->engine().FindObjectsOfType<engine::Button>()) {
         if (!button->IsInteractable()) continue;
+        // Buttons of the world-space panels move with the view.
+        if (engine::Canvas::RootCanvasOf(button->node())->renderMode == engine::RenderMode::WorldSpace) continue;
         const Vector2 c = engine::RectTransform::ScreenRectOf(button->node()).center();
         if (c.x < 0 || c.y < 0 || c.x > 750 || c.y > 1334 || events->RaycastAll(c).empty()) continue;
         for (int sortID = 1; sortID <= 10 && !found; ++sortID) {

@@ -56,6 +56,7 @@ LanguageSheetCompiler::Result LanguageSheetCompiler::Compile(std::string_view js
                                        "duplicate \"" + key + "\" (first at record " + std::to_string(it->second) +
                                            "); the later record wins"});
 
+        result.keys.push_back(key);
         sheets::Language* item = sheet.add_items();
         item->set_lang(key);
         item->set_cn(record.get("CN", "").asString());

@@ -27,6 +27,7 @@ public:
         std::vector<engine::Problem> errors;    // the first error, when not ok
         std::vector<engine::Problem> warnings;
         int records = 0;
+        std::vector<std::string> keys;      // every "Lang", in file order
     };
 
     static Result Compile(std::string_view json, std::string_view sourceName);

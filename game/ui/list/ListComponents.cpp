@@ -20,7 +20,6 @@ void RegisterListComponents(engine::ComponentRegistry& registry) {
                               {"ControlParentSize", ParentControlType::ControlParentSize},
                               {"AutoSpacingByParentSize", ParentControlType::AutoSpacingByParentSize}});
 
-    // Template fields hold plain values only, so the padding record has no field; code sets it.
     registry.Register<LayoutComponent>("LayoutComponent")
         .Base<BaseMonBehaviour>()
         .Field("content", &LayoutComponent::content)
@@ -34,6 +33,11 @@ void RegisterListComponents(engine::ComponentRegistry& registry) {
         .Field("horizontalAlignmentType", &LayoutComponent::horizontalAlignmentType)
         .Field("verticalAlignmentType", &LayoutComponent::verticalAlignmentType)
         .Field("priorityDir", &LayoutComponent::priorityDir)
+        .Record<float>("paddingInfo", &LayoutComponent::paddingInfo,
+                       {{"left", &PaddingInfo::left},
+                        {"right", &PaddingInfo::right},
+                        {"top", &PaddingInfo::top},
+                        {"bottom", &PaddingInfo::bottom}})
         .Field("parentControlType", &LayoutComponent::parentControlType)
         .Field("controlOtherOrientationSize", &LayoutComponent::controlOtherOrientationSize)
         .Field("reverseArrangement", &LayoutComponent::reverseArrangement)

@@ -9,6 +9,8 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
 #include "app/support/GameScenarioTest.h"
+#include "engine/input/Input.h"
+#include "engine/math/Vector3.h"
 #include "game/core/GameStateMgr.h"
 
 namespace app::test {
@@ -30,6 +32,12 @@ protected:
     bool Line(const std::string& text) {
         out.str("");
         return runner->RunLine(text, 1);
+    }
+
+    /// A screen pixel (origin bottom left, as cameras give it) as a script point
+    /// (the screenshot's coordinates: origin top left, y down), on the design screen.
+    static std::string ScriptPoint(engine::Vector2 pixel) {
+        return std::to_string(pixel.x) + " " + std::to_string(engine::Input::kDesignHeight - pixel.y);
     }
 
     std::ostringstream out;

@@ -117,6 +117,26 @@ TEST_F(LifecycleTest, ReenabledBehaviourKeepsItsCreationOrderPlace) {
     EXPECT_EQ(Take(), (Steps{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
+TEST_F(LifecycleTest, StartsRunInCreationOrderWhateverOrderTheyWereEnabledIn) {
+    // A behaviour destroyed before the others leaves a hole that is compacted away.
+    Node::Create("gone")->AddComponent<Recorder>("gone");
+    std::vector<Node*> nodes;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        Node* n = Node::Create(id);
+        n->SetActive(false);
+        n->AddComponent<Recorder>(id);
+        nodes.push_back(n);
+    }
+    Node::Destroy(engine.FindNode("gone"));
+    engine.Step(0.1f);
+    Take();
+    for (int i : {2, 0, 3, 1}) nodes[i]->SetActive(true);
+    Take();
+    engine.Step(0.1f);
+    EXPECT_EQ(Take(), (Steps{"a.Start", "b.Start", "c.Start", "d.Start", "a.Update", "b.Update", "c.Update",
+                             "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DisabledBeforeFirstFrameStartsOnlyWhenEnabled) {
     Node* n = Node::Create("n");
     auto* a = n->AddComponent<Recorder>("a");

@@ -77,6 +77,57 @@ TEST(NodeTest, SetParentRefusesCyclesAndReordersSiblings) {
     EXPECT_EQ(b->GetSiblingIndex(), 1u);
 }
 
+TEST(NodeTest, SetAsLastSiblingMovesANodeBehindAllItsSiblings) {
+    struct Case {
+        std::size_t moved;
+        const char* order;
+    };
+    const Case cases[] = {{0, "bcda"}, {1, "acdb"}, {2, "abdc"}, {3, "abcd"}};
+    auto orderOf = [](const std::vector<Node*>& nodes) {
+        std::string out;
+        for (Node* n : nodes) out += n->name();
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moved);
+        Engine engine;
+        Node* parent = Node::Create("parent");
+        std::vector<Node*> children;
+        for (const char* name : {"a", "b", "c", "d"}) children.push_back(Node::Create(name, parent));
+        children[c.moved]->SetAsLastSibling();
+        std::vector<Node*> now;
+        for (std::size_t i = 0; i < parent->childCount(); ++i) now.push_back(parent->GetChild(i));
+        EXPECT_EQ(orderOf(now), c.order);
+        EXPECT_EQ(children[c.moved]->GetSiblingIndex(), 3u);
+
+        // Scene roots are siblings too.
+        for (Node* child : children) child->SetParent(nullptr);
+        children[c.moved]->SetAsLastSibling();
+        std::vector<Node*> roots;
+        for (std::size_t i = 1; i < engine.rootCount(); ++i) roots.push_back(engine.GetRoot(i));
+        EXPECT_EQ(orderOf(roots), c.order);
+        EXPECT_EQ(engine.GetRoot(engine.rootCount() - 1), children[c.moved]);
+    }
+}
+
+TEST(NodeTest, APersistentNodeMovedUnderASceneNodeGoesWithTheScene) {
+    Engine engine;
+    Node* manager = Node::Create("manager");
+    manager->DontDestroyOnLoad();
+    ASSERT_TRUE(manager->persistent());
+    Node* scene = Node::Create("scene");
+    manager->SetParent(scene);
+    EXPECT_FALSE(manager->persistent());
+    // Back at the root it stays an ordinary scene node until asked again.
+    manager->SetParent(nullptr);
+    EXPECT_FALSE(manager->persistent());
+    manager->SetParent(scene);
+    Weak<Node> weak(manager);
+    engine.LoadScene({});
+    EXPECT_FALSE(weak);
+    EXPECT_EQ(engine.rootCount(), 0u);
+}
+
 TEST(NodeTest, ReparentingUnderInactiveParentDisables) {
     Engine engine;
     Node* off = Node::Create("off");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/storage/StorageTestSupport.h"
+#include "support/TestNames.h"
 
 using namespace engine;
 using storage_test::HasBytes;
@@ -93,6 +94,41 @@ TEST_F(DamagedFileTest, AFailedMoveLeavesEverythingWhereItWas) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
     EXPECT_EQ(entries, 2u);
 }
+
+// Each companion SQLite may keep beside a database, on its own.
+class DamagedFileCompanionTest : public DamagedFileTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFileCompanionTest, MovesWithTheFileUnderTheSameNewName) {
+    const std::string suffix = GetParam();
+    WriteBytes(File(), "main");
+    WriteBytes(File().string() + suffix, "companion");
+
+    auto result = DamagedFile::MoveAside(File(), kNow);
+    ASSERT_TRUE(result.moved) << result.error;
+    const fs::path target = dir / "save.db.damaged-20240305-140709";
+    EXPECT_EQ(result.movedTo, target);
+    EXPECT_TRUE(HasBytes(target, "main"));
+    EXPECT_TRUE(HasBytes(target.string() + suffix, "companion"));
+    EXPECT_FALSE(fs::exists(File().string() + suffix));
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_P(DamagedFileCompanionTest, ATakenCompanionNameSkipsThatNameForTheWholeSet) {
+    const std::string suffix = GetParam();
+    const fs::path first = dir / "save.db.damaged-20240305-140709";
+    WriteBytes(first.string() + suffix, "stray");
+    WriteBytes(File(), "main");
+
+    auto result = DamagedFile::MoveAside(File(), kNow);
+    ASSERT_TRUE(result.moved) << result.error;
+    EXPECT_EQ(result.movedTo, dir / "save.db.damaged-20240305-140709-2");
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(HasBytes(first.string() + suffix, "stray"));
+    EXPECT_TRUE(HasBytes(result.movedTo, "main"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Companions, DamagedFileCompanionTest, ::testing::Values("-wal", "-shm", "-journal"),
+                         [](const auto& info) { return test_names::Identifier(info.param + 1); });  // without the dash
 
 TEST_F(DamagedFileTest, AMissingFileIsReported) {
     auto result = DamagedFile::MoveAside(File(), kNow);

@@ -429,15 +429,37 @@ TEST_F(KeyValueStoreTest, CompanionFilesMoveWithTheDamagedFile) {
     Garbage(File());
     WriteBytes(dir / "save.db-wal", "old wal bytes");
     WriteBytes(dir / "save.db-shm", "old shm bytes");
+    WriteBytes(dir / "save.db-journal", "old journal bytes");
 
     auto store = OpenFile();
     ASSERT_EQ(store->openReport().status, StoreOpenStatus::MovedAside);
     fs::path moved = store->openReport().movedTo;
     EXPECT_TRUE(HasBytes(moved.string() + "-wal", "old wal bytes"));
     EXPECT_TRUE(HasBytes(moved.string() + "-shm", "old shm bytes"));
+    // A rollback journal left beside the damaged file belongs to it, not to the new store.
+    EXPECT_TRUE(HasBytes(moved.string() + "-journal", "old journal bytes"));
+    EXPECT_FALSE(fs::exists(dir / "save.db-journal"));
     store->SetInt("fresh", 1);
     ASSERT_TRUE(store->CommitFrame());
     EXPECT_FALSE(HasBytes(dir / "save.db-wal", "old wal bytes"));
+}
+
+TEST_F(KeyValueStoreTest, AnEmptyFileIsANewStoreAndNothingIsMovedAside) {
+    // What a crash between creating the file and its first write leaves.
+    WriteBytes(File(), "");
+    {
+        auto store = OpenFile();
+        EXPECT_EQ(store->openReport().status, StoreOpenStatus::Opened) << store->openReport().reason;
+        EXPECT_TRUE(store->openReport().movedTo.empty());
+        EXPECT_TRUE(store->isPersistent());
+        EXPECT_EQ(store->size(), 0u);
+        store->SetInt("gold", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+    EXPECT_FALSE(log->Contains(LogLevel::Error, ""));
+    EXPECT_EQ(OpenFile()->GetInt("gold"), 3);
 }
 
 TEST_F(KeyValueStoreTest, RowsThatDoNotFitTheirKindAreSkippedAndTheRestLoads) {

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualList.h"
 #include "UiTestSupport.h"
+#include "support/TestNames.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -149,7 +150,8 @@ TEST_P(GridFit, FitsAsManyCellsAsTheWidthHolds) {
 
 INSTANTIATE_TEST_SUITE_P(Table, GridFit,
                          ::testing::Values(FitCase{330, 3}, FitCase{319, 2}, FitCase{300, 2}, FitCase{100, 1},
-                                           FitCase{50, 1}, FitCase{440, 4}));
+                                           FitCase{50, 1}, FitCase{440, 4}),
+                         [](const auto& info) { return "Width" + test_names::Number(info.param.width); });
 
 TEST_F(VirtualListTest, AResizedViewportChangesTheLines) {
     list->cellSize = {100, 100};

@@ -104,6 +104,35 @@ TEST_F(FarmDecorationInfoTest, OrnamentsWaitForTheRoadAndTheHouseForTheFlower) {
     EXPECT_TRUE(decoration(FarmDecorationType::Pumpkin).IsLock(1));
 }
 
+TEST_F(FarmDecorationInfoTest, EachOrnamentIsOfferedFromItsRoadLevelOverTheWholeRoad) {
+    struct Case {
+        FarmDecorationType type;
+        int fromRoad;    // the first road level at which it is on sale
+        bool needsFlower;
+    };
+    const Case cases[] = {
+        {FarmDecorationType::Pumpkin, 2, false},
+        {FarmDecorationType::Haystack, 5, false},
+        {FarmDecorationType::Flower, 6, false},
+        {FarmDecorationType::House_1, 6, true},
+    };
+    for (int flower = 0; flower <= 1; ++flower) {
+        for (int roadLv = 0; roadLv <= 9; ++roadLv) {
+            SetRoad(roadLv);
+            decoration(FarmDecorationType::Flower).Level.SetValue(flower);
+            for (const Case& c : cases) {
+                if (c.type == FarmDecorationType::Flower && flower == 1) continue;  // built: no longer on sale
+                const bool offered = roadLv >= c.fromRoad && (!c.needsFlower || flower == 1);
+                EXPECT_EQ(decoration(c.type).IsLock(1), !offered)
+                    << EnumToName(c.type) << " with the road at " << roadLv << ", flower " << flower;
+            }
+        }
+    }
+    // The road itself never waits for anything.
+    SetRoad(0);
+    EXPECT_FALSE(road().IsLock(1));
+}
+
 TEST_F(FarmDecorationInfoTest, ALevelUpPaysTheWholeCostUnlessFreeAndTellsTheFarm) {
     struct Case {
         FarmDecorationType type;

@@ -90,6 +90,33 @@ TEST_F(ResearchTest, TheAdditionIsProfitTimesLevelAndZeroWithoutAnItem) {
     EXPECT_EQ(world(2).GetResearchAddition(UpgradeType::SpeedTime), 0.0f);
 }
 
+TEST_F(ResearchTest, WithTwoItemsOfOneTypeTheLastOneInTableOrderGivesTheAddition) {
+    resources.Write("ResearchConfig.json", R"({"type": "ResearchConfig", "records": [
+        {"ResearchType": "FreeGold", "MaxLevel": 20, "Rate": 5, "Profit": 0.1, "InitCost": 10, "PrizeCost": "Diamond"},
+        {"ResearchType": "SpeedTime", "MaxLevel": 10, "Rate": 5, "Profit": 1, "InitCost": 10, "PrizeCost": "Diamond"},
+        {"ResearchType": "FreeGold", "MaxLevel": 20, "Rate": 5, "Profit": 0.5, "InitCost": 10, "PrizeCost": "Diamond"}]})");
+    resources.Write("UpgradeConfig.json", R"({"type": "UpgradeConfig", "records": [
+        {"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"},
+        {"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.2, "InitCost": 10, "PrizeCost": "Gold"},
+        {"ResearchType": "AnimationSpeed", "MaxLevel": 20, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 100, "PrizeCost": "Gold"}]})");
+    Restart();
+    StartWorlds();
+    auto& globalList = ResearchManager::Instance().researchList;
+    ASSERT_EQ(globalList.size(), 3u);
+    globalList[0]->LevelInfo->SetLevel(3);  // 0.1 x 3 = 0.3, not asked
+    globalList[2]->LevelInfo->SetLevel(1);  // 0.5 x 1
+    EXPECT_NEAR(ResearchManager::Instance().GetAddition(UpgradeType::FreeGold), 0.5f, 1e-6);
+
+    auto& worldList = world(1).ResearchWorldManager->researchList;
+    ASSERT_EQ(worldList.size(), 3u);
+    worldList[0]->LevelInfo->SetLevel(3);  // 0.05 x 3 = 0.15, not asked
+    worldList[1]->LevelInfo->SetLevel(1);  // 0.2 x 1
+    EXPECT_EQ(world(1).ResearchWorldManager->GetResearchInfo(UpgradeType::ProductPrize), worldList[1].get());
+    EXPECT_NEAR(world(1).GetResearchAddition(UpgradeType::ProductPrize), 0.2f, 1e-6);
+    worldList[1]->LevelInfo->SetLevel(2);
+    EXPECT_NEAR(world(1).GetResearchAddition(UpgradeType::ProductPrize), 0.4f, 1e-6);
+}
+
 TEST_F(ResearchTest, LevellingChargesTheRowsCurrency) {
     StartWorlds(1000, 25);
     ASSERT_TRUE(local(1, UpgradeType::ProductPrize).LevelInfo->LevelUp(false));

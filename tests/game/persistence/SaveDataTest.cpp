@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
+#include "game/core/GameManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveBoolData.h"
 #include "game/persistence/SaveDoubleData.h"
@@ -13,6 +15,7 @@
 #include "game/persistence/SaveLongData.h"
 #include "game/persistence/SaveString.h"
 #include "game/support/GameTest.h"
+#include "support/TestNames.h"
 
 namespace game {
 
@@ -206,6 +209,47 @@ TEST_F(SaveDataTest, NumberTextThatDoesNotParseFallsBackAndIsLeftAlone) {
     LocalSave::Instance().OnUpdate();
     EXPECT_EQ(store().GetString("gold"), "8");
 }
+
+// The two ways the program leaves the foreground; each must leave the store's main
+// file holding every value, with nothing left only in the write-ahead log.
+struct Leaving {
+    const char* name;
+    void (*leave)(engine::Engine&);
+    friend void PrintTo(const Leaving& l, std::ostream* os) { *os << l.name; }
+};
+
+class SaveDataLeavingTest : public SaveDataTest, public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(SaveDataLeavingTest, AValueChangedSinceTheLastFrameIsInTheMainFileAlone) {
+    engine::Node::Create(*engine, "GameManager")->AddComponent<GameManager>();
+    SaveDoubleData gold("Player_Gold_World_0", 0.0);
+    gold.SetValue(1234.5);
+    LocalSave::Instance().OnUpdate();
+    // Changed after this frame's save step: only the leaving itself can write it.
+    gold.SetValue(9876.5);
+    ASSERT_EQ(store().GetString("Player_Gold_World_0"), "1234.5");
+
+    GetParam().leave(*engine);
+
+    EXPECT_EQ(store().GetString("Player_Gold_World_0"), "9876.5");
+    const auto wal = dir / "save.db-wal";
+    if (std::filesystem::exists(wal)) {
+        EXPECT_EQ(std::filesystem::file_size(wal), 0u) << "values left in the write-ahead log only";
+    }
+    // What a power cut right now would leave: the main file without its log.
+    const auto copy = dir / "copy";
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy_file(dir / "save.db", copy / "save.db");
+    auto alone = engine::KeyValueStore::Open(copy / "save.db");
+    EXPECT_EQ(alone->openReport().status, engine::StoreOpenStatus::Opened);
+    EXPECT_EQ(alone->GetString("Player_Gold_World_0"), "9876.5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, SaveDataLeavingTest,
+    ::testing::Values(Leaving{"GoingToTheBackground", [](engine::Engine& e) { e.SetApplicationPaused(true); }},
+                      Leaving{"Quitting", [](engine::Engine& e) { e.Quit(); }}),
+    test_names::ByName{});
 
 TEST_F(SaveDataTest, RebindingToAnotherKeyReloads) {
     store().SetInt("k2", 42);

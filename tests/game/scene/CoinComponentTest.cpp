@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -64,6 +65,25 @@ TEST_F(CoinComponentTest, TheFirstLegEasesInAndOutToTheMiddlePoint) {
     EXPECT_NEAR(coin->node()->localPosition().x, 50.0f, 0.5f);
     for (int i = 0; i < 10; ++i) engine->Step(0.05f);
     EXPECT_NEAR(coin->node()->localPosition().x, 100.0f, 1e-3f);
+    EXPECT_TRUE(arrived.empty());
+}
+
+TEST_F(CoinComponentTest, BothLegsFollowTheInOutSineCurve) {
+    coin->t1 = 1.0f;
+    coin->t2 = 1.0f;
+    coin->InitAnimation({100, 200, 0}, {100, 0, 0}, [this](Node* node) { arrived.push_back(node); });
+    // In-out sine is (1 - cos(x * pi)) / 2: slow at both ends, half way at half time.
+    auto eased = [](float x) { return (1.0f - std::cos(x * std::numbers::pi_v<float>)) / 2.0f; };
+    for (int tenth = 1; tenth <= 10; ++tenth) {
+        engine->Step(0.1f);
+        EXPECT_NEAR(coin->node()->localPosition().x, 100.0f * eased(tenth / 10.0f), 0.05f) << "first leg, " << tenth;
+        EXPECT_EQ(coin->node()->localPosition().y, 0.0f);
+    }
+    for (int tenth = 1; tenth < 10; ++tenth) {
+        engine->Step(0.1f);
+        EXPECT_FLOAT_EQ(coin->node()->localPosition().x, 100.0f) << "second leg, " << tenth;
+        EXPECT_NEAR(coin->node()->localPosition().y, 200.0f * eased(tenth / 10.0f), 0.1f) << "second leg, " << tenth;
+    }
     EXPECT_TRUE(arrived.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "game/economy/WorldTest.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/FactoryWorkPosComponent.h"
+#include "support/TestNames.h"
 
 namespace game {
 namespace {
@@ -157,6 +158,44 @@ TEST_F(FactoryComponentTest, DuringTheEarlyGuideAnUnaffordableValueLevelUpIsPaid
     EXPECT_DOUBLE_EQ(PlayerManager::Instance().Gold(), cost + model.GetWorkOneValue(1));
     worlds().SetGuide(nullptr);
 }
+
+struct GuideStep {
+    GuideType step;
+    bool topsUp;  // an unaffordable value level-up is paid instead of the cycle's value
+    friend void PrintTo(const GuideStep& g, std::ostream* os) { *os << EnumToName(g.step); }
+};
+
+class FactoryGuidePayoutTest : public FactoryComponentTest, public ::testing::WithParamInterface<GuideStep> {};
+
+TEST_P(FactoryGuidePayoutTest, TheEarlyGuideTopsUpTheCycleOnlyUpToTheValueLevelUpStep) {
+    test::FakeGuide guide;
+    guide.step = GetParam().step;
+    worlds().SetGuide(&guide);
+    FactoryComponent* scenery = MakeFactory(1, 0, 0);
+    FactoryInfo& model = factory(1, 1);
+    Bind(scenery, model);
+    ASSERT_TRUE(model.UnlockFactory(false));
+    FactoryWorkPosComponent* bench = scenery->WorkbenchList[0];
+    bench->randomValue = [] { return 0.0f; };
+    const double cost = model.GetProduceValueLevelUpCost(1);
+    const double value = model.GetWorkOneValue(1);
+    ASSERT_GT(cost, value);
+    const double before = PlayerManager::Instance().Gold();
+    ASSERT_LT(before, cost);
+    bench->WorkOneEnd();
+    EXPECT_DOUBLE_EQ(PlayerManager::Instance().Gold() - before, GetParam().topsUp ? cost : value);
+    worlds().SetGuide(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, FactoryGuidePayoutTest,
+    ::testing::Values(GuideStep{GuideType::None, false}, GuideStep{GuideType::UnlockFactory, true},
+                      GuideStep{GuideType::BtnUnlockFactory, true}, GuideStep{GuideType::TouchLevelUpFactory, true},
+                      GuideStep{GuideType::LevelUpFactory, true}, GuideStep{GuideType::TouchTask, false},
+                      GuideStep{GuideType::CompleteTask, false}, GuideStep{GuideType::OpenSpin, false},
+                      GuideStep{GuideType::OpenUpgrade, false}, GuideStep{GuideType::OpenStore, false},
+                      GuideStep{GuideType::OpenAchievement, false}, GuideStep{GuideType::End, false}),
+    [](const auto& info) { return EnumToName(info.param.step); });
 
 TEST_F(FactoryComponentTest, ABenchWithoutModelWorksFiveSecondsAndItsFirstCycleIsLongerByItsLevel) {
     auto* bench = engine::Node::Create("WorkPos")->AddComponent<FactoryWorkPosComponent>();

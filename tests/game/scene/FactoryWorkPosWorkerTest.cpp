@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/WorkerTestSupport.h"
+#include "support/TestNames.h"
 
 namespace game {
 namespace {
@@ -142,6 +144,39 @@ TEST_F(FactoryWorkPosWorkerTest, ARestTakenOutOfViewMakesAWorkerPlacedOnTheSeatA
     EXPECT_EQ(bench->workLoopTimeInfo->TimeType, TimeType::Play);
     EXPECT_NE(bench->restLoopTimeInfo->TimeType, TimeType::Play);
 }
+
+// The draw after a cycle, uniform in [0, 1]: only draws above 0.7 send the worker to
+// rest, a 30 % chance.
+struct RestDraw {
+    const char* name;
+    float draw;
+    bool rests;
+    friend void PrintTo(const RestDraw& r, std::ostream* os) { *os << r.name; }
+};
+
+class FactoryWorkPosRestDrawTest : public FactoryWorkPosWorkerTest, public ::testing::WithParamInterface<RestDraw> {};
+
+TEST_P(FactoryWorkPosRestDrawTest, OnlyADrawAboveSevenTenthsTakesTheFreeSeat) {
+    ASSERT_TRUE(model().UnlockFactory(true));
+    TaskData::Create(1, WorldTaskType::Rest, &lounge, 0, {});
+    // The draw hook is a plain function, so the case's draw reaches it through a static.
+    static float drawn;
+    drawn = GetParam().draw;
+    bench->randomValue = [] { return drawn; };
+    bench->WorkOneEnd();
+    EXPECT_EQ(bench->restTaskData != nullptr, GetParam().rests);
+    EXPECT_EQ(bench->restLoopTimeInfo->TimeType == TimeType::Play, GetParam().rests);
+    EXPECT_EQ(bench->workLoopTimeInfo->TimeType == TimeType::Play, !GetParam().rests);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, FactoryWorkPosRestDrawTest,
+                         ::testing::Values(RestDraw{"Zero", 0.0f, false}, RestDraw{"ThreeTenths", 0.3f, false},
+                                           RestDraw{"SixTenths", 0.6f, false},
+                                           RestDraw{"JustBelowSevenTenths", std::nextafter(0.7f, 0.0f), false},
+                                           RestDraw{"SevenTenths", 0.7f, false},
+                                           RestDraw{"JustAboveSevenTenths", std::nextafter(0.7f, 1.0f), true},
+                                           RestDraw{"EightTenths", 0.8f, true}, RestDraw{"One", 1.0f, true}),
+                         test_names::ByName{});
 
 TEST_F(FactoryWorkPosWorkerTest, HidingReturnsTheWorkerToThePoolAndKeepsTheBenchWorking) {
     ASSERT_TRUE(model().UnlockFactory(true));

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 
+#include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RichText.h"
+#include "game/camera_input/CameraMoveComponent.h"
 #include "game/config/ConfigManager.h"
 #include "game/economy/BigNumber.h"
+#include "game/economy/WorldManager.h"
+#include "game/scene/LoadComponent.h"
 #include "game/scene/TextComponent.h"
 #include "game/util/NodePoolManager.h"
 #include "game/util/PoolTestSupport.h"
@@ -87,6 +93,52 @@ TEST_F(TextComponentTest, ATextPopsRisesFadesAndGoesBackToThePool) {
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 
+TEST_F(TextComponentTest, TheRiseFollowsTheOutSineCurveAndTheOpacityFallsWithIt) {
+    TextComponent* text = Take();
+    ASSERT_NE(text, nullptr);
+    text->ShowMove({0, 0, 0});
+    engine->Step(0.1f);
+    engine->Step(0.1f);
+    ASSERT_EQ(text->MoveNode->localScale(), Vector3::one());
+    ASSERT_EQ(text->MoveNode->localPosition(), Vector3::zero());
+    // Tenths of the 0.7 s rise: out-sine is sin(x * pi / 2), quick at first and slow at the top.
+    for (int tenth = 1; tenth <= 9; ++tenth) {
+        engine->Step(0.07f);
+        const float expected = std::sin(static_cast<float>(tenth) / 10.0f * std::numbers::pi_v<float> / 2.0f);
+        EXPECT_NEAR(text->MoveNode->localPosition().y, expected, 1e-3f) << tenth << " tenths";
+        EXPECT_NEAR(text->lb->color().a, 1.0f - expected, 1e-3f) << tenth << " tenths";
+    }
+}
+
+TEST_F(TextComponentTest, ShowMoveSizesTheTextByTheWorldCameraZoom) {
+    auto* root = Node::Create("WorldRoot")->AddComponent<LoadComponent>();
+    auto* controller = Node::Create("WorldCamera")->AddComponent<CameraMoveComponent>();
+    controller->WatchOrthographicSize = 10;
+    controller->NormalOrthographicSize = 20;
+    root->cameraMoveComponent = controller;
+    WorldManager::Instance().component = root;
+    Node* eye = Node::Create("Main Camera");
+    eye->SetTag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->orthographic = true;
+    ASSERT_EQ(engine::Camera::main(), camera);
+
+    const struct {
+        float orthographicSize;
+        float fontSize;
+    } cases[] = {{5, 0.5f}, {10, 0.5f}, {12.5f, 0.75f}, {15, 1.0f}, {20, 1.5f}, {40, 1.5f}};
+    for (const auto& c : cases) {
+        camera->orthographicSize = c.orthographicSize;
+        TextComponent* text = Take();
+        ASSERT_NE(text, nullptr);
+        text->lb->SetFontSize(99);
+        text->ShowMove({0, 0, 0});
+        EXPECT_FLOAT_EQ(text->lb->fontSize(), c.fontSize) << "orthographic size " << c.orthographicSize;
+        NodePoolManager::Instance()->RecycleNode(text->node());
+    }
+    WorldManager::Instance().component = nullptr;
+}
+
 TEST_F(TextComponentTest, ATextRecycledEarlyStopsWhereItIsAndRestartsFromThePopWhenReused) {
     TextComponent* text = Take();
     ASSERT_NE(text, nullptr);
@@ -115,12 +167,22 @@ TEST_F(TextComponentTest, ATextRecycledEarlyStopsWhereItIsAndRestartsFromThePopW
     EXPECT_EQ(again->MoveNode->localPosition(), Vector3::up());
 }
 
-TEST_F(TextComponentTest, ShowGoldTextWritesTheFlooredAmountWithItsUnit) {
+TEST_F(TextComponentTest, ShowGoldTextWritesTheAmountsBigNumberTextUnrounded) {
     TextComponent* text = TextComponent::ShowGoldText(1234.9, {0, 1.5f, 0});
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->lb->text(), "+" + BigNumber(1234).ToString());
+    EXPECT_EQ(text->lb->text(), "+1.23K");
     EXPECT_EQ(text->node()->position(), (Vector3{0, 1.5f, 0}));
     EXPECT_EQ(pool().GetList.size(), 1u);
+    // A cycle worth a fraction of a coin shows its fraction, as the purse counts it.
+    struct Case {
+        double gold;
+        const char* shown;
+    };
+    for (const Case& c : {Case{12.75, "+12.75"}, Case{0.5, "+0.5"}, Case{999.996, "+1000"}}) {
+        TextComponent* fractional = TextComponent::ShowGoldText(c.gold, {0, 0, 0});
+        ASSERT_NE(fractional, nullptr);
+        EXPECT_EQ(fractional->lb->text(), c.shown) << c.gold;
+    }
 }
 
 TEST(TextComponentFontSize, RunsFromHalfAtTheClosestZoomToOneAndAHalfAtTheWidest) {

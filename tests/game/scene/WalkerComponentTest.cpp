@@ -7,6 +7,7 @@
 #include "game/scene/WalkPathComponent.h"
 #include "game/scene/WalkerComponent.h"
 #include "game/support/GameTest.h"
+#include "support/TestNames.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,11 @@ TEST_P(WalkerMeshTest, TheDrawnMeshShowsAloneAndOneBeyondTheListShowsMeshZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, WalkerMeshTest,
-                         ::testing::Values(MeshCase{8, 0, 0}, MeshCase{8, 5, 5}, MeshCase{8, 7, 7}, MeshCase{3, 7, 0}));
+                         ::testing::Values(MeshCase{8, 0, 0}, MeshCase{8, 5, 5}, MeshCase{8, 7, 7}, MeshCase{3, 7, 0}),
+                         [](const auto& info) {
+                             return "Draw" + test_names::Number(info.param.drawn) + "Of" +
+                                    test_names::Number(info.param.meshes);
+                         });
 
 TEST_F(WalkerComponentTest, TheDefaultDrawStaysWithinZeroToSeven) {
     WalkerComponent* walker = MakeWalker(8, 0);

@@ -9,6 +9,7 @@
 #include "game/config/ItemPrefabConfig.h"
 #include "game/scene/WorkerTestSupport.h"
 #include "game/util/PoolTestSupport.h"
+#include "support/TestNames.h"
 
 namespace game {
 namespace {
@@ -177,7 +178,8 @@ TEST_P(WorkerAppearanceTest, ExactlyOneModelShowsAndAnIndexOutOfTheListShowsMode
 
 INSTANTIATE_TEST_SUITE_P(Indices, WorkerAppearanceTest,
                          ::testing::Values(AppearanceCase{0, 0}, AppearanceCase{4, 4}, AppearanceCase{9, 9},
-                                           AppearanceCase{10, 0}, AppearanceCase{25, 0}, AppearanceCase{-1, 0}));
+                                           AppearanceCase{10, 0}, AppearanceCase{25, 0}, AppearanceCase{-1, 0}),
+                         [](const auto& info) { return "Index" + test_names::Number(info.param.index); });
 
 TEST_F(WorkerComponentTest, TheBackpackShowsExactlyForPorters) {
     WorkerComponent* worker = MakeWorker();
@@ -213,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(States, WorkerPoseTest,
                                            PoseCase{AnimationState::Walk, 0, "Walk"},
                                            PoseCase{AnimationState::Rest, 1, "Rest_Lounge1"},
                                            PoseCase{AnimationState::Rest, 2, "Rest_Lounge2"},
-                                           PoseCase{AnimationState::Rest, 0, "Rest"}));
+                                           PoseCase{AnimationState::Rest, 0, "Rest"}),
+                         [](const auto& info) { return test_names::Identifier(info.param.stateName); });
 
 // ---- progress bar ---------------------------------------------------------------------
 
@@ -274,7 +277,10 @@ TEST_P(WorkerFillTest, TheFillIsTheElapsedShareOfTheInterval) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, WorkerFillTest,
                          ::testing::Values(FillCase{4, 4, 0}, FillCase{3, 4, 0.25f}, FillCase{1, 4, 0.75f},
-                                           FillCase{0, 4, 1}, FillCase{0, 0, 1}, FillCase{-1, 4, 1}));
+                                           FillCase{0, 4, 1}, FillCase{0, 0, 1}, FillCase{-1, 4, 1}),
+                         [](const auto& info) {
+                             return "Left" + test_names::Number(info.param.left) + "Of" + test_names::Number(info.param.all);
+                         });
 
 struct BarCase {
     AnimationState state;
@@ -305,7 +311,8 @@ TEST_P(WorkerBarTest, TheBarShowsWhileWorkingOrRestingAtTheProgressNodeFacingAwa
 INSTANTIATE_TEST_SUITE_P(States, WorkerBarTest,
                          ::testing::Values(BarCase{AnimationState::Idle, false}, BarCase{AnimationState::Run, false},
                                            BarCase{AnimationState::Work, true}, BarCase{AnimationState::Walk, false},
-                                           BarCase{AnimationState::Rest, true}));
+                                           BarCase{AnimationState::Rest, true}),
+                         [](const auto& info) { return EnumToName(info.param.state); });
 
 TEST_F(WorkerComponentTest, AHiddenWorkerHidesItsBar) {
     MakeMainCamera();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +11,7 @@
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/UiTestSupport.h"
+#include "support/TestNames.h"
 
 namespace game::test {
 namespace {
@@ -51,6 +54,41 @@ TEST_F(UIWindowManagerTest, AWindowGetsItsOwnCanvasOrderedByItsLayer) {
     EXPECT_TRUE(ui().UICamera()->orthographic);
     EXPECT_EQ(ui().UICamera()->farClipPlane, 250);
 }
+
+struct LayerCase {
+    UILayer layer;
+    const char* name;      // as window templates spell it
+    bool drawnByUICamera;  // otherwise a screen overlay
+    friend void PrintTo(const LayerCase& l, std::ostream* os) { *os << l.name; }
+};
+
+class UIWindowLayerTest : public UiTest, public ::testing::WithParamInterface<LayerCase> {};
+
+TEST_P(UIWindowLayerTest, TheWindowCanvasSortsByItsLayerAndOnlyLayersBelowNormalPlusUseTheUICamera) {
+    WriteWindow("ProbeWindow", std::string(R"("type": "ProbeWindow", "fields": { "layer": ")") + GetParam().name + "\" }");
+    UICanvas* canvas = ui().ShowForm<ProbeWindow>();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(canvas->canvas, nullptr);
+    EXPECT_EQ(canvas->layer, GetParam().layer);
+    EXPECT_EQ(canvas->canvas->sortingOrder, static_cast<int>(GetParam().layer));
+    if (GetParam().drawnByUICamera) {
+        ASSERT_NE(ui().UICamera(), nullptr);
+        EXPECT_EQ(canvas->canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
+        EXPECT_EQ(canvas->canvas->worldCamera, ui().UICamera());
+    } else {
+        EXPECT_EQ(canvas->canvas->renderMode, engine::RenderMode::ScreenSpaceOverlay);
+        EXPECT_EQ(canvas->canvas->worldCamera, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLayer, UIWindowLayerTest,
+    ::testing::Values(LayerCase{UILayer::NONE, "NONE", true}, LayerCase{UILayer::BACKGROUND, "BACKGROUND", true},
+                      LayerCase{UILayer::NORMAL, "NORMAL", true}, LayerCase{UILayer::NORMALPLUS, "NORMALPLUS", false},
+                      LayerCase{UILayer::ADDITION, "ADDITION", false}, LayerCase{UILayer::TOP, "TOP", false},
+                      LayerCase{UILayer::NOTICE, "NOTICE", false}, LayerCase{UILayer::SHADE, "SHADE", false},
+                      LayerCase{UILayer::DEBUG, "DEBUG", false}),
+    test_names::ByName{});
 
 TEST_F(UIWindowManagerTest, CloseAllFormLeavesMessageAndFpsAndClosesTheRestLatestFirst) {
     ui().ShowForm<UIMessage>(std::string("hello"));
@@ -146,6 +184,27 @@ TEST_F(UIWindowManagerTest, ACloseEffectRunsOverFramesThenHidesAndResetsTheWindo
     EXPECT_FALSE(window->EffectRunning());
     EXPECT_FLOAT_EQ(window->canvasGroup->alpha, 1.0f);
     EXPECT_FLOAT_EQ(window->node()->localScale().x, 1.0f);
+}
+
+TEST_F(UIWindowManagerTest, AFadeOutTakesItsShareOfTheOpacityLeftEachFrame) {
+    WriteWindow("ProbeWindow", R"("type": "ProbeWindow", "fields": { "CloseEffectType": "FadeOut", "CloseEffectTime": 0.2 })");
+    ui().ShowForm<ProbeWindow>();
+    auto* window = ui().GetForm<ProbeWindow>();
+    Frames(2);  // the frame time is now 1/60 s
+    ui().CloseForm<ProbeWindow>();
+    // Each frame: t grows by the frame time, p = t / 0.2 and opacity <- opacity - opacity * p,
+    // so the opacity compounds: 11/12, then 11/12 * 10/12, ..., 0 at t = 0.2.
+    float expected = 1;
+    int frame = 1;
+    for (; frame <= 12; ++frame) {
+        expected -= expected * std::min(frame / 12.0f, 1.0f);
+        ASSERT_EQ(window->closes, 0) << "closed early at frame " << frame;
+        EXPECT_NEAR(window->canvasGroup->alpha, expected, 1e-4f) << "frame " << frame;
+        Frame();
+    }
+    EXPECT_NEAR(expected, 0.0f, 1e-6f);
+    EXPECT_EQ(window->closes, 1);
+    EXPECT_FLOAT_EQ(window->canvasGroup->alpha, 1.0f);  // reset for the next show
 }
 
 TEST_F(UIWindowManagerTest, ShowingAgainDuringACloseEffectStopsIt) {

@@ -306,6 +306,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollRectExTargetTest,
                                            TargetCase{"ClampedAtTheStart", 2, 1, 0}),
                          [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
+TEST_F(ScrollRectExTest, TheGlideRunsOnScaledTimeAndHoldsWhileTheGameIsPaused) {
+    view->sizeDelta = {100, 500};
+    Build();
+    list->SetTotal(20);
+    engine.time().timeScale = 0;
+    list->ScrollIndexToBegin(5);
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    EXPECT_FLOAT_EQ(ContentY(), 0);
+    EXPECT_TRUE(list->scrolling);
+    engine.time().timeScale = 1;
+    engine.Step(kFrame);
+    EXPECT_GT(ContentY(), 0);
+    StepUntilStill();
+    EXPECT_FLOAT_EQ(ContentY(), 500);
+}
+
 TEST_F(ScrollRectExTest, ScrollToBeginAndEnd) {
     view->sizeDelta = {100, 500};
     Build();

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/template/TemplateLoader.h"
+#include "engine/template/TemplateTestSupport.h"
 #include "game/ui/list/LayoutTestSupport.h"
 
 namespace game {
@@ -35,6 +37,38 @@ TEST_F(LayoutComponentTest, VerticalListFromTheTopPlacesTopEdgesByGapAndPadding)
         EXPECT_EQ(cells[i]->GetComponent<NameCell>()->shownIndex, i);
     }
     EXPECT_FALSE(log->Contains(LogLevel::Error, ""));
+}
+
+TEST_F(LayoutComponentTest, APaddingWrittenInTheTemplatePlacesTheCells) {
+    tpltest::TempResources res;
+    res.Write("UI/PaddedList.json", R"({ "name": "PaddedList", "components": [ { "type": "RectTransform" } ],
+        "children": [
+            { "name": "Content", "components": [ { "type": "RectTransform", "fields": { "sizeDelta": [400, 600] } } ] },
+            { "name": "Cell", "active": false, "components": [
+                { "type": "RectTransform", "fields": { "sizeDelta": [100, 100] } }, { "type": "NameCell" } ] },
+            { "name": "List", "components": [ { "type": "LayoutComponent", "fields": {
+                "content": "Content", "childNode": "Cell", "orientation": "Vertical", "gap_y": 10,
+                "verticalAlignmentType": "LeftToRight", "otherDirType": "Top",
+                "paddingInfo": { "top": 20, "left": 5 } } } ] } ] })");
+    engine::Node* built = engine->templates().Instantiate("UI/PaddedList", root);
+    ASSERT_NE(built, nullptr);
+    auto* padded = built->Find("List")->GetComponent<LayoutComponent>();
+    EXPECT_FLOAT_EQ(padded->paddingInfo.top, 20);
+    EXPECT_FLOAT_EQ(padded->paddingInfo.left, 5);
+    EXPECT_FLOAT_EQ(padded->paddingInfo.right, 0);
+    EXPECT_FLOAT_EQ(padded->paddingInfo.bottom, 0);
+    padded->SetData(Names(2));
+    engine::Node* holder = built->Find("Content");
+    std::vector<const RectTransform*> shown;
+    for (std::size_t i = 0; i < holder->childCount(); ++i)
+        if (holder->GetChild(i)->activeSelf()) shown.push_back(holder->GetChild(i)->GetComponent<RectTransform>());
+    ASSERT_EQ(shown.size(), 2u);
+    const float tops[] = {-20, -130};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const RectTransform* cellRect = shown[i];
+        EXPECT_NEAR(TopLeft(cellRect).y, tops[i], 1e-3f) << "cell " << i;
+        EXPECT_NEAR(TopLeft(cellRect).x, 5, 1e-3f) << "cell " << i;
+    }
 }
 
 struct AcrossCase {
