@@ -10,6 +10,7 @@
 #include "game/core/DebugLog.h"
 #include "game/core/GameManager.h"
 #include "game/economy/EconomyComponents.h"
+#include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterOfflineWindows(registry);
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
+    RegisterResearchWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

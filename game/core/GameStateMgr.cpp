@@ -19,6 +19,7 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
@@ -139,7 +140,7 @@ void GameStateMgr::ShowUIOffice(std::int64_t endSecTime) { UI::Instance()->ShowF
 
 void GameStateMgr::EnterBattle() {
     UI::Instance()->CloseForm<UILoading>();
-    // The scene-change curtain (UIChangeScene) shows here once its window is built.
+    UI::Instance()->ShowForm<UIChangeScene>();
     UI::Instance()->ShowForm<UIEffect>();
     WorldManager::Instance().StartBattle();
     UI::Instance()->ShowForm<UIPlayer>();

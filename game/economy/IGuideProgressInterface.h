@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/economy/GuideType.h"
+#include "game/economy/IGuideInterface.h"
 
 namespace game {
 
@@ -11,6 +12,13 @@ public:
     virtual ~IGuideProgressInterface() = default;
     virtual GuideType CurrentGuideType() const = 0;
     virtual void OnUpdate() = 0;
+    /// A target registers itself for a step when it comes into existence.
+    virtual void SetGuideInterfaceInfo(GuideType guideType, IGuideInterface<GuideType>* target) {
+        (void)guideType;
+        (void)target;
+    }
+    /// Jumps to a step (nothing when it is the current one).
+    virtual void SetGuide(GuideType guideType) { (void)guideType; }
 };
 
 }  // namespace game

@@ -131,7 +131,10 @@ bool WorldInfo::UnlockWorld(bool passCheckMoney) {
 }
 
 bool WorldInfo::ResetWorld(bool passCheckMoney) {
-    if (!ResetLevelInfo->LevelUp(passCheckMoney)) return false;
+    // The prestige is never free: the price is checked and charged whatever the caller
+    // passes (the flag stays for the callers that pass it).
+    (void)passCheckMoney;
+    if (!ResetLevelInfo->LevelUp(false)) return false;
     const int level = ResetLevel();
     for (auto& factory : FactoryList)
         factory->ResetFactoryByResetWorld(FactoryPrizeID(factory->SortID, WorldID, level));

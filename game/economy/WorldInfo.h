@@ -70,7 +70,8 @@ public:
     /// Runs the timed unlock; emits UnlockWorld when it was paid (or opened).
     bool UnlockWorld(bool passCheckMoney);
     /// The prestige: pays the reset price, raises the reset level and rebuilds the
-    /// factories and lounges on the new running numbers. Gold and diamonds stay.
+    /// factories and lounges on the new running numbers. Gold and diamonds stay. The
+    /// price is always checked and charged; passCheckMoney is ignored.
     bool ResetWorld(bool passCheckMoney);
     /// Runs once when the world's unlock completes.
     void UnlockSuccess();

@@ -12,6 +12,8 @@
 #include "game/economy/IWorldTaskInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UISupport.h"
 
 namespace game {
 
@@ -181,6 +183,8 @@ void WorldManager::AddUnlockWorldProgress() {
 void WorldManager::ShowSupport(FactoryInfo* factoryInfo) {
     if (windowInterface_)
         windowInterface_->ShowSupport(factoryInfo);
+    else if (UI* ui = UI::Existing())
+        ui->ShowForm<UISupport>();
     else
         Log("UISupport");
 }

@@ -85,6 +85,7 @@ public:
     void SetTaskInterface(IWorldTaskInterface* taskInterface) { taskInterface_ = taskInterface; }
     void SetFactoryWindowInterface(IFactoryWindowInterface* windows) { windowInterface_ = windows; }
     void SetGuide(IGuideProgressInterface* guide) { guide_ = guide; }
+    IGuideProgressInterface* Guide() const { return guide_; }
     void SetAchievementFactory(AchievementFactory factory) { achievementFactory_ = std::move(factory); }
 
     void AddUnlockFactoryProgress();

@@ -18,6 +18,7 @@
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
+#include "game/economy/windows/UIResearch.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/ui/UI.h"
@@ -301,9 +302,11 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
     LoadComponent* root = LoadComponent::Current();
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
     if (touchType == TouchType::ShowFactoryInfo) {
+        bool opened = true;
         if (windows) windows->ShowFactoryInfo(Data->SortID);
-        else Log("UIResearch would open for factory ", Data->SortID);
-        if (root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
+        else opened = UI::Existing() && UI::Existing()->ShowForm<UIResearch>(Data->SortID);
+        // The window returns the camera to free movement when it closes.
+        if (opened && root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
     } else if (touchType == TouchType::ShowUnlockFactory) {
         if (windows) windows->ShowUnlockFactory(Data->SortID);
         else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlock>(Data->SortID);

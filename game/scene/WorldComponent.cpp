@@ -5,6 +5,7 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIWorldUnlock.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
@@ -89,7 +90,7 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
         else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlockWorld>(Data->WorldID);
     } else if (HasTouchFlag(touchType, TouchType::ShowResetWorld) && Data->UnlockCount() >= WorldInfo::factoryCount) {
         if (windows) windows->ShowResetWorld(Data->WorldID);
-        else Log("UIReset would open for world ", Data->WorldID);
+        else if (UI* ui = UI::Existing()) ui->ShowForm<UIReset>(Data->WorldID);
     } else {
         return;
     }

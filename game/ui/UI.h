@@ -73,6 +73,7 @@ public:
         UICanvas* canvas = Registered(path);
         if (!canvas) canvas = CreateForm<T>();
         if (!canvas) return nullptr;
+        if (canvas->baseUI && !canvas->baseUI->CheckArgs(args)) return nullptr;  // refused: nothing changes
         AddShowingForm(canvas);
         canvas->ShowActive(true);
         if (canvas->baseUI) canvas->baseUI->ShowForm(args);

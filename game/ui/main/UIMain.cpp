@@ -19,6 +19,9 @@
 #include "game/ui/UI.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
+#include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIUpgrade.h"
 
 namespace game {
 
@@ -88,7 +91,10 @@ void UIMain::OnClick(const std::string& name) {
     if (name == "btnTask") return WindowNotBuilt("UITask");
     if (name == "btnShop") return WindowNotBuilt("UIStore");
     if (name == "btnSpin") return WindowNotBuilt("UISpin");
-    if (name == "btnUpgrade") return WindowNotBuilt("UIUpgrade");
+    if (name == "btnUpgrade") {
+        UI::Instance()->ShowForm<UIUpgrade>();
+        return;
+    }
     if (name == "btnPre" || name == "btnPortal") {
         LookAtWorld(LookedWorldIndex() + (name == "btnPre" ? -1 : 1));
         RefreshWorldButtons();
@@ -108,8 +114,7 @@ void UIMain::OnClick(const std::string& name) {
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
 void UIMain::ChangeBattleType(BattleType battleType) {
-    // The scene-change curtain is not built yet, so the switch happens at once.
-    WorldManager::Instance().ChangeCurrentBattleType(battleType);
+    UIChangeScene::PlayBattleType(battleType);
 }
 
 void UIMain::SetTip(engine::Node* tip, int count) {
@@ -268,9 +273,14 @@ engine::Vector3 UIMain::GetStartPos(GuideType guideType) const {
     return {p.x, p.y, 0};
 }
 
-bool UIMain::CanShowGuide(GuideType) const {
-    // Only the factory level window holds the guide back, and it is not built yet.
-    return true;
+bool UIMain::CanShowGuide(GuideType guideType) const {
+    if (guideType != GuideType::TouchTask && guideType != GuideType::OpenUpgrade && guideType != GuideType::OpenStore &&
+        guideType != GuideType::OpenAchievement)
+        return true;
+    // The factory level window holds the finger back while it is on screen.
+    UI* ui = UI::Existing();
+    const UIResearch* research = ui ? ui->GetShowForm<UIResearch>() : nullptr;
+    return !(research && research->node()->activeInHierarchy());
 }
 
 }  // namespace game

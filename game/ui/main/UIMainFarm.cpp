@@ -5,6 +5,9 @@
 #include "game/economy/FarmInfo.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
+#include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/UIFarmerUpgrade.h"
+#include "game/ui/UI.h"
 
 namespace game {
 
@@ -18,12 +21,11 @@ void UIMainFarm::OnShow(const UIArgs&) { RefreshTip(); }
 
 void UIMainFarm::OnClick(const std::string& name) {
     if (name == "btnfactory") {
-        // The scene-change curtain is not built yet, so the switch happens at once.
-        WorldManager::Instance().ChangeCurrentBattleType(BattleType::Factory);
+        UIChangeScene::PlayBattleType(BattleType::Factory);
         return;
     }
     if (name == "btnFarmer") {
-        WarnLog("UIFarmerUpgrade is not built yet");
+        UI::Instance()->ShowForm<UIFarmerUpgrade>();
         return;
     }
     BaseUI::OnClick(name);

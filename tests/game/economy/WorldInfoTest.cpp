@@ -308,6 +308,23 @@ TEST_F(WorldInfoTest, AResetWithoutEnoughGoldChangesNothing) {
     EXPECT_EQ(purse().Gold(), 1e34);
 }
 
+TEST_F(WorldInfoTest, AResetAlwaysChecksAndChargesThePriceWhateverTheCallerPasses) {
+    StartWorlds(1.82e34 * (1 - 1e-9));
+    OpenWorldWithAllFactories(1);
+    const double shortOfPrice = purse().Gold();
+    for (bool passCheckMoney : {false, true}) {
+        EXPECT_FALSE(world(1).ResetWorld(passCheckMoney)) << passCheckMoney;
+        EXPECT_EQ(world(1).ResetLevel(), 1);
+        EXPECT_EQ(factory(1, 1).ID, 1);
+        EXPECT_EQ(purse().Gold(), shortOfPrice);
+    }
+    purse().AddGold(1e33);
+    const double before = purse().Gold();
+    ASSERT_TRUE(world(1).ResetWorld(true));
+    EXPECT_EQ(world(1).ResetLevel(), 2);
+    ExpectRelativelyNear(before - purse().Gold(), 1.82e34);
+}
+
 TEST_F(WorldInfoTest, TheFirstResetOfWorldOneCostsItsPriceAndStartsAtRunningNumber31) {
     StartWorlds(2e34);
     OpenWorldWithAllFactories(1);
@@ -323,6 +340,7 @@ TEST_F(WorldInfoTest, TheFirstResetOfWorldOneCostsItsPriceAndStartsAtRunningNumb
 TEST_F(WorldInfoTest, AResetAtTheHighestLevelIsRefused) {
     StartWorlds();
     world(1).ResetLevelInfo->SetLevel(99);
+    purse().AddGold(1e300);
     EXPECT_FALSE(world(1).ResetWorld(true));
     EXPECT_EQ(world(1).ResetLevel(), 99);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "level is Max"));

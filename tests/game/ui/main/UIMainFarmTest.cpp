@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 
 namespace game::test {
@@ -28,13 +29,13 @@ TEST_F(UIMainFarmTest, WithoutAFarmTheBadgeIsHiddenAndDiamondsDoNotBreakIt) {
     EXPECT_EQ(bar->txtFramerTip->text(), "0");
 }
 
-TEST_F(UIMainFarmTest, ItsButtonsGoBackToTheFactoriesAndNameTheMissingWindow) {
+TEST_F(UIMainFarmTest, ItsButtonsOpenTheFarmWorkersAndGoBackToTheFactories) {
     StartWorlds();
     worlds().ChangeCurrentBattleType(BattleType::Farm);
     ui().ShowForm<UIMainFarm>();
     UIMainFarm* bar = ui().GetForm<UIMainFarm>();
     bar->OnClick("btnFarmer");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "UIFarmerUpgrade is not built yet"));
+    EXPECT_NE(ui().GetShowForm<UIFarmerUpgrade>(), nullptr);
     bar->OnClick("btnfactory");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Factory);
     bar->OnClick("other");

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
+#include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIUpgrade.h"
 #include "game/ui/windows/UISetting.h"
 
 namespace game::test {
@@ -173,7 +175,7 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
         const char* button;
         const char* window;
     } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"},
-                 {"btnSpin", "UISpin"},               {"btnUpgrade", "UIUpgrade"}};
+                 {"btnSpin", "UISpin"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
@@ -190,6 +192,12 @@ TEST_F(UIMainTest, TheSettingButtonOpensTheSettings) {
     EXPECT_NE(ui().GetShowForm<UISetting>(), nullptr);
 }
 
+TEST_F(UIMainTest, TheUpgradeButtonOpensTheResearchWindow) {
+    StartWorlds();
+    ShowMain().OnClick("btnUpgrade");
+    EXPECT_NE(ui().GetShowForm<UIUpgrade>(), nullptr);
+}
+
 TEST_F(UIMainTest, TheFarmAndFactoryButtonsSwitchTheSceneType) {
     StartWorlds();
     UIMain& main = ShowMain();
@@ -197,6 +205,18 @@ TEST_F(UIMainTest, TheFarmAndFactoryButtonsSwitchTheSceneType) {
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Farm);
     main.OnClick("btnfactory");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Factory);
+}
+
+TEST_F(UIMainTest, TheFactoryLevelWindowHoldsBackTheFingerOfTheWindowButtonsButNotOfTheSpin) {
+    StartWorlds();
+    UIMain& main = ShowMain();
+    ASSERT_TRUE(worlds().GetWorldInfo(1)->GetFactory(1)->UnlockFactory(false));
+    ASSERT_NE(ui().ShowForm<UIResearch>(1), nullptr);
+    for (GuideType type : {GuideType::TouchTask, GuideType::OpenUpgrade, GuideType::OpenStore, GuideType::OpenAchievement})
+        EXPECT_FALSE(main.CanShowGuide(type)) << static_cast<int>(type);
+    EXPECT_TRUE(main.CanShowGuide(GuideType::OpenSpin));
+    ui().CloseForm<UIResearch>();
+    EXPECT_TRUE(main.CanShowGuide(GuideType::TouchTask));
 }
 
 TEST_F(UIMainTest, TheGuideAnchorsAreTheWindowButtons) {
