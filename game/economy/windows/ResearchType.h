@@ -1,12 +1,19 @@
 #pragma once
 
+#include <span>
+
+#include "game/core/EnumNames.h"
+
 namespace game {
 
-/// Which level line of a factory a row of the factory level window levels.
 enum class ResearchType : int {
     None = 0,
     Speed = 1,
     Value = 2,
 };
+
+inline constexpr EnumEntry<ResearchType> kResearchTypeEntries[] = {
+    {ResearchType::None, "None"}, {ResearchType::Speed, "Speed"}, {ResearchType::Value, "Value"}};
+constexpr std::span<const EnumEntry<ResearchType>> EnumEntries(ResearchType) { return kResearchTypeEntries; }
 
 }  // namespace game

@@ -22,8 +22,7 @@
 namespace game {
 
 void RegisterResearchWindowComponents(engine::ComponentRegistry& registry) {
-    registry.RegisterEnum<ResearchType>(
-        "ResearchType", {{"None", ResearchType::None}, {"Speed", ResearchType::Speed}, {"Value", ResearchType::Value}});
+    registry.RegisterEnum<ResearchType>("ResearchType");
     registry.Register<UIResearch_child>("UIResearch_child")
         .Base<BaseMonBehaviour>()
         .Field("lb_level", &UIResearch_child::lb_level)

@@ -5,7 +5,7 @@
 #include "engine/text/Rounding.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/config/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/economy/CEOInfo.h"
 #include "game/economy/CEOMgr.h"
 #include "game/economy/FarmAnimalInfo.h"

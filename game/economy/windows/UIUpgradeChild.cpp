@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/config/EnumNames.h"
+#include "game/core/EnumNames.h"
 #include "game/config/PrizeType.h"
 #include "game/core/EventManager.h"
 #include "game/economy/BaseResearchInfo.h"

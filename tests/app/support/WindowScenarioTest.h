@@ -59,7 +59,7 @@ protected:
         WorldCamera()->SetWatchPos(target->position());
         game->Advance(1.0);
         const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(target->position() + offset);
-        engine::InputQueue& queue = engine::Input::Of(game->engine()).queue();
+        engine::InputQueue& queue = game->engine().input().queue();
         queue.PushTouchDown(0, {s.x, s.y});
         game->Step(options.step);
         queue.PushTouchUp(0, {s.x, s.y});
