@@ -16,18 +16,22 @@ void UIMainFarm::Awake() {
 
 void UIMainFarm::OnShow(const UIArgs&) { RefreshTip(); }
 
-void UIMainFarm::OnClick(const std::string& name) {
-    if (name == "btnfactory") {
-        // The scene-change curtain is not built yet, so the switch happens at once.
-        WorldManager::Instance().ChangeCurrentBattleType(BattleType::Factory);
-        return;
-    }
-    if (name == "btnFarmer") {
-        WarnLog("UIFarmerUpgrade is not built yet");
-        return;
-    }
-    BaseUI::OnClick(name);
+const WindowButtons<UIMainFarm>& UIMainFarm::Buttons() {
+    static const WindowButtons<UIMainFarm> buttons = {{"btnfactory", &UIMainFarm::PressFactory},
+                                                      {"btnFarmer", &UIMainFarm::PressFarmer}};
+    return buttons;
 }
+
+void UIMainFarm::OnClick(const std::string& name) {
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIMainFarm::PressFactory() {
+    // The scene-change curtain is not built yet, so the switch happens at once.
+    WorldManager::Instance().ChangeCurrentBattleType(BattleType::Factory);
+}
+
+void UIMainFarm::PressFarmer() { WarnLog("UIFarmerUpgrade is not built yet"); }
 
 void UIMainFarm::RefreshTip() {
     const FarmInfo* farm = FarmMgr::Instance().GetFramInfo(kFarmID);

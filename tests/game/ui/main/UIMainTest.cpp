@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
+#include "game/ui/main/UIMainFarm.h"
 #include "game/ui/windows/UISetting.h"
 
 namespace game::test {
@@ -195,7 +196,10 @@ TEST_F(UIMainTest, TheFarmAndFactoryButtonsSwitchTheSceneType) {
     UIMain& main = ShowMain();
     main.OnClick("btnfarm");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Farm);
-    main.OnClick("btnfactory");
+    // The way back is the farm bar's button.
+    UIMainFarm* farm = ui().GetShowForm<UIMainFarm>();
+    ASSERT_NE(farm, nullptr);
+    farm->OnClick("btnfactory");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Factory);
 }
 
