@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -257,9 +258,10 @@ void CheckLocalisationSettings(const std::filesystem::path& dir, std::vector<eng
     framework::I18NConfig::FromJson(*text, "I18NConfig.json", out);
 }
 
-// The sheet's keys; nothing when the sheet cannot be read (that is reported).
-std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::path& dir,
-                                                        std::vector<engine::Problem>& out) {
+// The sheet's rows by key (the later of a key, as the game keeps); nothing when the sheet
+// cannot be read (that is reported).
+using SheetRows = std::map<std::string, tools::LanguageSheetCompiler::Result::Row>;
+std::optional<SheetRows> CheckLanguageSheet(const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
     const std::optional<std::string> text = ReadFile(dir / "Sheets" / "Language.json");
     if (!text) {
         out.push_back({"Sheets/Language.json", "", "", "the language sheet's source is missing"});
@@ -269,25 +271,40 @@ std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::p
     out.insert(out.end(), result.errors.begin(), result.errors.end());
     out.insert(out.end(), result.warnings.begin(), result.warnings.end());
     if (!result.ok) return std::nullopt;
-    return std::set<std::string>(result.keys.begin(), result.keys.end());
+    SheetRows rows;
+    for (std::size_t i = 0; i < result.keys.size(); ++i) rows[result.keys[i]] = result.rows[i];
+    return rows;
 }
 
 void CheckLabelKeys(const std::filesystem::path& dir, const std::set<LabelKey>& labels,
-                    const std::optional<std::set<std::string>>& sheetKeys, std::vector<engine::Problem>& out) {
+                    const std::optional<SheetRows>& sheet, std::vector<engine::Problem>& out) {
     // The table's own problems are CheckConfig's; here it only answers which keys exist.
     auto table = game::ConfigLoader::LoadFile(dir, "Config/LanguageConfig.json");
     const auto* texts = dynamic_cast<const game::LanguageConfig*>(table.asset.get());
+    // Each empty text once, naming the first template that shows it.
+    std::set<std::tuple<std::string, std::string, std::string, std::string>> emptyTexts;
     for (const LabelKey& label : labels) {
         if (label.fromTable) {
             if (texts && !texts->Find(label.key))
                 out.push_back({label.file, label.where, "",
                                "LanguageComponent key \"" + label.key +
                                    "\" has no record in Config/LanguageConfig.json"});
-        } else if (sheetKeys && !sheetKeys->contains(label.key)) {
+        } else if (!sheet) {
+            continue;
+        } else if (auto row = sheet->find(label.key); row == sheet->end()) {
             out.push_back({label.file, label.where, "",
                            "text key \"" + label.key + "\" has no row in the language sheet (Sheets/Language.json)"});
+        } else {
+            for (const auto& [column, text] : {std::pair{"CN", &row->second.cn}, std::pair{"EN", &row->second.en}})
+                if (text->empty())
+                    emptyTexts.insert({row->second.place, column, label.key, label.file});
         }
     }
+    std::set<std::pair<std::string, std::string>> reported;
+    for (const auto& [place, column, key, file] : emptyTexts)
+        if (reported.insert({place, column}).second)
+            out.push_back({"Sheets/Language.json", place, column,
+                           "text key \"" + key + "\" is shown by " + file + ": its text cannot be empty"});
 }
 
 }  // namespace
@@ -299,8 +316,8 @@ std::vector<engine::Problem> CheckData(const std::filesystem::path& resourcesDir
     CheckTemplates(resourcesDir, problems, labels);
     CheckMaterialsAndAnimations(resourcesDir, problems);
     CheckLocalisationSettings(resourcesDir, problems);
-    const auto sheetKeys = CheckLanguageSheet(resourcesDir, problems);
-    CheckLabelKeys(resourcesDir, labels, sheetKeys, problems);
+    const auto sheet = CheckLanguageSheet(resourcesDir, problems);
+    CheckLabelKeys(resourcesDir, labels, sheet, problems);
     return problems;
 }
 

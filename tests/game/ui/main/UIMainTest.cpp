@@ -196,7 +196,8 @@ TEST_F(UIMainTest, TheFarmAndFactoryButtonsSwitchTheSceneType) {
     UIMain& main = ShowMain();
     main.OnClick("btnfarm");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Farm);
-    // The way back is the farm bar's button.
+    // The way back is the farm bar's button (the currency bar that brings it is not shown here).
+    ui().ShowForm<UIMainFarm>();
     UIMainFarm* farm = ui().GetShowForm<UIMainFarm>();
     ASSERT_NE(farm, nullptr);
     farm->OnClick("btnfactory");
