@@ -36,9 +36,8 @@ const WindowButtons<UIPlayer>& UIPlayer::Buttons() {
     return buttons;
 }
 
-void UIPlayer::OnClick(const std::string& name) {
-    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
-}
+// Other names are ignored, as the bar always did.
+void UIPlayer::OnClick(const std::string& name) { Buttons().Press(*this, name); }
 
 void UIPlayer::PressAdd() { WarnLog("UIStore is not built yet"); }
 
