@@ -173,9 +173,12 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
              Replace(d / "UI/UIUnlock.json", "\"panel/btnOK\",\n          \"panel/btnAd\"", "\"panel/btnOK\"");
          },
          "UI/UIUnlock.json", "addBtnListenerList: UIUnlock presses the button \"btnAd\""},
-        {"world template claiming another world",
+        {"world template claiming a later world",
          [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 3)"); },
          "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 3"},
+        {"world template claiming an earlier world",
+         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 1)"); },
+         "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 1"},
         {"item row naming a template that is no item",
          [](const fs::path& d) {
              Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")", R"("Prefab": "Prefabs/Finger")");
