@@ -1,7 +1,11 @@
 #include "app/DataChecker.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -10,16 +14,25 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
+#include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
 #include "framework/i18n/I18NConfig.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18NLabel.h"
+#include "game/config/ConfigFiles.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/ItemComponent.h"
+#include "game/config/ItemPrefabConfig.h"
+#include "game/config/SpinConfig.h"
+#include "game/config/WorldPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
 #include "game/config/LanguageConfig.h"
 #include "game/core/GameComponents.h"
+#include "game/scene/WorldComponent.h"
+#include "game/ui/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
 namespace app {
@@ -76,6 +89,127 @@ void CollectLabelKeys(const engine::Template& tpl, std::set<LabelKey>& out) {
     }
 }
 
+// The table of `T` as a resources folder holds it; null when it does not load (its own
+// problems are the table check's).
+template <class T>
+std::unique_ptr<T> LoadTable(const std::filesystem::path& dir) {
+    auto result = game::ConfigLoader::LoadFile(dir, game::ConfigFiles::PathOf(game::ConfigTypeName<T>()));
+    if (!dynamic_cast<T*>(result.asset.get())) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(result.asset.release()));
+}
+
+// A template that exists and compiles; its problems are reported with the templates.
+std::shared_ptr<const engine::Template> CompiledTemplate(engine::Engine& checker, const std::string& path) {
+    if (!checker.templates().Exists(path) || !checker.templates().Validate(path + ".json").empty()) return nullptr;
+    return checker.templates().Load(path);
+}
+
+// Every window template has a root node laid out as interface; a window class's template
+// carries the class's component on its root, listing every button the class presses.
+void CheckWindows(engine::Engine& checker, std::vector<engine::Problem>& out) {
+    for (const std::string& file : engine::Resources::List("UI", ".json")) {
+        if (!checker.templates().Validate(file).empty()) continue;
+        auto tpl = checker.templates().Load(file);
+        if (!tpl) continue;
+        if (tpl->nodes().empty())
+            out.push_back({file, "", "", "a window template needs a root node"});
+        else if (!tpl->FindComponent(0, typeid(engine::RectTransform)))
+            out.push_back({file, tpl->nodes()[0].where, "", "the root of a window needs a RectTransform"});
+    }
+    for (const game::WindowDeclaration& window : game::WindowDeclarations()) {
+        const std::string file = window.path + ".json";
+        const engine::ComponentType* type = checker.components().Find(window.type);
+        const std::string className = type ? type->name() : window.path;
+        if (!checker.templates().Exists(window.path)) {
+            out.push_back({file, "", "", "the window " + className + " is built from this template and it is missing"});
+            continue;
+        }
+        auto tpl = CompiledTemplate(checker, window.path);
+        if (!tpl || tpl->nodes().empty()) continue;
+        const engine::TemplateNode& root = tpl->nodes()[0];
+        const engine::TemplateComponent* component = tpl->FindComponent(0, window.type);
+        if (!component) {
+            out.push_back({file, root.where, "", "the root must carry the window's component " + className});
+            continue;
+        }
+        std::set<std::string> listed;
+        if (const engine::TemplateField* buttons = component->FindField("addBtnListenerList"))
+            for (const engine::TemplateValue& v : buttons->values)
+                if (v.node >= 0) listed.insert(tpl->nodes()[static_cast<std::size_t>(v.node)].name);
+        for (const std::string& name : window.buttons)
+            if (!listed.contains(name))
+                out.push_back({file, root.where, "addBtnListenerList",
+                               className + " presses the button \"" + name + "\": no button of that name is listed"});
+    }
+}
+
+std::optional<std::int64_t> IntField(const engine::TemplateComponent& c, std::string_view field) {
+    const engine::TemplateField* f = c.FindField(field);
+    if (!f || f->values.empty()) return std::nullopt;
+    const auto* value = std::get_if<std::int64_t>(&f->values.front().value);
+    return value ? std::optional<std::int64_t>(*value) : std::nullopt;
+}
+
+// The templates a table row names are of the row's kind and claim the row's ID.
+void CheckRowTemplates(engine::Engine& checker, const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    const std::string worldFile = game::ConfigFiles::PathOf(game::ConfigTypeName<game::WorldPrefabConfig>());
+    if (auto worlds = LoadTable<game::WorldPrefabConfig>(dir)) {
+        for (std::size_t i = 0; i < worlds->tableList.size(); ++i) {
+            const auto& row = worlds->tableList[i];
+            if (row.Prefab.empty()) continue;
+            if (!checker.templates().Exists(row.Prefab)) {
+                out.push_back({worldFile, worlds->RecordLabel(i), "Prefab", "template " + row.Prefab + " is missing"});
+                continue;
+            }
+            auto tpl = CompiledTemplate(checker, row.Prefab);
+            if (!tpl || tpl->nodes().empty()) continue;
+            const auto* world = tpl->FindComponent(0, typeid(game::WorldComponent));
+            if (!world) {
+                out.push_back({worldFile, worlds->RecordLabel(i), "Prefab",
+                               row.Prefab + " is not a world: its root has no WorldComponent"});
+                continue;
+            }
+            const std::int64_t claimed = IntField(*world, "PrefabWorldID").value_or(0);
+            if (claimed != row.ID)
+                out.push_back({worldFile, worlds->RecordLabel(i), "Prefab",
+                               fmt::format("{} claims world {} (its PrefabWorldID), the row is world {}", row.Prefab,
+                                           claimed, row.ID)});
+        }
+    }
+    const std::string itemFile = game::ConfigFiles::PathOf(game::ConfigTypeName<game::ItemPrefabConfig>());
+    if (auto items = LoadTable<game::ItemPrefabConfig>(dir)) {
+        for (std::size_t i = 0; i < items->tableList.size(); ++i) {
+            const auto& row = items->tableList[i];
+            if (row.Prefab.empty()) continue;
+            if (!checker.templates().Exists(row.Prefab)) {
+                out.push_back({itemFile, items->RecordLabel(i), "Prefab", "template " + row.Prefab + " is missing"});
+                continue;
+            }
+            auto tpl = CompiledTemplate(checker, row.Prefab);
+            if (tpl && !tpl->nodes().empty() && !tpl->FindComponent(0, typeid(game::ItemComponent)))
+                out.push_back({itemFile, items->RecordLabel(i), "Prefab",
+                               row.Prefab + " is not an item: its root has no ItemComponent"});
+        }
+    }
+}
+
+// Templates that show one part per table row: the spin wheel's sectors.
+constexpr const char* kSpinWheel = "UI/UISpin";
+constexpr std::string_view kSectorPrefix = "Sector_";
+
+void CheckRowCounts(engine::Engine& checker, const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    auto spin = LoadTable<game::SpinConfig>(dir);
+    auto wheel = CompiledTemplate(checker, kSpinWheel);
+    if (!spin || !wheel) return;
+    std::size_t sectors = 0;
+    for (const engine::TemplateNode& node : wheel->nodes())
+        if (node.name.starts_with(kSectorPrefix)) ++sectors;
+    if (sectors != spin->tableList.size())
+        out.push_back({game::ConfigFiles::PathOf(game::ConfigTypeName<game::SpinConfig>()), "", "records",
+                       fmt::format("{} rows, but the wheel {}.json has {} sectors ({}0...): one row per sector",
+                                   spin->tableList.size(), kSpinWheel, sectors, kSectorPrefix)});
+}
+
 void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Problem>& out, std::set<LabelKey>& labels) {
     // A private engine, so checking never touches a running game's scene.
     engine::Engine checker;
@@ -92,6 +226,9 @@ void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Proble
     for (const char* path : kStartupTemplates)
         if (!checker.templates().Exists(path))
             out.push_back({std::string(path) + ".json", "", "", "the start-up needs this template and it is missing"});
+    CheckWindows(checker, out);
+    CheckRowTemplates(checker, dir, out);
+    CheckRowCounts(checker, dir, out);
     engine::Resources::SetRoot(previousRoot);
 }
 
@@ -121,9 +258,10 @@ void CheckLocalisationSettings(const std::filesystem::path& dir, std::vector<eng
     framework::I18NConfig::FromJson(*text, "I18NConfig.json", out);
 }
 
-// The sheet's keys; nothing when the sheet cannot be read (that is reported).
-std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::path& dir,
-                                                        std::vector<engine::Problem>& out) {
+// The sheet's rows by key (the later of a key, as the game keeps); nothing when the sheet
+// cannot be read (that is reported).
+using SheetRows = std::map<std::string, tools::LanguageSheetCompiler::Result::Row>;
+std::optional<SheetRows> CheckLanguageSheet(const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
     const std::optional<std::string> text = ReadFile(dir / "Sheets" / "Language.json");
     if (!text) {
         out.push_back({"Sheets/Language.json", "", "", "the language sheet's source is missing"});
@@ -133,25 +271,40 @@ std::optional<std::set<std::string>> CheckLanguageSheet(const std::filesystem::p
     out.insert(out.end(), result.errors.begin(), result.errors.end());
     out.insert(out.end(), result.warnings.begin(), result.warnings.end());
     if (!result.ok) return std::nullopt;
-    return std::set<std::string>(result.keys.begin(), result.keys.end());
+    SheetRows rows;
+    for (std::size_t i = 0; i < result.keys.size(); ++i) rows[result.keys[i]] = result.rows[i];
+    return rows;
 }
 
 void CheckLabelKeys(const std::filesystem::path& dir, const std::set<LabelKey>& labels,
-                    const std::optional<std::set<std::string>>& sheetKeys, std::vector<engine::Problem>& out) {
+                    const std::optional<SheetRows>& sheet, std::vector<engine::Problem>& out) {
     // The table's own problems are CheckConfig's; here it only answers which keys exist.
     auto table = game::ConfigLoader::LoadFile(dir, "Config/LanguageConfig.json");
     const auto* texts = dynamic_cast<const game::LanguageConfig*>(table.asset.get());
+    // Each empty text once, naming the first template that shows it.
+    std::set<std::tuple<std::string, std::string, std::string, std::string>> emptyTexts;
     for (const LabelKey& label : labels) {
         if (label.fromTable) {
             if (texts && !texts->Find(label.key))
                 out.push_back({label.file, label.where, "",
                                "LanguageComponent key \"" + label.key +
                                    "\" has no record in Config/LanguageConfig.json"});
-        } else if (sheetKeys && !sheetKeys->contains(label.key)) {
+        } else if (!sheet) {
+            continue;
+        } else if (auto row = sheet->find(label.key); row == sheet->end()) {
             out.push_back({label.file, label.where, "",
                            "text key \"" + label.key + "\" has no row in the language sheet (Sheets/Language.json)"});
+        } else {
+            for (const auto& [column, text] : {std::pair{"CN", &row->second.cn}, std::pair{"EN", &row->second.en}})
+                if (text->empty())
+                    emptyTexts.insert({row->second.place, column, label.key, label.file});
         }
     }
+    std::set<std::pair<std::string, std::string>> reported;
+    for (const auto& [place, column, key, file] : emptyTexts)
+        if (reported.insert({place, column}).second)
+            out.push_back({"Sheets/Language.json", place, column,
+                           "text key \"" + key + "\" is shown by " + file + ": its text cannot be empty"});
 }
 
 }  // namespace
@@ -163,8 +316,8 @@ std::vector<engine::Problem> CheckData(const std::filesystem::path& resourcesDir
     CheckTemplates(resourcesDir, problems, labels);
     CheckMaterialsAndAnimations(resourcesDir, problems);
     CheckLocalisationSettings(resourcesDir, problems);
-    const auto sheetKeys = CheckLanguageSheet(resourcesDir, problems);
-    CheckLabelKeys(resourcesDir, labels, sheetKeys, problems);
+    const auto sheet = CheckLanguageSheet(resourcesDir, problems);
+    CheckLabelKeys(resourcesDir, labels, sheet, problems);
     return problems;
 }
 

@@ -22,8 +22,8 @@ public:
     int GetKey() const override { return ID; }
     void Read(const RecordReader& r) {
         r.Int("ID", ID);
-        r.Int("ProductValue", ProductValue);
-        r.Float("RewardValue", RewardValue);
+        r.Int("ProductValue", ProductValue, Range::AtLeast(1));
+        r.Float("RewardValue", RewardValue, Range::Above(0));
         r.Enum("RewardType", RewardType);
         r.Enum("type", type);
     }

@@ -27,11 +27,11 @@ public:
     void Read(const RecordReader& r) {
         r.Int("Index", Index);
         r.EnumList("SkillTypeList", SkillTypeList);
-        r.Int("Probability", Probability);
-        r.Double("Cost", Cost);
+        r.Int("Probability", Probability, Range::AtLeast(0));
+        r.Double("Cost", Cost, Range::AtLeast(0));
         r.String("Icon", Icon);
         r.String("Desc", Desc);
-        r.Int("BuildingID", BuildingID);
+        r.Int("BuildingID", BuildingID, Range::Between(0, 98));  // a two-digit icon number
         r.String("BuildingName", BuildingName);
     }
 };

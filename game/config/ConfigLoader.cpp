@@ -42,33 +42,11 @@ public:
     JsonRecordReader(const Json::Value& object, std::string record, const ProblemList& problems)
         : object_(object), record_(std::move(record)), problems_(problems) {}
 
-    void Int(std::string_view field, int& out, Use use) const override {
-        if (const Json::Value* v = Field(field, use)) ReadInt(*v, std::string(field), out);
-    }
-    void Float(std::string_view field, float& out, Use use) const override {
-        if (const Json::Value* v = Field(field, use)) ReadFloat(*v, std::string(field), out);
-    }
-    void Double(std::string_view field, double& out, Use use) const override {
-        const Json::Value* v = Field(field, use);
-        if (!v) return;
-        if (v->isDouble()) out = v->asDouble();
-        else Wrong(std::string(field), "a number", *v);
-    }
     void String(std::string_view field, std::string& out, Use use) const override {
         const Json::Value* v = Field(field, use);
         if (!v) return;
         if (v->isString()) out = v->asString();
         else Wrong(std::string(field), "a string", *v);
-    }
-    void IntList(std::string_view field, std::vector<int>& out, Use use) const override {
-        ReadList(field, use, out, [this](const Json::Value& v, const std::string& name, int& value) {
-            return ReadInt(v, name, value);
-        });
-    }
-    void FloatList(std::string_view field, std::vector<float>& out, Use use) const override {
-        ReadList(field, use, out, [this](const Json::Value& v, const std::string& name, float& value) {
-            return ReadFloat(v, name, value);
-        });
     }
 
     /// Every stored field that no read named.
@@ -79,6 +57,29 @@ public:
     }
 
 protected:
+    void ReadInt(std::string_view field, int& out, const Range& range, Use use) const override {
+        if (const Json::Value* v = Field(field, use)) IntValue(*v, std::string(field), range, out);
+    }
+    void ReadFloat(std::string_view field, float& out, const Range& range, Use use) const override {
+        if (const Json::Value* v = Field(field, use)) FloatValue(*v, std::string(field), range, out);
+    }
+    void ReadDouble(std::string_view field, double& out, const Range& range, Use use) const override {
+        const Json::Value* v = Field(field, use);
+        if (!v) return;
+        if (!v->isDouble()) Wrong(std::string(field), "a number", *v);
+        else if (InRange(std::string(field), range, v->asDouble())) out = v->asDouble();
+    }
+    void ReadIntList(std::string_view field, std::vector<int>& out, const Range& range, Use use) const override {
+        ReadList(field, use, out, [&](const Json::Value& v, const std::string& name, int& value) {
+            return IntValue(v, name, range, value);
+        });
+    }
+    void ReadFloatList(std::string_view field, std::vector<float>& out, const Range& range,
+                       Use use) const override {
+        ReadList(field, use, out, [&](const Json::Value& v, const std::string& name, float& value) {
+            return FloatValue(v, name, range, value);
+        });
+    }
     bool EnumValue(std::string_view field, std::span<const EnumChoice> choices, int& out, Use use) const override {
         const Json::Value* v = Field(field, use);
         return v && ReadEnum(*v, std::string(field), choices, out);
@@ -100,15 +101,21 @@ private:
     void Wrong(const std::string& field, const char* expected, const Json::Value& found) const {
         problems_.Add(record_, field, std::string("expected ") + expected + ", found " + KindOf(found));
     }
-    bool ReadInt(const Json::Value& v, const std::string& field, int& out) const {
+    bool InRange(const std::string& field, const Range& range, double value) const {
+        const std::optional<std::string> refused = range.Refuses(value);
+        if (refused) problems_.Add(record_, field, *refused);
+        return !refused;
+    }
+    bool IntValue(const Json::Value& v, const std::string& field, const Range& range, int& out) const {
         if (v.isInt()) {
+            if (!InRange(field, range, v.asInt())) return false;
             out = v.asInt();
             return true;
         }
         Wrong(field, v.isDouble() ? "a whole number within 32 bits" : "a whole number", v);
         return false;
     }
-    bool ReadFloat(const Json::Value& v, const std::string& field, float& out) const {
+    bool FloatValue(const Json::Value& v, const std::string& field, const Range& range, float& out) const {
         if (!v.isDouble()) {
             Wrong(field, "a number", v);
             return false;
@@ -118,6 +125,7 @@ private:
             Wrong(field, "a number within single precision", v);
             return false;
         }
+        if (!InRange(field, range, d)) return false;
         out = static_cast<float>(d);
         return true;
     }

@@ -186,7 +186,6 @@ private:
             if (w.ID < 1 || w.ID > ConfigUsage::worldCount)
                 AddAt(*worlds, i, "ID", fmt::format("the game builds worlds 1 to {}", ConfigUsage::worldCount));
             if (w.Prefab.empty()) AddAt(*worlds, i, "Prefab", "must name the world's template");
-            if (!(w.UnlockTime >= 0)) AddAt(*worlds, i, "UnlockTime", "a waiting time cannot be negative");
         }
         for (int id = 1; id <= ConfigUsage::worldCount; ++id)
             if (!worlds->tableDict.contains(id))
@@ -222,8 +221,6 @@ private:
             else if (!seen.insert({a.FarmID, a.AnimalType}).second)
                 AddAt(*animals, i, "AnimalType",
                       fmt::format("farm {} already has a {}; the farm ignores this one", a.FarmID, EnumName(a.AnimalType)));
-            if (a.MaxLv < 1) AddAt(*animals, i, "MaxLv", "must be at least 1");
-            if (!(a.GrindRate >= 0)) AddAt(*animals, i, "GrindRate", "a cost factor cannot be negative");
             SpriteName(*animals, i, "IconStr", a.IconStr);
             TextKey(*animals, i, "Desc", a.Desc);
         }
@@ -246,10 +243,6 @@ private:
                     AddAt(*buildings, i, field,
                           fmt::format("skill {} has no record in CEOSkillConfig", EnumName(b.SkillTypeList[k])));
             }
-            if (b.Probability < 0) AddAt(*buildings, i, "Probability", "a weight cannot be negative");
-            if (!(b.Cost >= 0)) AddAt(*buildings, i, "Cost", "a price cannot be negative");
-            if (b.BuildingID < 0 || b.BuildingID > 98)
-                AddAt(*buildings, i, "BuildingID", "its icon is numbered with two digits: 0 to 98");
             SpriteName(*buildings, i, "Icon", b.Icon);
             SpriteName(*buildings, i, "BuildingID", fmt::format("iconBuiliding{:02}", b.BuildingID + 1));
             TextKey(*buildings, i, "Desc", b.Desc);
@@ -289,7 +282,6 @@ private:
         for (std::size_t i = 0; i < research->tableList.size(); ++i) {
             const auto& r = research->tableList[i];
             ResearchNames(*research, i, r.ResearchType);
-            if (r.MaxLevel < 1) AddAt(*research, i, "MaxLevel", "must be at least 1");
             Currency(*research, i, "PrizeCost", r.PrizeCost);
         }
     }
@@ -300,7 +292,6 @@ private:
         for (std::size_t i = 0; i < upgrades->tableList.size(); ++i) {
             const auto& u = upgrades->tableList[i];
             ResearchNames(*upgrades, i, u.ResearchType);
-            if (u.MaxLevel < 1) AddAt(*upgrades, i, "MaxLevel", "must be at least 1");
             if (u.RateList.size() < static_cast<std::size_t>(ConfigUsage::worldCount))
                 AddAt(*upgrades, i, "RateList",
                       fmt::format("needs one rate per world ({}), has {}", ConfigUsage::worldCount, u.RateList.size()));
@@ -341,7 +332,6 @@ private:
         for (std::size_t i = 0; i < achievements->tableList.size(); ++i) {
             const auto& a = achievements->tableList[i];
             if (a.type == AchievementType::None) AddAt(*achievements, i, "type", "None is never counted");
-            if (a.ProductValue < 1) AddAt(*achievements, i, "ProductValue", "a target must be at least 1");
         }
     }
 
@@ -352,7 +342,6 @@ private:
             const auto& s = spin->tableList[i];
             if (s.RewardEnum != PrizeType::Earnings && s.RewardEnum != PrizeType::Diamond)
                 AddAt(*spin, i, "RewardEnum", "the wheel pays only Earnings or Diamond; this sector would pay nothing");
-            if (s.RewardValue < 1) AddAt(*spin, i, "RewardValue", "a sector must pay something");
         }
         const int n = static_cast<int>(spin->tableList.size());
         for (int id = 1; id <= n; ++id)
@@ -371,7 +360,6 @@ private:
             SpriteName(*store, i, "Img", s.Img);
             if (s.PrizeType != PrizeType::Diamond && s.PrizeType != PrizeType::RMB)
                 AddAt(*store, i, "PrizeType", "offers are priced in Diamond or RMB");
-            if (!(s.Prize >= 0)) AddAt(*store, i, "Prize", "a price cannot be negative");
             if (s.PrizeType == PrizeType::RMB) {
                 if (s.Arg.empty()) AddAt(*store, i, "Arg", "a real-money offer needs its product id");
                 else if (auto [it, fresh] = productIds.try_emplace(s.Arg, i); !fresh)
@@ -431,9 +419,20 @@ private:
 
     void CheckUsedNames() {
         if (const auto* texts = Get<LanguageConfig>())
-            for (const auto& [name, usedBy] : ConfigUsage::TextKeys())
-                if (!texts->Find(name))
+            for (const auto& [name, usedBy] : ConfigUsage::TextKeys()) {
+                if (!texts->Find(name)) {
                     Add(FileOf<LanguageConfig>(), {}, "key", fmt::format("text key \"{}\" is missing ({})", name, usedBy));
+                    continue;
+                }
+                // Every zh text is checked above; the en text of a key the code shows must be there too.
+                // The record checked is the one lookups find, the first of the key.
+                for (std::size_t i = 0; i < texts->tableList.size(); ++i) {
+                    if (texts->tableList[i].key != name) continue;
+                    if (texts->tableList[i].en.empty())
+                        AddAt(*texts, i, "en", fmt::format("the game shows this text ({}): it cannot be empty", usedBy));
+                    break;
+                }
+            }
         if (const auto* sprites = Get<SpriteConfig>())
             for (const auto& [name, usedBy] : ConfigUsage::SpriteNames())
                 if (!sprites->Find(name))

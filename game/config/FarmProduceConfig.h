@@ -25,9 +25,9 @@ public:
     void Read(const RecordReader& r) {
         r.Int("Index", Index);
         r.Int("FarmID", FarmID);
-        r.Float("GrindRate", GrindRate);
+        r.Float("GrindRate", GrindRate, Range::AtLeast(0));
         r.Enum("AnimalType", AnimalType);
-        r.Int("MaxLv", MaxLv);
+        r.Int("MaxLv", MaxLv, Range::AtLeast(1));
         r.String("IconStr", IconStr);
         r.String("Desc", Desc);
     }

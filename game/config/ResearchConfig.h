@@ -25,10 +25,10 @@ public:
     std::string KeyText() const { return EnumName(ResearchType); }
     void Read(const RecordReader& r) {
         r.Enum("ResearchType", ResearchType);
-        r.Int("MaxLevel", MaxLevel);
-        r.Float("Rate", Rate);
+        r.Int("MaxLevel", MaxLevel, Range::AtLeast(1));
+        r.Float("Rate", Rate, Range::AtLeast(0));
         r.Float("Profit", Profit);
-        r.Double("InitCost", InitCost);
+        r.Double("InitCost", InitCost, Range::AtLeast(0));
         r.Enum("PrizeCost", PrizeCost);
     }
 };

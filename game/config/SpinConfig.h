@@ -21,8 +21,8 @@ public:
     void Read(const RecordReader& r) {
         r.Int("ID", ID);
         r.Enum("RewardEnum", RewardEnum);
-        r.Int("RewardValue", RewardValue);
-        r.Float("Angle", Angle);
+        r.Int("RewardValue", RewardValue, Range::AtLeast(1));
+        r.Float("Angle", Angle, Range::Between(0, 360));
     }
 };
 

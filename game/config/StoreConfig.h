@@ -27,9 +27,9 @@ public:
     int GetKey() const override { return ID; }
     void Read(const RecordReader& r) {
         r.Int("ID", ID);
-        r.Double("Prize", Prize);
+        r.Double("Prize", Prize, Range::AtLeast(0));
         r.Enum("PrizeType", PrizeType);
-        r.Int("Value", Value);
+        r.Int("Value", Value, Range::AtLeast(0));
         r.String("Img", Img);
         r.Enum("StoreType", StoreType);
         r.String("Content", Content);

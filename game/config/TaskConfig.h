@@ -26,8 +26,8 @@ public:
     int GetKey() const override { return static_cast<int>(TaskType); }
     std::string KeyText() const { return EnumName(TaskType); }
     void Read(const RecordReader& r) {
-        r.Float("ProductValue", ProductValue);
-        r.Float("RewardValue", RewardValue);
+        r.Float("ProductValue", ProductValue, Range::Above(0));
+        r.Float("RewardValue", RewardValue, Range::Above(0));
         r.Enum("RewardType", RewardType);
         r.Enum("TaskChainType", TaskChainType);
         r.Enum("TaskType", TaskType);

@@ -26,10 +26,10 @@ public:
     std::string KeyText() const { return EnumName(ResearchType); }
     void Read(const RecordReader& r) {
         r.Enum("ResearchType", ResearchType);
-        r.Int("MaxLevel", MaxLevel);
-        r.FloatList("RateList", RateList);
-        r.Float("Profit", Profit);
-        r.Double("InitCost", InitCost);
+        r.Int("MaxLevel", MaxLevel, Range::AtLeast(1));
+        r.FloatList("RateList", RateList, Range::Above(0));
+        r.Float("Profit", Profit, Range::Fraction());  // the cost is scaled by 1 - Profit
+        r.Double("InitCost", InitCost, Range::AtLeast(0));
         r.Enum("PrizeCost", PrizeCost);
     }
 };

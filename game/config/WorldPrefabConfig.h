@@ -20,7 +20,7 @@ public:
     void Read(const RecordReader& r) {
         r.Int("ID", ID);
         r.String("Prefab", Prefab);
-        r.Float("UnlockTime", UnlockTime);
+        r.Float("UnlockTime", UnlockTime, Range::AtLeast(0));
     }
 };
 

@@ -128,6 +128,70 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         {"unknown language in the settings",
          [](const fs::path& d) { WriteFile(d / "I18NConfig.json", "{\"language\": \"Klingon\"}"); },
          "I18NConfig.json", "language: unknown value"},
+        {"empty window template", [](const fs::path& d) { WriteFile(d / "UI/UIStore.json", "{}"); },
+         "UI/UIStore.json", "root"},
+        {"window template without its class's component",
+         [](const fs::path& d) { Replace(d / "UI/UIOffline2.json", R"("type": "UIOffline2")", R"("type": "UIOffline")"); },
+         "UI/UIOffline2.json", "the root must carry the window's component UIOffline2"},
+        {"window template of a class missing",
+         [](const fs::path& d) { fs::remove(d / "UI/UISupport.json"); },
+         "UI/UISupport.json", "the window UISupport is built from this template and it is missing"},
+        {"negative price",
+         [](const fs::path& d) { Replace(d / "Config/CEOConfig.json", R"("Cost": 10,)", R"("Cost": -5,)"); },
+         "Config/CEOConfig.json", "Index=100: Cost: must be at least 0, found -5"},
+        {"rate of 0 in a divisor list",
+         [](const fs::path& d) {
+             Replace(d / "Config/UpgradeConfig.json", R"("RateList": [1, 1, 1])", R"("RateList": [1, 0, 1])");
+         },
+         "Config/UpgradeConfig.json", "RateList[1]: must be above 0, found 0"},
+        {"negative waiting time",
+         [](const fs::path& d) {
+             Replace(d / "Config/WorldPrefabConfig.json", R"("UnlockTime": 900)", R"("UnlockTime": -1)");
+         },
+         "Config/WorldPrefabConfig.json", "ID=2: UnlockTime: must be at least 0, found -1"},
+        {"share above 1",
+         [](const fs::path& d) {
+             Replace(d / "Config/UpgradeConfig.json", R"("Profit": 0.05)", R"("Profit": 1.5)");
+         },
+         "Config/UpgradeConfig.json", "Profit: must be between 0 and 1, found 1.5"},
+        {"empty English text of a key the game shows",
+         [](const fs::path& d) {
+             Replace(d / "Config/LanguageConfig.json", R"("en": "Not enough gold")", R"("en": "")");
+         },
+         "Config/LanguageConfig.json", "key=GoldNoEnough: en: the game shows this text (purse shortage message)"},
+        {"empty Chinese text",
+         [](const fs::path& d) { Replace(d / "Config/LanguageConfig.json", R"("zh": "金币不足")", R"("zh": "")"); },
+         "Config/LanguageConfig.json", "key=GoldNoEnough: zh: the game shows the zh text"},
+        {"empty Chinese text of a sheet key a template shows",
+         [](const fs::path& d) { Replace(d / "Sheets/Language.json", R"("CN": "全部领取")", R"("CN": "")"); },
+         "Sheets/Language.json", "CN: text key \"^ClaimAll\" is shown by UI/"},
+        {"empty English text of a sheet key a template shows",
+         [](const fs::path& d) { Replace(d / "Sheets/Language.json", R"("EN": "Claim All")", R"("EN": "")"); },
+         "Sheets/Language.json", "EN: text key \"^ClaimAll\" is shown by UI/"},
+        {"button the window presses not listed",
+         [](const fs::path& d) {
+             Replace(d / "UI/UIUnlock.json", "\"panel/btnOK\",\n          \"panel/btnAd\"", "\"panel/btnOK\"");
+         },
+         "UI/UIUnlock.json", "addBtnListenerList: UIUnlock presses the button \"btnAd\""},
+        {"world template claiming a later world",
+         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 3)"); },
+         "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 3"},
+        {"world template claiming an earlier world",
+         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 1)"); },
+         "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 1"},
+        {"item row naming a template that is no item",
+         [](const fs::path& d) {
+             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")", R"("Prefab": "Prefabs/Finger")");
+         },
+         "Config/ItemPrefabConfig.json", "Prefabs/Finger is not an item"},
+        {"item row naming a missing template",
+         [](const fs::path& d) {
+             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")", R"("Prefab": "Items/Item_Gone")");
+         },
+         "Config/ItemPrefabConfig.json", "template Items/Item_Gone is missing"},
+        {"wheel with a sector less than the spin table",
+         [](const fs::path& d) { Replace(d / "UI/UISpin.json", R"("name": "Sector_7")", R"("name": "Rim")"); },
+         "Config/SpinConfig.json", "8 rows, but the wheel UI/UISpin.json has 7 sectors"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

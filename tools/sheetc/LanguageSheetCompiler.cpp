@@ -57,6 +57,7 @@ LanguageSheetCompiler::Result LanguageSheetCompiler::Compile(std::string_view js
                                            "); the later record wins"});
 
         result.keys.push_back(key);
+        result.rows.push_back({place, record.get("CN", "").asString(), record.get("EN", "").asString()});
         sheets::Language* item = sheet.add_items();
         item->set_lang(key);
         item->set_cn(record.get("CN", "").asString());

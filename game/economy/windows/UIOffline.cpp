@@ -37,7 +37,20 @@ void UIOffline::OnShow(const UIArgs& args) {
     if (lb_money) lb_money->SetText(model.MoneyText());
 }
 
-void UIOffline::OnClick(const std::string& name) { model.OnClick(name); }
+const WindowButtons<UIOffline>& UIOffline::Buttons() {
+    static const WindowButtons<UIOffline> buttons = {{"btnClose", &UIOffline::PressClose},
+                                                     {"btnAD", &UIOffline::PressAd},
+                                                     {"btnDiamond", &UIOffline::PressDiamond}};
+    return buttons;
+}
+
+void UIOffline::OnClick(const std::string& name) {
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIOffline::PressClose() { model.TakeReward(); }
+void UIOffline::PressAd() { model.TakeRewardByVideo(); }
+void UIOffline::PressDiamond() { model.TakeRewardByDiamond(); }
 
 void UIOffline::PlayGoldFlight() {
     UI* ui = UI::Existing();

@@ -4,6 +4,7 @@
 
 #include "game/economy/OfflineRewardModel.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class ComponentRegistry;
@@ -34,9 +35,14 @@ public:
 
     void Awake() override;
     void OnShow(const UIArgs& args) override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIOffline>& Buttons();
     void OnClick(const std::string& name) override;
 
 private:
+    void PressClose();
+    void PressAd();
+    void PressDiamond();
     void PlayGoldFlight();
 };
 

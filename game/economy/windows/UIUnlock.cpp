@@ -84,25 +84,30 @@ void UIUnlock::OnUpdate() {
     }
 }
 
+const WindowButtons<UIUnlock>& UIUnlock::Buttons() {
+    static const WindowButtons<UIUnlock> buttons = {{"btnOK", &UIUnlock::PressOK}, {"btnAd", &UIUnlock::PressAd}};
+    return buttons;
+}
+
 void UIUnlock::OnClick(const std::string& name) {
-    if (name == "btnOK") {
-        if (factoryInfo && factoryInfo->UnlockFactory(false)) CloseForm();
-        return;
-    }
-    if (name == "btnAd") {
-        if (!factoryInfo) return;
-        engine::Weak<UIUnlock> self(this);
-        FactoryInfo* factory = factoryInfo;
-        AdManager::Instance()->ShowRewardAd(
-            AdWatchType::UnLockWorkShop,
-            [self, factory] {
-                if (!factory->UnlockFactory(true)) return;
-                if (UIUnlock* me = self.Get(); me && me->factoryInfo == factory) me->CloseForm();
-            },
-            true, false);
-        return;
-    }
-    BaseUI::OnClick(name);
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIUnlock::PressOK() {
+    if (factoryInfo && factoryInfo->UnlockFactory(false)) CloseForm();
+}
+
+void UIUnlock::PressAd() {
+    if (!factoryInfo) return;
+    engine::Weak<UIUnlock> self(this);
+    FactoryInfo* factory = factoryInfo;
+    AdManager::Instance()->ShowRewardAd(
+        AdWatchType::UnLockWorkShop,
+        [self, factory] {
+            if (!factory->UnlockFactory(true)) return;
+            if (UIUnlock* me = self.Get(); me && me->factoryInfo == factory) me->CloseForm();
+        },
+        true, false);
 }
 
 void UIUnlock::OnClose() {

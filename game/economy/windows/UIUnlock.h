@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "game/economy/GuideType.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Button;
@@ -38,6 +39,8 @@ public:
     void ShowWaitUnlockInfo();
     void ShowUnlockInfo();
     void OnUpdate() override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIUnlock>& Buttons();
     void OnClick(const std::string& name) override;
     void OnClose() override;
 
@@ -47,6 +50,8 @@ public:
     bool CanShowGuide(GuideType guideType) const;
 
 private:
+    void PressOK();
+    void PressAd();
     // Whether the window shows a factory; a refused show of a closed window closes it again.
     bool showing_ = false;
 };

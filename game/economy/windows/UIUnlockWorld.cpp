@@ -64,25 +64,31 @@ void UIUnlockWorld::OnUpdate() {
     }
 }
 
+const WindowButtons<UIUnlockWorld>& UIUnlockWorld::Buttons() {
+    static const WindowButtons<UIUnlockWorld> buttons = {{"btnOK", &UIUnlockWorld::PressOK},
+                                                         {"btnAd", &UIUnlockWorld::PressAd}};
+    return buttons;
+}
+
 void UIUnlockWorld::OnClick(const std::string& name) {
-    if (name == "btnOK") {
-        if (worldInfo && worldInfo->UnlockWorld(false)) CloseForm();
-        return;
-    }
-    if (name == "btnAd") {
-        if (!worldInfo) return;
-        engine::Weak<UIUnlockWorld> self(this);
-        WorldInfo* world = worldInfo;
-        AdManager::Instance()->ShowRewardAd(
-            AdWatchType::UnLockFactoryShop,
-            [self, world] {
-                if (!world->UnlockWorld(true)) return;
-                if (UIUnlockWorld* me = self.Get(); me && me->worldInfo == world) me->CloseForm();
-            },
-            true, false);
-        return;
-    }
-    BaseUI::OnClick(name);
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIUnlockWorld::PressOK() {
+    if (worldInfo && worldInfo->UnlockWorld(false)) CloseForm();
+}
+
+void UIUnlockWorld::PressAd() {
+    if (!worldInfo) return;
+    engine::Weak<UIUnlockWorld> self(this);
+    WorldInfo* world = worldInfo;
+    AdManager::Instance()->ShowRewardAd(
+        AdWatchType::UnLockFactoryShop,
+        [self, world] {
+            if (!world->UnlockWorld(true)) return;
+            if (UIUnlockWorld* me = self.Get(); me && me->worldInfo == world) me->CloseForm();
+        },
+        true, false);
 }
 
 void UIUnlockWorld::OnClose() {

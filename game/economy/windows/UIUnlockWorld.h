@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Button;
@@ -32,11 +33,15 @@ public:
     void ShowWaitUnlockInfo();
     void ShowUnlockInfo();
     void OnUpdate() override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIUnlockWorld>& Buttons();
     void OnClick(const std::string& name) override;
     /// Gives the world camera back to the player, then tells the scene the window is gone.
     void OnClose() override;
 
 private:
+    void PressOK();
+    void PressAd();
     bool showing_ = false;
 };
 

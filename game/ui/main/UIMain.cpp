@@ -85,31 +85,48 @@ void UIMain::OnShow(const UIArgs&) {
     RefreshFarmButton();
 }
 
-void UIMain::OnClick(const std::string& name) {
-    // The guide steps these buttons complete belong to the tutorial, not built yet.
-    if (name == "btnAchievement") return WindowNotBuilt("UIAchievement");
-    if (name == "btnTask") return WindowNotBuilt("UITask");
-    if (name == "btnShop") return WindowNotBuilt("UIStore");
-    if (name == "btnSpin") return WindowNotBuilt("UISpin");
-    if (name == "btnUpgrade") {
-        UI::Instance()->ShowForm<UIUpgrade>();
-        return;
-    }
-    if (name == "btnPre" || name == "btnPortal") {
-        LookAtWorld(LookedWorldIndex() + (name == "btnPre" ? -1 : 1));
-        RefreshWorldButtons();
-        RefreshAchievementTip();
-        return;
-    }
-    if (name == "newFloor") return FocusFirstLockedFactory();
-    if (name == "btnSetting") {
-        UI::Instance()->ShowForm<UISetting>();
-        return;
-    }
-    if (name == "btnfarm") return ChangeBattleType(BattleType::Farm);
-    if (name == "btnfactory") return ChangeBattleType(BattleType::Factory);
-    BaseUI::OnClick(name);
+const WindowButtons<UIMain>& UIMain::Buttons() {
+    static const WindowButtons<UIMain> buttons = {
+        {"btnAchievement", &UIMain::PressAchievement},
+        {"btnTask", &UIMain::PressTask},
+        {"btnShop", &UIMain::PressShop},
+        {"btnSpin", &UIMain::PressSpin},
+        {"btnUpgrade", &UIMain::PressUpgrade},
+        {"btnPre", &UIMain::PressPre},
+        {"btnPortal", &UIMain::PressPortal},
+        {"newFloor", &UIMain::PressNewFloor},
+        {"btnSetting", &UIMain::PressSetting},
+        {"btnfarm", &UIMain::PressFarm},
+    };
+    return buttons;
 }
+
+void UIMain::OnClick(const std::string& name) {
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+// The guide steps these buttons complete belong to the tutorial, not built yet.
+void UIMain::PressAchievement() { WindowNotBuilt("UIAchievement"); }
+void UIMain::PressTask() { WindowNotBuilt("UITask"); }
+void UIMain::PressShop() { WindowNotBuilt("UIStore"); }
+void UIMain::PressSpin() { WindowNotBuilt("UISpin"); }
+void UIMain::PressUpgrade() { UI::Instance()->ShowForm<UIUpgrade>(); }
+
+void UIMain::PressPre() {
+    LookAtWorld(LookedWorldIndex() - 1);
+    RefreshWorldButtons();
+    RefreshAchievementTip();
+}
+
+void UIMain::PressPortal() {
+    LookAtWorld(LookedWorldIndex() + 1);
+    RefreshWorldButtons();
+    RefreshAchievementTip();
+}
+
+void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
+void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
+void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 

@@ -8,6 +8,7 @@
 #include "game/economy/BattleType.h"
 #include "game/economy/GuideType.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Node;
@@ -53,6 +54,8 @@ public:
     void Awake() override;
     void Update() override;
     void OnShow(const UIArgs& args) override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIMain>& Buttons();
     void OnClick(const std::string& name) override;
 
     void RefreshTaskTip();
@@ -84,6 +87,16 @@ public:
     static ArrowPlace PlaceArrow(float x, float width);
 
 private:
+    void PressAchievement();
+    void PressTask();
+    void PressShop();
+    void PressSpin();
+    void PressUpgrade();
+    void PressPre();
+    void PressPortal();
+    void PressNewFloor();
+    void PressSetting();
+    void PressFarm();
     CameraMoveComponent* LookCamera() const;
     WorldInfo* LookedWorld() const;
     void ChangeBattleType(BattleType battleType);

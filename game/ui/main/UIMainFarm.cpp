@@ -19,17 +19,19 @@ void UIMainFarm::Awake() {
 
 void UIMainFarm::OnShow(const UIArgs&) { RefreshTip(); }
 
-void UIMainFarm::OnClick(const std::string& name) {
-    if (name == "btnfactory") {
-        UIChangeScene::PlayBattleType(BattleType::Factory);
-        return;
-    }
-    if (name == "btnFarmer") {
-        UI::Instance()->ShowForm<UIFarmerUpgrade>();
-        return;
-    }
-    BaseUI::OnClick(name);
+const WindowButtons<UIMainFarm>& UIMainFarm::Buttons() {
+    static const WindowButtons<UIMainFarm> buttons = {{"btnfactory", &UIMainFarm::PressFactory},
+                                                      {"btnFarmer", &UIMainFarm::PressFarmer}};
+    return buttons;
 }
+
+void UIMainFarm::OnClick(const std::string& name) {
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIMainFarm::PressFactory() { UIChangeScene::PlayBattleType(BattleType::Factory); }
+
+void UIMainFarm::PressFarmer() { UI::Instance()->ShowForm<UIFarmerUpgrade>(); }
 
 void UIMainFarm::RefreshTip() {
     const FarmInfo* farm = FarmMgr::Instance().GetFramInfo(kFarmID);

@@ -31,9 +31,15 @@ void UIPlayer::OnUpdate() {
     if (productValue) productValue->SetText(ProductValueText(WorldManager::Instance().ProduceSpeedSec()));
 }
 
-void UIPlayer::OnClick(const std::string& name) {
-    if (name == "BtnAdd") WarnLog("UIStore is not built yet");
+const WindowButtons<UIPlayer>& UIPlayer::Buttons() {
+    static const WindowButtons<UIPlayer> buttons = {{"BtnAdd", &UIPlayer::PressAdd}};
+    return buttons;
 }
+
+// Other names are ignored, as the bar always did.
+void UIPlayer::OnClick(const std::string& name) { Buttons().Press(*this, name); }
+
+void UIPlayer::PressAdd() { WarnLog("UIStore is not built yet"); }
 
 engine::Vector2 UIPlayer::GoldEffectScreenPoint() const { return ScreenPointOf(nd_gold); }
 engine::Vector2 UIPlayer::DiamondEffectScreenPoint() const { return ScreenPointOf(nd_diamond); }

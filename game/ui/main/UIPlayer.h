@@ -5,6 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "game/economy/BattleType.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 #include "game/ui/IEffectInterface.h"
 
 namespace engine {
@@ -31,6 +32,8 @@ public:
     void OnDestroy() override;
     void OnShow(const UIArgs& args) override;
     void OnUpdate() override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIPlayer>& Buttons();
     void OnClick(const std::string& name) override;
 
     engine::Vector2 GoldEffectScreenPoint() const override;
@@ -42,6 +45,7 @@ public:
     static std::string ProductValueText(double perSecond);
 
 private:
+    void PressAdd();
     engine::Vector2 ScreenPointOf(const engine::Node* target) const;
 };
 

@@ -12,13 +12,18 @@ void UISetting::Awake() {
 
 void UISetting::OnShow(const UIArgs&) { RefreshSound(); }
 
+const WindowButtons<UISetting>& UISetting::Buttons() {
+    static const WindowButtons<UISetting> buttons = {{"btnSound", &UISetting::PressSound}};
+    return buttons;
+}
+
 void UISetting::OnClick(const std::string& name) {
-    if (name == "btnSound") {
-        UISettingsModel& settings = UISettingsModel::Instance();
-        settings.SetSound(!settings.Sound());
-        return;
-    }
-    BaseUI::OnClick(name);
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UISetting::PressSound() {
+    UISettingsModel& settings = UISettingsModel::Instance();
+    settings.SetSound(!settings.Sound());
 }
 
 void UISetting::RefreshSound() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Node;
@@ -20,9 +21,12 @@ public:
 
     void Awake() override;
     void OnShow(const UIArgs& args) override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UISetting>& Buttons();
     void OnClick(const std::string& name) override;
 
 private:
+    void PressSound();
     void RefreshSound();
 };
 

@@ -11,17 +11,20 @@ UISupport::RatingPrompt& Prompt() {
 
 void UISupport::SetRatingPrompt(RatingPrompt prompt) { Prompt() = std::move(prompt); }
 
-void UISupport::OnClick(const std::string& name) {
-    if (name == "btnYes") {
-        if (Prompt()) Prompt()();
-        CloseForm();
-        return;
-    }
-    if (name == "btnNo") {
-        CloseForm();
-        return;
-    }
-    BaseUI::OnClick(name);
+const WindowButtons<UISupport>& UISupport::Buttons() {
+    static const WindowButtons<UISupport> buttons = {{"btnYes", &UISupport::PressYes}, {"btnNo", &UISupport::PressNo}};
+    return buttons;
 }
+
+void UISupport::OnClick(const std::string& name) {
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UISupport::PressYes() {
+    if (Prompt()) Prompt()();
+    CloseForm();
+}
+
+void UISupport::PressNo() { CloseForm(); }
 
 }  // namespace game

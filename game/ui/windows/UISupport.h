@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace game {
 
@@ -17,7 +18,13 @@ public:
     using RatingPrompt = std::function<void()>;
     static void SetRatingPrompt(RatingPrompt prompt);
 
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UISupport>& Buttons();
     void OnClick(const std::string& name) override;
+
+private:
+    void PressYes();
+    void PressNo();
 };
 
 }  // namespace game

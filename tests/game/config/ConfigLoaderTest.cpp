@@ -101,6 +101,21 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"beyond single precision",
                    R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1e40, "InitCost": 10, "PrizeCost": "Gold"})",
                    "records[1] ResearchType=ProductPrize", "Profit", "within single precision"},
+        RecordCase{"rate of 0 in a list of divisors",
+                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 0, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+                   "records[1] ResearchType=ProductPrize", "RateList[1]", "must be above 0, found 0"},
+        RecordCase{"share above 1",
+                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1.01, "InitCost": 10, "PrizeCost": "Gold"})",
+                   "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found 1.01"},
+        RecordCase{"share below 0",
+                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": -0.01, "InitCost": 10, "PrizeCost": "Gold"})",
+                   "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found -0.01"},
+        RecordCase{"negative cost",
+                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": -0.5, "PrizeCost": "Gold"})",
+                   "records[1] ResearchType=ProductPrize", "InitCost", "must be at least 0, found -0.5"},
+        RecordCase{"no level",
+                   R"({"ResearchType": "ProductPrize", "MaxLevel": 0, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+                   "records[1] ResearchType=ProductPrize", "MaxLevel", "must be at least 1, found 0"},
         RecordCase{"record that is not an object", R"([1, 2])", "records[1]", "", "a record must be an object"}),
     [](const ::testing::TestParamInfo<RecordCase>& info) {
         std::string name = info.param.what;
@@ -164,6 +179,43 @@ TEST_F(ConfigLoaderTest, ReportsEveryProblemOfAFileNotOnlyTheFirst) {
               "Config/SpinConfig.json: records[0] ID=1: RewardValue: expected a whole number, found the string \"5\"");
     EXPECT_EQ(result.problems[1].ToString(), "Config/SpinConfig.json: records[1] ID=2: RewardValue: missing required field");
     EXPECT_EQ(result.problems[2].ToString(), "Config/SpinConfig.json: records[1] ID=2: Extra: unknown field");
+}
+
+// The bounds of a range are values it takes: a share of exactly 0 or 1, a cost of 0,
+// one level, the smallest rate above 0.
+TEST_F(ConfigLoaderTest, TheBoundsOfARangeAreTaken) {
+    ConfigLoadResult result = ConfigLoader::LoadText(R"({"type": "UpgradeConfig", "records": [
+        {"ResearchType": "AnimationSpeed", "MaxLevel": 1, "RateList": [1e-30, 1, 1], "Profit": 0, "InitCost": 0, "PrizeCost": "Gold"},
+        {"ResearchType": "ProductPrize", "MaxLevel": 1, "RateList": [1, 1, 1], "Profit": 1, "InitCost": 0, "PrizeCost": "Gold"}]})",
+                                                     "Config/UpgradeConfig.json");
+    for (const auto& p : result.problems) ADD_FAILURE() << p.ToString();
+    const auto* upgrades = dynamic_cast<const UpgradeConfig*>(result.asset.get());
+    ASSERT_NE(upgrades, nullptr);
+    EXPECT_FLOAT_EQ(upgrades->tableList[1].Profit, 1.0f);
+}
+
+TEST(RangeTest, SaysWhyAValueIsRefused) {
+    struct Case {
+        Range range;
+        double value;
+        const char* refusal;  // empty when taken
+    };
+    const Case cases[] = {
+        {Range::AtLeast(0), 0, ""},
+        {Range::AtLeast(0), -1e-9, "must be at least 0, found -1e-09"},
+        {Range::Above(0), 0, "must be above 0, found 0"},
+        {Range::Above(0), 1e-9, ""},
+        {Range::Fraction(), 1, ""},
+        {Range::Fraction(), 0, ""},
+        {Range::Fraction(), 1.5, "must be between 0 and 1, found 1.5"},
+        {Range::Between(1, 5), 0.5, "must be between 1 and 5, found 0.5"},
+        {Range{}, -1e300, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::optional<std::string> refusal = c.range.Refuses(c.value);
+        EXPECT_EQ(refusal.value_or(""), c.refusal);
+    }
 }
 
 TEST_F(ConfigLoaderTest, AnOptionalFieldMayBeLeftOut) {

@@ -6,6 +6,7 @@
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/ui/main/UIMainFarm.h"
 #include "game/ui/windows/UISetting.h"
 
 namespace game::test {
@@ -203,7 +204,11 @@ TEST_F(UIMainTest, TheFarmAndFactoryButtonsSwitchTheSceneType) {
     UIMain& main = ShowMain();
     main.OnClick("btnfarm");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Farm);
-    main.OnClick("btnfactory");
+    // The way back is the farm bar's button (the currency bar that brings it is not shown here).
+    ui().ShowForm<UIMainFarm>();
+    UIMainFarm* farm = ui().GetShowForm<UIMainFarm>();
+    ASSERT_NE(farm, nullptr);
+    farm->OnClick("btnfactory");
     EXPECT_EQ(worlds().CurrentBattleType, BattleType::Factory);
 }
 

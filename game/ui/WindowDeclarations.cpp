@@ -1,0 +1,43 @@
+#include "game/ui/WindowDeclarations.h"
+
+#include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UIUnlock.h"
+#include "game/economy/windows/UIUnlockShow.h"
+#include "game/economy/windows/UIUnlockWorld.h"
+#include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/ui/effect/UIEffect.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIMainFarm.h"
+#include "game/ui/main/UIPlayer.h"
+#include "game/ui/windows/UILoading.h"
+#include "game/ui/windows/UILock.h"
+#include "game/ui/windows/UIMessage.h"
+#include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UISupport.h"
+
+namespace game {
+
+// UIFPS is left out on purpose: the manager adds it to its template and it finds its parts by name.
+std::vector<WindowDeclaration> WindowDeclarations() {
+    return {
+        DeclareWindow<UILoading>(),
+        DeclareWindow<UIMessage>(),
+        DeclareWindow<UIEffect>(),
+        DeclareWindow<UISetting>(),
+        DeclareWindow<UISupport>(),
+        DeclareWindow<UINew>(),
+        DeclareWindow<UILock>(),
+        DeclareWindow<UIPlayer>(),
+        DeclareWindow<UIMain>(),
+        DeclareWindow<UIMainFarm>(),
+        DeclareWindow<UIOffline>(),
+        DeclareWindow<UIOffline2>(),
+        DeclareWindow<UIUnlock>(),
+        DeclareWindow<UIUnlockWorld>(),
+        DeclareWindow<UIUnlockShow>(),
+        DeclareWindow<Win_BlockUnlockedWindow>(),
+    };
+}
+
+}  // namespace game
