@@ -44,12 +44,13 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
 void GameApp::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
-    // With no usable folder the store lives in memory; Open has logged why.
-    auto store = engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
+    // With no usable folder the store lives in memory; Choose has logged why.
+    auto store = saveDir_.empty() ? engine::KeyValueStore::OpenInMemory()
+                                  : engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
     if (!saveDir_.empty()) {
         const engine::StoreOpenReport& report = store->openReport();
         const std::string file = store->path().string();
-        const std::string elsewhere = "; or choose another folder with --save-dir";
+        const std::string elsewhere = ", or choose another folder with --save-dir";
         saveProblem_ = {};
         switch (report.status) {
             case engine::StoreOpenStatus::Opened:
