@@ -101,6 +101,10 @@ TEST_P(SaveFolderProtectedTest, AHealthySaveThatMayNotBeWrittenIsKeptAndTheRunRe
     {
         storage_test::WriteProtection protection(GetParam().folder ? saveDir : saveDir / "save.db");
         if (!protection.active()) GTEST_SKIP() << "neither permissions nor attributes bind this user here";
+        {
+            GameApp refused(options);
+            EXPECT_TRUE(refused.saveProblem().fatal) << "the window must not play on it either";
+        }
         EXPECT_EQ(Headless(), 2);
         EXPECT_TRUE(Has(out.str(), (saveDir / "save.db").string())) << out.str();
         EXPECT_TRUE(Has(out.str(), GetParam().saysWhy)) << out.str();

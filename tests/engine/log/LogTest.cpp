@@ -227,13 +227,15 @@ TEST_F(LogTest, FileSinkCountsWhatTheLogAlreadyHoldsAndGivesAnOverlongLineAFileO
     {
         FileLogSink sink(path.string(), 200, 3);
         sink.Write(LogLevel::Info, HundredByteMessage(1));  // fits beside the line of the last run
+        sink.Write(LogLevel::Info, HundredByteMessage(2));  // does not
         sink.Write(LogLevel::Warning, std::string(500, 'x'));
-        sink.Write(LogLevel::Info, HundredByteMessage(2));
+        sink.Write(LogLevel::Info, HundredByteMessage(3));
     }
     using Messages = std::vector<std::string>;
-    EXPECT_EQ(MessagesIn(path), (Messages{HundredByteMessage(2)}));
+    EXPECT_EQ(MessagesIn(path), (Messages{HundredByteMessage(3)}));
     EXPECT_EQ(MessagesIn(path.string() + ".1"), (Messages{std::string(500, 'x')}));
-    EXPECT_EQ(MessagesIn(path.string() + ".2"), (Messages{HundredByteMessage(0), HundredByteMessage(1)}));
+    EXPECT_EQ(MessagesIn(path.string() + ".2"), (Messages{HundredByteMessage(2)}));
+    EXPECT_EQ(MessagesIn(path.string() + ".3"), (Messages{HundredByteMessage(0), HundredByteMessage(1)}));
 }
 
 TEST_F(LogTest, LinesFromSeveralThreadsAllArrive) {
