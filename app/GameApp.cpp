@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/FirstScene.h"
 #include "engine/resources/Resources.h"
@@ -14,7 +16,14 @@ namespace app {
 
 GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock) : options_(options) {
     if (!options.resourcesDir.empty()) engine::Resources::SetRoot(options.resourcesDir);
-    saveDir_ = engine::DataDirectory::Choose(options.saveDir).string();
+    std::string folderError;
+    saveDir_ = engine::DataDirectory::Choose(options.saveDir, &folderError).string();
+    if (saveDir_.empty()) {
+        // An unusable --save-dir is the player's own choice to correct; without a default
+        // folder the window can still play, but nothing of it is kept.
+        const bool asked = !options.saveDir.empty();
+        saveProblem_ = {asked ? folderError : folderError + "; the progress of this run will not be kept", asked};
+    }
     if (!saveDir_.empty()) {
         fileLog_ = std::make_shared<engine::FileLogSink>((std::filesystem::path(saveDir_) / "tycoon.log").string());
         if (fileLog_->IsOpen())
@@ -35,8 +44,40 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
 void GameApp::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
-    // With no usable folder the store lives in memory; Open has logged why.
-    engine_->SetStore(engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_)));
+    // With no usable folder the store lives in memory; Choose has logged why.
+    auto store = saveDir_.empty() ? engine::KeyValueStore::OpenInMemory()
+                                  : engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
+    if (!saveDir_.empty()) {
+        const engine::StoreOpenReport& report = store->openReport();
+        const std::string file = store->path().string();
+        const std::string elsewhere = ", or choose another folder with --save-dir";
+        saveProblem_ = {};
+        switch (report.status) {
+            case engine::StoreOpenStatus::Opened:
+            case engine::StoreOpenStatus::MovedAside: break;
+            case engine::StoreOpenStatus::NoPermission:
+                saveProblem_ = {"cannot keep the progress in " + file + ": " + report.reason +
+                                    "; nothing was changed: make it writable" + elsewhere,
+                                true};
+                break;
+            case engine::StoreOpenStatus::Locked:
+                saveProblem_ = {"another copy of the game is using the save folder " + saveDir_ +
+                                    "; close that copy first" + elsewhere,
+                                true};
+                // That copy's log is not ours to write in.
+                if (fileLog_) engine::Log::RemoveSink(fileLog_);
+                fileLog_.reset();
+                break;
+            case engine::StoreOpenStatus::InMemory: {
+                const bool asked = !options_.saveDir.empty();
+                saveProblem_ = {"cannot keep the progress in " + file + ": " + report.reason +
+                                    (asked ? "" : "; the progress of this run will not be kept"),
+                                asked};
+                break;
+            }
+        }
+    }
+    engine_->SetStore(std::move(store));
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
 }

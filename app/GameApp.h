@@ -15,6 +15,13 @@ namespace app {
 /// drive the game through it, so they run the same start-up and the same frames.
 class GameApp {
 public:
+    /// What keeps this run from keeping its progress in the save folder.
+    struct SaveProblem {
+        std::string message;  // one line naming the folder or file and what is wrong; empty: none
+        bool fatal = false;   // the run must not start: --save-dir named the folder, or a healthy save
+                              // is there that this run may not write or that another copy is using
+    };
+
     /// With a manual clock (headless, tests) wall time moves only with the frames.
     explicit GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock = nullptr);
     ~GameApp();
@@ -44,6 +51,9 @@ public:
     engine::ManualClock* manualClock() { return manualClock_.get(); }
     const GameOptions& options() const { return options_; }
     const std::string& saveDir() const { return saveDir_; }
+    /// Set at construction and at each Restart; every runner tells the player and, when
+    /// it is fatal (always, headless), ends the run before it starts.
+    const SaveProblem& saveProblem() const { return saveProblem_; }
 
 private:
     void MakeEngine();
@@ -51,6 +61,7 @@ private:
     GameOptions options_;
     std::shared_ptr<engine::IClock> clock_;
     std::string saveDir_;
+    SaveProblem saveProblem_;
     std::shared_ptr<engine::ManualClock> manualClock_;
     std::shared_ptr<engine::FileLogSink> fileLog_;
     std::unique_ptr<engine::Engine> engine_;

@@ -50,6 +50,11 @@ int PlayScript(GameApp& game, const GameOptions& options, std::ostream& out) {
 
 int RunHeadless(const GameOptions& options, std::ostream& out) {
     GameApp game(options);
+    // A run that cannot keep what it plays has not done its job: it is refused at once.
+    if (!game.saveProblem().message.empty()) {
+        out << "tycoon: " << game.saveProblem().message << "\n";
+        return 2;
+    }
     auto& engine = game.engine();
     int watcher = 0;
     game::EventManager::Instance().RegisterEvent(

@@ -55,6 +55,15 @@ public:
         // engine's screen stays 750 x 1334 and a resize changes nothing it sees.
         game_.engine().input().queue().PushScreenSize(engine::Input::kDesignWidth,
                                                                  engine::Input::kDesignHeight);
+        // Told in the window as well as on the console: a player who started the game
+        // from a menu sees no console.
+        if (const auto& problem = game_.saveProblem(); !problem.message.empty()) {
+            out_ << "tycoon: " << problem.message << "\n";
+            out_.flush();
+            SDL_ShowSimpleMessageBox(problem.fatal ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING, "Tycoon",
+                                     problem.message.c_str(), video_.window);
+            if (problem.fatal) return 2;
+        }
         if (!game_.Start()) {
             out_ << "tycoon: the game could not start (see the log)\n";
             return 1;

@@ -60,10 +60,29 @@ void ConsoleLogSink::Write(LogLevel level, std::string_view message) {
     std::fprintf(stderr, "%c %.*s\n", LevelLetter(level), static_cast<int>(message.size()), message.data());
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {}
+FileLogSink::FileLogSink(const std::string& path, std::size_t maxBytes, int keep)
+    : path_(path), maxBytes_(maxBytes), keep_(std::max(keep, 0)), file_(std::fopen(path.c_str(), "a")) {
+    if (file_ && std::fseek(file_, 0, SEEK_END) == 0) {
+        long at = std::ftell(file_);
+        size_ = at > 0 ? static_cast<std::size_t>(at) : 0;
+    }
+}
 
 FileLogSink::~FileLogSink() {
     if (file_) std::fclose(file_);
+}
+
+void FileLogSink::Rotate() {
+    std::fclose(file_);
+    auto numbered = [this](int n) { return path_ + "." + std::to_string(n); };
+    if (keep_ > 0) {
+        std::remove(numbered(keep_).c_str());
+        for (int n = keep_ - 1; n >= 1; --n) std::rename(numbered(n).c_str(), numbered(n + 1).c_str());
+        std::rename(path_.c_str(), numbered(1).c_str());
+    }
+    // With nothing kept, or when the rename failed, "w" starts the file over.
+    file_ = std::fopen(path_.c_str(), "w");
+    size_ = 0;
 }
 
 void FileLogSink::Write(LogLevel level, std::string_view message) {
@@ -73,9 +92,17 @@ void FileLogSink::Write(LogLevel level, std::string_view message) {
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    std::fprintf(file_, "%s %c %.*s\n", stamp, LevelLetter(level), static_cast<int>(message.size()),
-                 message.data());
+    std::string line = std::string(stamp) + " " + LevelLetter(level) + " ";
+    line.append(message);
+    line += '\n';
+    // A line longer than the limit still goes whole into a file of its own.
+    if (size_ > 0 && size_ + line.size() > maxBytes_) {
+        Rotate();
+        if (!file_) return;
+    }
+    std::fwrite(line.data(), 1, line.size(), file_);
     std::fflush(file_);
+    size_ += line.size();
 }
 
 void MemoryLogSink::Write(LogLevel level, std::string_view message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -44,14 +45,28 @@ private:
 };
 
 /// Appends timestamped lines to a file, flushed per line so a crash keeps them.
+///
+/// The log is bounded: before a line would take the file past `maxBytes`, the older
+/// files move up one ("x.log" to "x.log.1", "x.log.1" to "x.log.2"... the one past
+/// `keep` is dropped) and a new "x.log" begins, so the log never holds more than
+/// (keep + 1) * maxBytes plus one line.
 class FileLogSink final : public LogSink {
 public:
-    explicit FileLogSink(const std::string& path);
+    static constexpr std::size_t kDefaultMaxBytes = 4 * 1024 * 1024;
+    static constexpr int kDefaultKeep = 3;
+
+    explicit FileLogSink(const std::string& path, std::size_t maxBytes = kDefaultMaxBytes, int keep = kDefaultKeep);
     ~FileLogSink() override;
     bool IsOpen() const { return file_ != nullptr; }
     void Write(LogLevel level, std::string_view message) override;
 
 private:
+    void Rotate();
+
+    std::string path_;
+    std::size_t maxBytes_;
+    int keep_;
+    std::size_t size_ = 0;  // bytes in the current file
     std::FILE* file_ = nullptr;
 };
 

@@ -1,8 +1,12 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -54,18 +58,17 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // Why a file could not be used.
 struct OpenFailure {
     std::string reason;
-    bool moveAside = false;  // the file itself is the problem, so a new file in its place can work
+    bool moveAside = false;   // the file itself is the problem, so a new file in its place can work
+    bool permission = false;  // the system refused access: the file may well be healthy
 };
 
-// Damaged, foreign, unreadable or write-protected files are moved aside. A full disk, a
-// lock held by another process or a lack of memory is no fault of the file.
+// Damaged, foreign or unopenable files are moved aside. A file that may not be written,
+// a full disk, a lock held by another process or a lack of memory is no fault of the file.
 bool FileIsTheProblem(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
         case SQLITE_AUTH:
         case SQLITE_IOERR:
         case SQLITE_FORMAT:
@@ -80,9 +83,68 @@ OpenFailure Failure(sqlite3* db, int rc, std::string_view doing) {
     // "unable to open database file" alone does not say whether it was permissions or a missing folder.
     int primary = rc & 0xff;
     bool fromTheSystem = primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR || primary == SQLITE_READONLY;
-    if (int err = db && fromTheSystem ? sqlite3_system_errno(db) : 0)
-        message += std::string(" (") + std::strerror(err) + ")";
-    return {std::move(message), FileIsTheProblem(rc)};
+    int err = db && fromTheSystem ? sqlite3_system_errno(db) : 0;
+    if (err) message += std::string(" (") + std::strerror(err) + ")";
+    const bool denied = err == EACCES || err == EPERM || err == EROFS || primary == SQLITE_READONLY ||
+                        primary == SQLITE_PERM;
+    return {std::move(message), FileIsTheProblem(rc) && !denied, denied};
+}
+
+bool Denied(int err) { return err == EACCES || err == EPERM || err == EROFS; }
+
+// What stops this user from writing the file or the folder SQLite keeps its journal
+// in; nothing when both may be written. Asked before SQLite opens the file, so that a
+// healthy file is never mistaken for a damaged one.
+std::optional<OpenFailure> CheckAccess(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (access(folder.c_str(), W_OK | X_OK) != 0 && Denied(errno))
+        return OpenFailure{"its folder " + folder.string() + " may not be written (" + std::strerror(errno) + ")",
+                           false, true};
+    if (access(file.c_str(), F_OK) != 0) return std::nullopt;  // a new file
+    if (access(file.c_str(), R_OK) != 0 && Denied(errno))
+        return OpenFailure{std::string("the file may not be read (") + std::strerror(errno) + ")", false, true};
+    if (access(file.c_str(), W_OK) != 0 && Denied(errno))
+        return OpenFailure{std::string("the file is read-only (") + std::strerror(errno) + ")", false, true};
+    return std::nullopt;
+}
+
+// An advisory lock on "<file>.lock" held while the store lives. flock belongs to the
+// open file, so a second store in the same process is refused as well as one in
+// another process, and the kernel releases it when the holder dies.
+struct FileLock {
+    int fd = -1;
+    FileLock() = default;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+std::filesystem::path LockPath(const std::filesystem::path& file) {
+    std::filesystem::path lock = file;
+    lock += ".lock";
+    return lock;
+}
+
+// Takes the lock into `lock`, or says why it cannot; `busy` tells another holder.
+std::optional<OpenFailure> TakeLock(const std::filesystem::path& file, FileLock& lock, bool& busy) {
+    busy = false;
+    const std::filesystem::path path = LockPath(file);
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && Denied(errno)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);  // a lock file made read-only
+    if (fd < 0)
+        return OpenFailure{"cannot open its lock file " + path.string() + " (" + std::strerror(errno) + ")", false,
+                           Denied(errno)};
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        close(fd);
+        busy = err == EWOULDBLOCK;
+        if (busy) return OpenFailure{"another copy of the game is using it (it holds " + path.string() + ")"};
+        return OpenFailure{"cannot lock " + path.string() + " (" + std::strerror(err) + ")"};
+    }
+    lock.fd = fd;
+    return std::nullopt;
 }
 
 std::string ColumnText(sqlite3_stmt* st, int column) {
@@ -191,7 +253,9 @@ std::optional<OpenFailure> Exec(sqlite3* db, const char* sql, std::string_view d
 }  // namespace
 
 struct KeyValueStore::Impl {
-    // Declared first so the statements are finalized before the connection closes.
+    // Declared first, so it is released last: after the final save and the close.
+    FileLock lock;
+    // Declared before the statements so they are finalized before the connection closes.
     DbPtr db;
     StatementPtr upsert, remove, removeAll, begin, commit, rollback;
 
@@ -236,7 +300,7 @@ std::optional<OpenFailure> KeyValueStore::Impl::Connect(const std::string& file,
     // file is moved aside exactly as it was found.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
-    if (sqlite3_db_readonly(raw, "main") == 1) return OpenFailure{"the file is write-protected", true};
+    if (sqlite3_db_readonly(raw, "main") == 1) return OpenFailure{"the file is write-protected", false, true};
 
     if (auto f = CheckIntegrity(raw)) return f;
     if (auto f = CheckSchema(raw)) return f;
@@ -369,6 +433,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         store->impl_->report = {StoreOpenStatus::InMemory, std::move(movedTo), reason};
         return store;
     };
+    // The file is left exactly as it is: it is healthy, only not ours to use now.
+    auto untouched = [&file](StoreOpenStatus status, const std::string& reason) {
+        Log::Error("KeyValueStore: cannot use " + file.string() + ": " + reason +
+                   "; the file is left as it is and the values of this run are kept in memory only");
+        auto store = OpenInMemory();
+        store->impl_->path = file;
+        store->impl_->report = {status, {}, reason};
+        return store;
+    };
     if (file.empty()) return fallback("no file was named");
 
     std::error_code ec;
@@ -383,14 +456,23 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         type != std::filesystem::file_type::unknown)
         return fallback("it is not a regular file");
 
+    if (auto denied = CheckAccess(file)) return untouched(StoreOpenStatus::NoPermission, denied->reason);
+
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
     Impl& s = *store->impl_;
+    bool busy = false;
+    if (auto f = TakeLock(file, s.lock, busy)) {
+        if (busy) return untouched(StoreOpenStatus::Locked, f->reason);
+        if (f->permission) return untouched(StoreOpenStatus::NoPermission, f->reason);
+        return fallback(f->reason);
+    }
     s.path = file;
     s.persistent = true;
     std::optional<OpenFailure> failure = CheckHeader(file);
     if (!failure) failure = s.Connect(file.string(), false);
     if (!failure) return store;
     s.Close();
+    if (failure->permission) return untouched(StoreOpenStatus::NoPermission, failure->reason);
 
     if (!failure->moveAside || !std::filesystem::exists(file, ec)) return fallback(failure->reason);
     DamagedFile::MoveResult moved = DamagedFile::MoveAside(file, std::time(nullptr));

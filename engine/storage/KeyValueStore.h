@@ -15,6 +15,10 @@ enum class StoreOpenStatus {
     Opened,      // the file was healthy or new, and holds the store
     MovedAside,  // the file could not be used; it was moved aside and a new file holds the store
     InMemory,    // no file could be used; the values live until the program ends
+    // The two below leave the file exactly as it was and keep the values of this run in
+    // memory, starting empty: the file is healthy, so the program should not play on it.
+    NoPermission,  // the file or its folder may not be written (or read) by this user
+    Locked,        // another store, in this or another program, holds the file
 };
 
 struct StoreOpenReport {
@@ -47,6 +51,12 @@ public:
     /// DamagedFile) and a new one started; when even that is impossible the store lives
     /// in memory. Both are logged as errors naming the file and the reason, and told by
     /// openReport(). A path that is a folder or another non-file is left untouched.
+    ///
+    /// A file that is healthy but may not be written, or that lies in a folder that may
+    /// not be written, is never moved aside: the status is NoPermission. The store
+    /// holds an advisory lock (flock) on "<file>.lock" for its whole life, so a second
+    /// store on the same file, in any process, gets Locked and touches nothing; the
+    /// kernel drops the lock with the process, so a killed run leaves none behind.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& file);
 
     /// A store with no file, for tests and tools.

@@ -24,6 +24,7 @@ protected:
         std::ofstream(data / GetParam(), std::ios::binary | std::ios::trunc)
             << std::string(100000, '[') << std::string(100000, ']');
         options.resourcesDir = data.string();
+        game.reset();  // one copy of the game at a time on a save folder
         game = std::make_unique<GameApp>(options);
     }
     ~DeepDataStartupScenarioTest() override {
@@ -63,6 +64,7 @@ TEST_F(DeepFirstSceneTest, TheStartFailsNamingTheFileAndPlace) {
     std::ofstream(data / "Scenes/Main.json", std::ios::binary | std::ios::trunc)
         << std::string(100000, '{');
     options.resourcesDir = data.string();
+    game.reset();  // one copy of the game at a time on a save folder
     game = std::make_unique<GameApp>(options);
     EXPECT_FALSE(game->Start());
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error,

@@ -32,6 +32,7 @@ class OfflineScenarioTest : public test::GameScenarioTest {
 protected:
     OfflineScenarioTest() : killedDir(saveDir.string() + "-killed") {
         fs::remove_all(killedDir);
+        game.reset();  // one copy of the game at a time on a save folder
         game = std::make_unique<GameApp>(options, clock);
         NewRunner();
     }

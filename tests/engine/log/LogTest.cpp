@@ -187,6 +187,57 @@ TEST_F(LogTest, FileSinkThatCannotOpenIgnoresWrites) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
 }
 
+// Every line is "YYYY-MM-DD HH:MM:SS L " (22 bytes), the message and a newline: a
+// message of 77 characters makes a line of exactly 100 bytes.
+std::string HundredByteMessage(int n) {
+    std::string text = "line " + std::to_string(n) + " ";
+    return text + std::string(77 - text.size(), '.');
+}
+
+std::vector<std::string> MessagesIn(const std::filesystem::path& path) {
+    std::vector<std::string> out;
+    for (const auto& line : ReadLines(path)) out.push_back(line.substr(22));
+    return out;
+}
+
+TEST_F(LogTest, FileSinkRotatesBeforeALineWouldPassTheLimitAndKeepsOnlySoManyFiles) {
+    TempDir dir;
+    const auto path = dir.path() / "game.log";
+    auto numbered = [&](int n) { return std::filesystem::path(path.string() + "." + std::to_string(n)); };
+    {
+        // Two lines fill a file exactly; the third starts a new one.
+        FileLogSink sink(path.string(), 200, 2);
+        for (int i = 0; i < 7; ++i) sink.Write(LogLevel::Info, HundredByteMessage(i));
+    }
+    using Messages = std::vector<std::string>;
+    EXPECT_EQ(MessagesIn(path), (Messages{HundredByteMessage(6)}));
+    EXPECT_EQ(MessagesIn(numbered(1)), (Messages{HundredByteMessage(4), HundredByteMessage(5)}));
+    EXPECT_EQ(MessagesIn(numbered(2)), (Messages{HundredByteMessage(2), HundredByteMessage(3)}));
+    EXPECT_FALSE(std::filesystem::exists(numbered(3))) << "the oldest lines are dropped";
+    for (const auto& f : {path, numbered(1), numbered(2)}) EXPECT_LE(std::filesystem::file_size(f), 200u) << f;
+}
+
+TEST_F(LogTest, FileSinkCountsWhatTheLogAlreadyHoldsAndGivesAnOverlongLineAFileOfItsOwn) {
+    TempDir dir;
+    const auto path = dir.path() / "game.log";
+    {
+        FileLogSink sink(path.string(), 200, 3);
+        sink.Write(LogLevel::Info, HundredByteMessage(0));
+    }
+    {
+        FileLogSink sink(path.string(), 200, 3);
+        sink.Write(LogLevel::Info, HundredByteMessage(1));  // fits beside the line of the last run
+        sink.Write(LogLevel::Info, HundredByteMessage(2));  // does not
+        sink.Write(LogLevel::Warning, std::string(500, 'x'));
+        sink.Write(LogLevel::Info, HundredByteMessage(3));
+    }
+    using Messages = std::vector<std::string>;
+    EXPECT_EQ(MessagesIn(path), (Messages{HundredByteMessage(3)}));
+    EXPECT_EQ(MessagesIn(path.string() + ".1"), (Messages{std::string(500, 'x')}));
+    EXPECT_EQ(MessagesIn(path.string() + ".2"), (Messages{HundredByteMessage(2)}));
+    EXPECT_EQ(MessagesIn(path.string() + ".3"), (Messages{HundredByteMessage(0), HundredByteMessage(1)}));
+}
+
 TEST_F(LogTest, LinesFromSeveralThreadsAllArrive) {
     auto sink = Add(std::make_shared<MemoryLogSink>());
     constexpr int kThreads = 4, kLines = 500;

@@ -546,30 +546,124 @@ INSTANTIATE_TEST_SUITE_P(
         Unusable{"NoFileNamed", [](const fs::path&) { return fs::path(); }, "no file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeyValueStoreTest, ReadOnlyFolderFallsBackToMemory) {
-    fs::path folder = dir / "locked";
+// ---------------------------------------------------------------- healthy files it may not use
+
+// Names in `folder` that look like a file moved aside.
+std::vector<std::string> AsideFiles(const fs::path& folder) {
+    std::vector<std::string> out;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos)
+            out.push_back(entry.path().filename().string());
+    return out;
+}
+
+struct Protected {
+    const char* name;
+    bool folder;            // the folder is protected, else the file
+    const char* reasonHas;  // part of the reason
+    friend void PrintTo(const Protected& p, std::ostream* os) { *os << p.name; }
+};
+
+class KeyValueStoreProtectedTest : public KeyValueStoreTest, public ::testing::WithParamInterface<Protected> {};
+
+TEST_P(KeyValueStoreProtectedTest, AHealthyFileThatMayNotBeWrittenIsLeftWhereItIs) {
+    const fs::path folder = dir / "saves";
     fs::create_directory(folder);
+    const fs::path file = folder / "save.db";
     {
-        auto store = KeyValueStore::Open(folder / "save.db");
+        auto store = KeyValueStore::Open(file);
         store->SetInt("gold", 9);
     }
     for (const char* c : {"save.db-wal", "save.db-shm"}) fs::remove(folder / c);
-    const std::string before = ReadBytes(folder / "save.db");
-    chmod(folder.c_str(), 0555);
-    struct Unlock {
-        fs::path folder;
-        ~Unlock() { chmod(folder.c_str(), 0700); }  // so the fixture can remove it
-    } unlock{folder};
-    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "permissions do not bind this user (root)";
+    const std::string before = ReadBytes(file);
+    {
+        storage_test::WriteProtection protection(GetParam().folder ? folder : file);
+        if (!protection.active()) GTEST_SKIP() << "neither permissions nor attributes bind this user here";
 
-    auto store = KeyValueStore::Open(folder / "save.db");
-    EXPECT_EQ(store->openReport().status, StoreOpenStatus::InMemory) << store->openReport().reason;
-    EXPECT_TRUE(log->Contains(LogLevel::Error, (folder / "save.db").string()));
-    store->SetInt("gold", 10);
-    EXPECT_TRUE(store->CommitFrame());
-    EXPECT_EQ(store->GetInt("gold"), 10);
-    store.reset();
-    EXPECT_TRUE(HasBytes(folder / "save.db", before));
+        auto store = KeyValueStore::Open(file);
+        const StoreOpenReport& report = store->openReport();
+        EXPECT_EQ(report.status, StoreOpenStatus::NoPermission) << report.reason;
+        EXPECT_NE(report.reason.find(GetParam().reasonHas), std::string::npos) << report.reason;
+        EXPECT_TRUE(report.movedTo.empty());
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_EQ(store->size(), 0u);
+        EXPECT_TRUE(log->Contains(LogLevel::Error, file.string()));
+        EXPECT_TRUE(log->Contains(LogLevel::Error, "left as it is"));
+        store->SetInt("gold", 10);
+        EXPECT_TRUE(store->CommitFrame());
+        store.reset();
+        EXPECT_TRUE(HasBytes(file, before));
+        EXPECT_TRUE(AsideFiles(folder).empty());
+    }
+    // Once the player lifts the protection the save is all there.
+    auto store = KeyValueStore::Open(file);
+    EXPECT_EQ(store->openReport().status, StoreOpenStatus::Opened) << store->openReport().reason;
+    EXPECT_EQ(store->GetInt("gold"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyValueStore, KeyValueStoreProtectedTest,
+                         ::testing::Values(Protected{"ReadOnlyFileInAWritableFolder", false, "the file is read-only"},
+                                           Protected{"ReadableFileInAReadOnlyFolder", true, "may not be written"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeyValueStoreTest, ASecondStoreOnTheSameFileIsRefusedAndTouchesNothing) {
+    auto first = OpenFile();
+    first->SetInt("gold", 3);
+    ASSERT_TRUE(first->Save());
+    const std::string before = ReadBytes(File());
+
+    auto second = OpenFile();
+    EXPECT_EQ(second->openReport().status, StoreOpenStatus::Locked) << second->openReport().reason;
+    EXPECT_NE(second->openReport().reason.find("another copy of the game"), std::string::npos);
+    EXPECT_FALSE(second->isPersistent());
+    EXPECT_FALSE(second->HasKey("gold"));
+    second->SetInt("gold", 100);
+    second.reset();
+    EXPECT_TRUE(HasBytes(File(), before));
+    EXPECT_TRUE(AsideFiles(dir).empty());
+
+    // The first store goes on writing; once it is gone the file opens again.
+    first->SetInt("gold", 4);
+    EXPECT_TRUE(first->Save());
+    first.reset();
+    auto third = OpenFile();
+    EXPECT_EQ(third->openReport().status, StoreOpenStatus::Opened);
+    EXPECT_EQ(third->GetInt("gold"), 4);
+}
+
+TEST_F(KeyValueStoreTest, AnotherProcessHoldsTheLockUntilItIsKilled) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        auto store = KeyValueStore::Open(File());
+        store->SetInt("gold", 7);
+        if (!store->CommitFrame()) _exit(3);
+        char one = store->openReport().status == StoreOpenStatus::Opened ? '1' : '0';
+        if (write(ready[1], &one, 1) != 1) _exit(4);
+        for (;;) pause();  // killed by the parent
+    }
+    close(ready[1]);
+    char got = 0;
+    ASSERT_EQ(read(ready[0], &got, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(got, '1');
+
+    {
+        auto store = OpenFile();
+        EXPECT_EQ(store->openReport().status, StoreOpenStatus::Locked) << store->openReport().reason;
+        EXPECT_TRUE(log->Contains(LogLevel::Error, File().string()));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    // The kernel took the lock with the process: no stale lock is left behind.
+    auto store = OpenFile();
+    EXPECT_EQ(store->openReport().status, StoreOpenStatus::Opened) << store->openReport().reason;
+    EXPECT_EQ(store->GetInt("gold"), 7);
 }
 
 TEST_F(KeyValueStoreTest, InMemoryStoreBehavesLikeTheFileStore) {
