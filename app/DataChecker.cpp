@@ -7,7 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/template/TemplateLoader.h"
 #include "game/config/ConfigManager.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
 namespace app {

@@ -6,8 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/GameComponents.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/startup/GameComponents.h"
 
 namespace app {
 

@@ -12,7 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISettingsModel.h"
 #include "game/ui/windows/UILoading.h"

@@ -17,7 +17,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera_input/CameraMgr.h"
 #include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
@@ -25,6 +24,7 @@
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorldComponent.h"
 #include "app/support/ScriptedScenarioTest.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
 #include "app/support/GameScenarioTest.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app::test {
 

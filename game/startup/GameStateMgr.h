@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 #include "game/economy/IOfflineInterface.h"
+#include "game/startup/GameState.h"
 
 namespace engine {
 class Camera;

@@ -1,4 +1,4 @@
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"

@@ -1,11 +1,11 @@
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
 #include <clocale>
 
 #include "engine/runtime/Engine.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"

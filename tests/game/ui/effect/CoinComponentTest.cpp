@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "game/scene/CoinComponent.h"
+#include "game/ui/effect/CoinComponent.h"
 #include "game/support/GameTest.h"
 
 namespace game {
