@@ -5,11 +5,11 @@
 #include "engine/runtime/Engine.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
-#include "game/startup/GameStateMgr.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
 #include "game/persistence/LocalSave.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace game {
 
