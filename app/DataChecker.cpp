@@ -30,7 +30,7 @@
 #include "game/config/WorldPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
 #include "game/config/LanguageConfig.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/scene/WorldComponent.h"
 #include "game/ui/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"

@@ -6,15 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "app/EconomyTimeline.h"
 #include "game/economy/BigNumber.h"
-#include "game/economy/EconomyTimeline.h"
 
 namespace app {
 
 namespace {
 
-using Step = game::EconomyTimeline::Step;
-using Kind = game::EconomyTimeline::StepKind;
+using Step = EconomyTimeline::Step;
+using Kind = EconomyTimeline::StepKind;
 
 std::string ClockText(double seconds) {
     const auto whole = static_cast<long long>(std::floor(seconds));
@@ -48,7 +48,7 @@ std::optional<double> FirstTime(const std::vector<Step>& steps, const Milestone&
 }  // namespace
 
 int RunEconomyReport(const std::filesystem::path& resourcesDir, std::ostream& out) {
-    const game::EconomyTimeline::Result result = game::EconomyTimeline::Build(resourcesDir);
+    const EconomyTimeline::Result result = EconomyTimeline::Build(resourcesDir);
     if (!result.Ok() && result.steps.empty()) {
         out << "economy-report: " << result.error << "\n";
         return 1;
@@ -62,7 +62,7 @@ int RunEconomyReport(const std::filesystem::path& resourcesDir, std::ostream& ou
     for (const Step& step : result.steps)
         out << fmt::format("{:>10}  {:>10}  {:>6}  {}\n", ClockText(step.time),
                            game::BigNumber(std::floor(step.goldPerSecond)).ToString(), step.purchasesBefore,
-                           game::EconomyTimeline::StepText(step));
+                           EconomyTimeline::StepText(step));
     out << "\nmilestones:\n";
     for (const Milestone& m : kMilestones) {
         const auto time = FirstTime(result.steps, m);

@@ -8,8 +8,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/GameComponents.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameComponents.h"
+#include "game/startup/GameStateMgr.h"
 #include "game/core/SingletonRegistry.h"
 
 namespace app {

@@ -8,10 +8,10 @@
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 

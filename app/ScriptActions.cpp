@@ -17,12 +17,12 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
 
 namespace app {

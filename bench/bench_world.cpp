@@ -21,11 +21,11 @@
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/BattleType.h"
 #include "game/economy/LoungeInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/LoadComponent.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@ set -eu
 PACKAGES="build-essential cmake ninja-build pkg-config ccache git
 libjsoncpp-dev libfmt-dev libsqlite3-dev libprotobuf-dev protobuf-compiler
 libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-wqy-microhei
-libgtest-dev libgmock-dev libbenchmark-dev"
+libgtest-dev libgmock-dev libbenchmark-dev clang-format"
 
 missing=""
 for p in $PACKAGES; do

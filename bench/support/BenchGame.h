@@ -6,7 +6,7 @@
 #include "app/GameApp.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace bench {
 

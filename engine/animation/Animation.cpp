@@ -81,7 +81,7 @@ WrapMode Animation::ModeOf(const AnimationState& state) const {
     return mode == WrapMode::Default ? WrapMode::Once : mode;
 }
 
-void Animation::Start(Slot& slot) {
+void Animation::StartSlot(Slot& slot) {
     for (auto& other : states_) {
         if (other.get() != &slot && other->state.enabled) {
             other->state.enabled = false;
@@ -101,7 +101,7 @@ bool Animation::Play() {
         Log::Warning("Animation.Play: no default clip on \"" + (node() ? node()->GetPath() : std::string()) + "\"");
         return false;
     }
-    Start(*slot);
+    StartSlot(*slot);
     return true;
 }
 
@@ -112,7 +112,7 @@ bool Animation::Play(std::string_view name) {
                      (node() ? node()->GetPath() : std::string()) + "\"");
         return false;
     }
-    Start(*slot);
+    StartSlot(*slot);
     return true;
 }
 

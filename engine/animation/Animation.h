@@ -61,7 +61,7 @@ private:
     const Slot* Find(std::string_view name) const;
     Slot* DefaultSlot();
     WrapMode ModeOf(const AnimationState& state) const;
-    void Start(Slot& slot);
+    void StartSlot(Slot& slot);
     void Step(Slot& slot, float dt);
 
     std::vector<std::unique_ptr<Slot>> states_;

@@ -1,7 +1,7 @@
 #include "game/camera_input/LookCamera.h"
 
 #include "engine/scene/Node.h"
-#include "game/camera_input/ComTool.h"
+#include "game/util/ComTool.h"
 
 namespace game {
 

@@ -16,6 +16,8 @@ namespace game {
 /// "buffType:{0} is not find" and answers as if the buff were off.
 class BuffManager : public Singleton<BuffManager> {
 public:
+    // An overload would hide the plain start-up step every manager has; keep both visible.
+    using ISingleton::Init;
     /// One BuffInfo per listed type (a repeated type keeps the first); replaces an
     /// earlier registration.
     void Init(IBuffInterface* buffInterface, const std::vector<BuffType>& buffList);

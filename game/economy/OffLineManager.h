@@ -38,6 +38,8 @@ public:
     IOfflineInterface* OfflineInterface = nullptr;
     IProduceTimeInterface* ProduceTimeInterface = nullptr;
 
+    // An overload would hide the plain start-up step every manager has; keep both visible.
+    using ISingleton::Init;
     void Init(IOfflineInterface* offlineInterface, IProduceTimeInterface* produceTimeInterface);
 
     /// Whole seconds since the heartbeat; 0 without one, and 0 when the heartbeat lies

@@ -5,15 +5,11 @@
 #include "engine/runtime/Engine.h"
 #include "game/core/EventManager.h"
 #include "game/economy/IFactoryWindowInterface.h"
-#include "game/economy/windows/UIUnlockShow.h"
-#include "game/ui/UI.h"
 #include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/IWorldRootView.h"
 #include "game/economy/IWorldTaskInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
-#include "game/ui/UI.h"
-#include "game/ui/windows/UISupport.h"
 
 namespace game {
 
@@ -183,8 +179,6 @@ void WorldManager::AddUnlockWorldProgress() {
 void WorldManager::ShowSupport(FactoryInfo* factoryInfo) {
     if (windowInterface_)
         windowInterface_->ShowSupport(factoryInfo);
-    else if (UI* ui = UI::Existing())
-        ui->ShowForm<UISupport>();
     else
         Log("UISupport");
 }
@@ -192,8 +186,6 @@ void WorldManager::ShowSupport(FactoryInfo* factoryInfo) {
 void WorldManager::ShowUnlockShow(FactoryInfo* factoryInfo) {
     if (windowInterface_)
         windowInterface_->ShowUnlockShow(factoryInfo);
-    else if (UI* ui = UI::Existing())
-        ui->ShowForm<UIUnlockShow>(factoryInfo);
     else
         Log("UIUnlockShow " + (factoryInfo ? factoryInfo->KeyPrefix() : std::string()));
 }

@@ -10,9 +10,9 @@
 #include "game/economy/FlyRewardType.h"
 #include "game/economy/GuideType.h"
 #include "game/economy/IAchievementRatioInterface.h"
+#include "game/economy/IGiftInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
 #include "game/economy/WorldInfo.h"
-#include "game/gift/IGiftInterface.h"
 #include "game/persistence/SaveIntData.h"
 
 namespace game {

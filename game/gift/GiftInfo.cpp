@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "game/camera_input/ComTool.h"
 #include "game/config/UpgradeType.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
+#include "game/util/ComTool.h"
 
 namespace game {
 

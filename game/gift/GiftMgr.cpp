@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/camera_input/ComTool.h"
 #include "game/core/EventManager.h"
+#include "game/util/ComTool.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/economy/IGiftInterface.h"
 #include "game/economy/LoopTimeInfo.h"
 #include "game/gift/GiftInfo.h"
-#include "game/gift/IGiftInterface.h"
 
 namespace game {
 
@@ -23,6 +23,8 @@ public:
     static constexpr int GiftWeight = 100;
     static constexpr int NewWeight = 100;
 
+    // An overload would hide the plain start-up step every manager has; keep both visible.
+    using ISingleton::Init;
     /// Stores the interface and makes both timers, stopped. Starts an empty pile.
     void Init(IGiftInterface* giftInterface);
     /// Frame step while playing: stops both timers while maxGift or more wait, advances

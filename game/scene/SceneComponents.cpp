@@ -4,7 +4,6 @@
 #include "engine/template/ComponentRegistry.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/scene/AnimationEvent.h"
-#include "game/scene/CoinComponent.h"
 #include "game/scene/ColliderEvent.h"
 #include "game/scene/EffectComponent.h"
 #include "game/scene/ParticleSystemEvent.h"
@@ -81,10 +80,6 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
     registry.Register<TextComponent>("TextComponent")
         .Base<AbstractPool>()
         .Field("MoveNode", &TextComponent::MoveNode);
-    registry.Register<CoinComponent>("CoinComponent")
-        .Base<BasePool>()
-        .Field("t1", &CoinComponent::t1)
-        .Field("t2", &CoinComponent::t2);
     registry.Register<FollowTextComponent>("FollowTextComponent")
         .Base<BaseMonBehaviour>()
         .Field("space", &FollowTextComponent::space)

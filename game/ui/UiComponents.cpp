@@ -17,6 +17,7 @@
 #include "game/ui/windows/UISupport.h"
 #include "game/ui/windows/UINew.h"
 #include "game/ui/windows/UILock.h"
+#include "game/ui/effect/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMain.h"
@@ -59,6 +60,10 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("imgLight", &UILock::imgLight)
         .Field("rawImage", &UILock::rawImage);
     // UIFPS stays unregistered: the manager adds it to its template and it finds its parts.
+    registry.Register<CoinComponent>("CoinComponent")
+        .Base<BasePool>()
+        .Field("t1", &CoinComponent::t1)
+        .Field("t2", &CoinComponent::t2);
     registry.Register<UIEffect>("UIEffect").Base<BaseUI>().Field("Coin", &UIEffect::Coin).Field("Diamond", &UIEffect::Diamond);
     registry.Register<UIPlayer>("UIPlayer")
         .Base<BaseUI>()

@@ -6,9 +6,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/camera_input/ComTool.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/SpriteConfig.h"
+#include "game/util/ComTool.h"
 
 namespace game {
 
@@ -30,23 +28,6 @@ engine::Quaternion ExtendMethod::GetLookTarget(const engine::Node* node, engine:
         return engine::Quaternion::identity();
     }
     return ComTool::GetLookTarget(node->position(), target, engine::Vector3::forward());
-}
-
-void ExtendMethod::SetImage(engine::Image* image, const std::string& imageName, bool isNativeSize) {
-    if (!image) return LogNull("SetImage", "image");
-    const SpriteConfig* sprites = ConfigManager::GetConfig<SpriteConfig>();
-    if (!sprites) return;
-    const SpriteInfo* info = sprites->GetConfigInfoByKey(imageName);
-    if (!info) return;
-    image->color.a = 1;
-    image->sprite = info->ImageSprite;
-    if (!isNativeSize) return;
-    std::optional<engine::Vector2> size;
-    if (spriteSizeSource_) size = spriteSizeSource_(info->ImageSprite);
-    if (size)
-        image->SetNativeSize(*size);
-    else
-        engine::Log::Warning("SetImage cannot size the image to sprite " + imageName + ": its size is unknown");
 }
 
 void ExtendMethod::ClearImage(engine::Image* image) {

@@ -1,7 +1,6 @@
 #include "game/util/PoolComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
-#include "game/config/ItemComponent.h"
 #include "game/util/AbstractPool.h"
 #include "game/util/BasePool.h"
 #include "game/util/NodePoolManager.h"
@@ -16,7 +15,6 @@ void RegisterPoolComponents(engine::ComponentRegistry& registry) {
     registry.Register<AbstractPool>("AbstractPool").Base<BaseMonBehaviour>().Field("poolType", &AbstractPool::poolType);
     registry.Register<Pool>("Pool").Base<AbstractPool>();
     registry.Register<NodePoolManager>("NodePoolManager").Base<BaseMonBehaviour>();
-    registry.Register<ItemComponent>("ItemComponent").Base<BasePool>();
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/support/GameScenarioTest.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 namespace {

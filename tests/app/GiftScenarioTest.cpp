@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "game/camera_input/ComTool.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
 #include "game/ui/UI.h"
@@ -16,6 +15,7 @@
 #include "game/ui/windows/UINew.h"
 #include "app/support/FixedGuide.h"
 #include "app/support/ScriptedScenarioTest.h"
+#include "game/util/ComTool.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "game/camera_input/FollowCamera.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 namespace {

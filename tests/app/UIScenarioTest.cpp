@@ -14,7 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18N.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/UISettingsModel.h"
 #include "game/ui/main/UIMain.h"

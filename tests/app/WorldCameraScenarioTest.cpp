@@ -18,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/camera_input/CameraMgr.h"
 #include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
@@ -28,6 +27,7 @@
 #include "game/ui/UI.h"
 #include "game/economy/windows/UIUnlockShow.h"
 #include "app/support/ScriptedScenarioTest.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/effect/FlyEffect.h"
 
 #include "engine/scene/Node.h"
-#include "game/scene/CoinComponent.h"
+#include "game/ui/effect/CoinComponent.h"
 #include "game/util/BasePoolComponent.h"
 
 namespace game {

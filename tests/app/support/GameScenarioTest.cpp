@@ -7,10 +7,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "game/camera_input/CameraMoveComponent.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorldComponent.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app::test {
 namespace {

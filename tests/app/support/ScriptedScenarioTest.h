@@ -11,7 +11,7 @@
 #include "app/support/GameScenarioTest.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app::test {
 

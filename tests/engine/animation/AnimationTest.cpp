@@ -204,19 +204,24 @@ TEST_F(AnimationTest, ClipsLoadFromResourcesAndBrokenOnesAreReported) {
 }
 
 TEST_F(AnimationTest, ADestroyedNodeStopsReceivingMidClip) {
+    // The count lives in the test: the receiver is freed with its node at the end of
+    // the frame that destroyed it.
     class Destroyer : public Behaviour, public AnimationEventReceiver {
     public:
         void OnAnimationEvent(const AnimationEvent&) override {
-            ++heard;
+            ++*heard;
             Node::Destroy(node());
         }
-        int heard = 0;
+        int* heard = nullptr;
     };
-    auto* d = node->AddComponent<Destroyer>();
+    int heard = 0;
+    node->AddComponent<Destroyer>()->heard = &heard;
+    Weak<Node> watched(node);
     animation->AddClip(Pop(), "Pop");
     animation->Play("Pop");
     Frames(6);
-    EXPECT_EQ(d->heard, 1);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(watched.Get());
 }
 
 }  // namespace

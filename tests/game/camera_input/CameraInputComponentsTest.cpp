@@ -12,7 +12,7 @@
 #include "game/camera_input/LookCamera.h"
 #include "game/camera_input/SolvedNode.h"
 #include "game/core/BaseMonBehaviour.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/scene/Node.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/support/GameTest.h"
 
 namespace game {

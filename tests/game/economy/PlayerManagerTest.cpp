@@ -1,11 +1,11 @@
 #include <memory>
 #include <string>
 
-#include "game/core/GameState.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/EconomyTest.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldGoldManager.h"
+#include "game/startup/GameState.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/camera_input/ComTool.h"
+#include "game/economy/IGiftInterface.h"
 #include "game/economy/WorldTest.h"
 #include "game/gift/GiftMgr.h"
-#include "game/gift/IGiftInterface.h"
+#include "game/util/ComTool.h"
 
 namespace game::test {
 

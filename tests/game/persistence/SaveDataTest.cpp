@@ -6,7 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveBoolData.h"
 #include "game/persistence/SaveDoubleData.h"

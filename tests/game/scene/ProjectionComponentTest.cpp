@@ -9,8 +9,8 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
 #include "engine/template/TemplateLoader.h"
-#include "game/core/GameComponents.h"
 #include "game/scene/ProjectionComponent.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 #include "game/util/PoolTestSupport.h"
 

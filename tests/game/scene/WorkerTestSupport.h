@@ -17,9 +17,9 @@
 #include "engine/scene/Node.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameComponents.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/WorkerComponent.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 #include "game/util/BasePoolComponent.h"
 

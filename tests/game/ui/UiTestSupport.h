@@ -12,7 +12,7 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/EventSystem.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 #include "game/ui/UI.h"
 

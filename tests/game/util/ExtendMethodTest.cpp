@@ -7,10 +7,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/camera_input/ComTool.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/TempResources.h"
 #include "game/support/GameTest.h"
+#include "game/util/ComTool.h"
 #include "game/util/ExtendMethod.h"
 
 namespace game {

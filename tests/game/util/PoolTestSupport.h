@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/template/ComponentRegistry.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 #include "game/util/BasePool.h"
 #include "game/util/PoolComponents.h"

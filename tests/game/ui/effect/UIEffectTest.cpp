@@ -5,8 +5,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/UiTestSupport.h"
+#include "game/ui/effect/CoinComponent.h"
 #include "game/ui/effect/FlyEffect.h"
-#include "game/scene/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/util/BasePoolComponent.h"
 

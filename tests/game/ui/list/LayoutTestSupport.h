@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 #include "game/ui/list/ILayoutGroupInterface.h"
 #include "game/ui/list/LayoutComponent.h"

@@ -4,7 +4,7 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/ComponentType.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameComponents.h"
 #include "game/economy/FarmTest.h"
+#include "game/startup/GameComponents.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMainFarm.h"
 

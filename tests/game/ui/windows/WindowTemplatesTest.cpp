@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 #include "game/support/GameTest.h"
 
 namespace game::test {

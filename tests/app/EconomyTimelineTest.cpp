@@ -1,20 +1,24 @@
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "app/EconomyTimeline.h"
 #include "game/config/TempResources.h"
-#include "game/economy/EconomyTimeline.h"
 #include "game/economy/WorldInfo.h"
 #include "game/support/GameTest.h"
 
-namespace game {
+namespace app {
 namespace {
+
+using game::WorldInfo;
 
 using Kind = EconomyTimeline::StepKind;
 using Step = EconomyTimeline::Step;
 
-class EconomyTimelineTest : public test::GameTest {
+class EconomyTimelineTest : public game::test::GameTest {
 protected:
     static const Step* Find(const std::vector<Step>& steps, Kind kind, int worldID, int sortID = 0) {
         for (const Step& s : steps)
@@ -92,7 +96,7 @@ TEST_F(EconomyTimelineTest, AWorldOpensAfterItsWaitTogetherWithItsFirstFactory) 
 }
 
 TEST_F(EconomyTimelineTest, ATableWithoutTheThirdWorldIsNamed) {
-    test::TempResources resources;
+    game::test::TempResources resources;
     resources.CopyShipped();
     resources.Replace("WorldPrefabConfig.json", R"(,
     {"ID": 3, "Prefab": "Prefabs/World_3", "UnlockTime": 1800})", "");
@@ -138,4 +142,4 @@ TEST_F(EconomyTimelineTest, TheStepTextsNameWhatHappened) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "game/core/GameState.h"
+#include "game/startup/GameState.h"
 
 #include <array>
 #include <string_view>

@@ -8,8 +8,8 @@
 
 #include "engine/math/VectorChecks.h"
 #include "engine/runtime/Clock.h"
-#include "game/camera_input/ComTool.h"
 #include "game/support/GameTest.h"
+#include "game/util/ComTool.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/scene/CoinComponent.h"
+#include "game/ui/effect/CoinComponent.h"
 
 #include <algorithm>
 

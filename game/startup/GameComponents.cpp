@@ -1,4 +1,4 @@
-#include "game/core/GameComponents.h"
+#include "game/startup/GameComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
 #include "framework/i18n/I18NComponents.h"
@@ -8,13 +8,15 @@
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/DebugLog.h"
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
+#include "game/config/ItemComponent.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/util/BasePool.h"
 #include "game/util/PoolComponents.h"
 
 namespace game {
@@ -27,6 +29,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         .Field("addBtnListenerList", &BaseMonBehaviour::addBtnListenerList);
     RegisterPoolComponents(registry);
     RegisterConfigComponents(registry);
+    // The item table's pooled goods; the pools know nothing of the tables.
+    registry.Register<ItemComponent>("ItemComponent").Base<BasePool>();
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);

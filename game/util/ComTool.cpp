@@ -1,4 +1,4 @@
-#include "game/camera_input/ComTool.h"
+#include "game/util/ComTool.h"
 
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
-#include "game/core/GameState.h"
 #include "game/core/Singleton.h"
 #include "game/economy/IOfflineInterface.h"
+#include "game/economy/windows/FactoryWindows.h"
+#include "game/startup/GameState.h"
 
 namespace engine {
 class Camera;
@@ -50,6 +51,7 @@ private:
     engine::Camera* uiWorldCamera_ = nullptr;
     GameState curState_ = GameState::None;
     GameState preState_ = GameState::None;
+    FactoryWindows factoryWindows_;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 
 #include "engine/runtime/Random.h"
 #include "engine/scene/Node.h"
-#include "game/scene/CoinComponent.h"
+#include "game/ui/effect/CoinComponent.h"
 #include "game/support/GameTest.h"
 
 namespace game {

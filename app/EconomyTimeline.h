@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace app {
 
 /// The progression a player gets from the shipped design data who always buys the
 /// cheapest thing that raises production or opens more of it (factory unlocks and
@@ -49,4 +49,4 @@ public:
     static std::string StepText(const Step& step);
 };
 
-}  // namespace game
+}  // namespace app

@@ -1,16 +1,16 @@
-#include "game/core/GameManager.h"
+#include "game/startup/GameManager.h"
 
 #include <clocale>
 
 #include "engine/runtime/Engine.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
-#include "game/core/GameStateMgr.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
 #include "game/platform/AdManager.h"
 #include "game/persistence/LocalSave.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/GameStateMgr.h"
+#include "game/startup/GameStateMgr.h"
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/Node.h"
@@ -20,6 +20,7 @@
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/FactoryWindows.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
@@ -83,6 +84,7 @@ void GameStateMgr::EnterInitManager() {
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
     PlayerManager::Instance().Init();  // after the purchase service once it exists
     WorldManager::Instance().Init();
+    WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     CEOMgr::Instance().Init();
     // TaskManager joins here once it exists.
     ResearchManager::Instance().Init();

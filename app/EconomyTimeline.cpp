@@ -1,4 +1,4 @@
-#include "game/economy/EconomyTimeline.h"
+#include "app/EconomyTimeline.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +20,10 @@
 #include "game/economy/ResearchManager.h"
 #include "game/economy/WorldManager.h"
 
-namespace game {
+namespace app {
+
+// The timeline plays the game's own model, so its types read here as they do in the game.
+using namespace game;
 
 namespace {
 
@@ -311,4 +314,4 @@ std::string EconomyTimeline::StepText(const Step& step) {
     return where;
 }
 
-}  // namespace game
+}  // namespace app

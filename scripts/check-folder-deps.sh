@@ -1,0 +1,53 @@
+#!/bin/sh
+# Keeps the folders of game/ in one direction: every include of another game folder
+# must be listed below, and the listed dependencies must not form a cycle.
+# Exit 1 naming the includes that are not allowed, or the cycle.
+set -eu
+cd "$(dirname "$0")/.."
+
+# folder: the game folders it may include. core is the bottom; startup wires the rest.
+ALLOWED='
+core:
+persistence: core
+util: core
+config: core util
+economy: core config persistence util
+camera_input: core economy util
+gift: core config economy util
+ui: core camera_input config economy gift persistence util
+scene: core camera_input config economy persistence ui util
+startup: core camera_input config economy gift persistence scene ui util
+'
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# "from to" pairs of the allowed list.
+echo "$ALLOWED" | awk -F: 'NF == 2 { n = split($2, to, " "); for (i = 1; i <= n; i++) print $1, to[i]; print $1, $1 }' \
+    | sort -u >"$tmp/allowed"
+
+if ! tsort "$tmp/allowed" >/dev/null 2>"$tmp/cycle"; then
+    echo "check-folder-deps: the allowed game folder dependencies form a cycle:" >&2
+    grep -v 'input contains a loop' "$tmp/cycle" | sed 's/^tsort: /  /' >&2
+    exit 1
+fi
+
+# "file from to" for every include of a game folder from a game folder.
+grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"game/[A-Za-z0-9_]+/' game \
+    --include='*.h' --include='*.cpp' \
+    | sed -E 's@^(game/([A-Za-z0-9_]+)/[^:]*:[0-9]+):.*"game/([A-Za-z0-9_]+)/.*@\1 \2 \3@' \
+    | awk '$2 != $3' >"$tmp/used"
+
+bad=0
+while read -r where from to; do
+    if ! grep -qx "$from $to" "$tmp/allowed"; then
+        echo "check-folder-deps: $where: game/$from may not include game/$to" >&2
+        bad=1
+    fi
+done <"$tmp/used"
+
+if [ "$bad" -ne 0 ]; then
+    echo "check-folder-deps: move the header to the folder it belongs to, or depend on an interface" >&2
+    echo "  below; a new dependency that keeps the folders acyclic is added to ALLOWED in $0" >&2
+    exit 1
+fi
