@@ -5,21 +5,25 @@
 #include <optional>
 #include <utility>
 
+#include "app/Version.h"
+
 namespace app {
 
 namespace {
 
-std::optional<double> ParsePositiveDouble(const std::string& text) {
+// A finite number up to `highest` and above `lowest` (or from it, when `lowestIncluded`).
+std::optional<double> ParseDoubleIn(const std::string& text, double lowest, double highest, bool lowestIncluded) {
     double v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v <= 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    if ((lowestIncluded ? v < lowest : v <= lowest) || v > highest) return std::nullopt;
     return v;
 }
 
-std::optional<std::int64_t> ParsePositiveInt(const std::string& text) {
+std::optional<std::int64_t> ParsePositiveInt(const std::string& text, std::int64_t highest) {
     std::int64_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || v <= 0) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + text.size() || v <= 0 || v > highest) return std::nullopt;
     return v;
 }
 
@@ -40,6 +44,8 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
 }
 
 }  // namespace
+
+std::string_view VersionText() { return kVersion; }
 
 std::string UsageText() {
     return "usage: tycoon [--headless] [options]\n"
@@ -63,9 +69,10 @@ std::string UsageText() {
            "options:\n"
            "  --headless          run without a window\n"
            "  --seconds S         stop after S simulated seconds (default 60; in the window: real\n"
-           "                      seconds, default until it is closed)\n"
-           "  --frames N          stop after N frames\n"
-           "  --step DT           simulated seconds per frame (default 1/60; the window uses real time)\n"
+           "                      seconds, default until it is closed), at most 2592000 (30 days)\n"
+           "  --frames N          stop after N frames, at most 10000000\n"
+           "  --step DT           simulated seconds per frame, from 0.0001 to 1 (default 1/60; the\n"
+           "                      window uses real time)\n"
            "  --window WxH        the window's size in pixels (default 375x667)\n"
            "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory);\n"
            "                      exits 2 when the folder cannot be made or written, or another\n"
@@ -76,10 +83,10 @@ std::string UsageText() {
            "                        tap X Y            tap a point (the screenshot's 750 x 1334\n"
            "                                           points, origin top left, y down)\n"
            "                        drag X1 Y1 X2 Y2   drag between two points\n"
-           "                        wait SECONDS       let simulated time pass\n"
+           "                        wait SECONDS       let simulated time pass (at most 30 days)\n"
            "                        advance-clock SECONDS\n"
            "                                           move the wall clock forward with no frame,\n"
-           "                                           as when the phone is put away\n"
+           "                                           as when the phone is put away (at most 30 days)\n"
            "                        restart            save and close the game, then start it\n"
            "                                           again on the same save\n"
            "                        gm NAME [ARGS]     a debug operation: gold N, diamonds N,\n"
@@ -93,7 +100,11 @@ std::string UsageText() {
            "                        screenshot FILE    draw the frame offscreen and save it as a\n"
            "                                           750 x 1334 PNG in FILE (its folder must exist)\n"
            "                      each line is echoed with its outcome; any failure exits 1\n"
-           "  --help              show this text\n";
+           "  --version           print the program's version\n"
+           "  --help              show this text\n"
+           "\n"
+           "A bad option or value is named on one line and the program exits with code 2; a run\n"
+           "that could not do its job exits with code 1.\n";
 }
 
 std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args) {
@@ -114,26 +125,31 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         };
         if (a == "--help" || a == "-h") {
             options.command = GameOptions::Command::Help;
+        } else if (a == "--version") {
+            if (options.command != GameOptions::Command::Help) options.command = GameOptions::Command::Version;
         } else if (a == "--headless" && options.command != GameOptions::Command::CheckData &&
                    options.command != GameOptions::Command::EconomyReport) {
             options.command = GameOptions::Command::Headless;
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return CommandLineError{"option --seconds needs a value"};
-            auto s = ParsePositiveDouble(*v);
-            if (!s) return CommandLineError{"option --seconds: '" + *v + "' is not a positive number of seconds"};
+            auto s = ParseDoubleIn(*v, 0, kMaxRunSeconds, false);
+            if (!s)
+                return CommandLineError{"option --seconds: '" + *v +
+                                        "' is not a number of seconds above 0 and at most 2592000 (30 days)"};
             options.seconds = *s;
         } else if (a == "--frames") {
             auto v = value();
             if (!v) return CommandLineError{"option --frames needs a value"};
-            auto n = ParsePositiveInt(*v);
-            if (!n) return CommandLineError{"option --frames: '" + *v + "' is not a positive whole number"};
+            auto n = ParsePositiveInt(*v, kMaxRunFrames);
+            if (!n)
+                return CommandLineError{"option --frames: '" + *v + "' is not a whole number from 1 to 10000000"};
             options.frames = *n;
         } else if (a == "--step") {
             auto v = value();
             if (!v) return CommandLineError{"option --step needs a value"};
-            auto s = ParsePositiveDouble(*v);
-            if (!s || *s > 10) return CommandLineError{"option --step: '" + *v + "' is not a step between 0 and 10 seconds"};
+            auto s = ParseDoubleIn(*v, kMinStep, kMaxStep, true);
+            if (!s) return CommandLineError{"option --step: '" + *v + "' is not a step from 0.0001 to 1 second"};
             options.step = *s;
         } else if (a == "--save-dir") {
             auto v = value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct CommandLineError {
     std::string message;
 };
 std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<std::string>& args);
+
+/// The program's version, as `tycoon --version` prints it (the project's version in CMake).
+std::string_view VersionText();
 
 /// The text of `tycoon --help`.
 std::string UsageText();

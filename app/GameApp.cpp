@@ -11,6 +11,7 @@
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/core/SingletonRegistry.h"
+#include "game/economy/SavedStamps.h"
 
 namespace app {
 
@@ -123,6 +124,17 @@ void GameApp::Advance(double seconds) {
 }
 
 void GameApp::SetPaused(bool paused) { engine_->SetApplicationPaused(paused); }
+
+void GameApp::ShutdownOnto(const engine::IClock& realClock) {
+    if (shutDown_) return;
+    const std::int64_t leadMs = clock_->UtcMilliseconds() - realClock.UtcMilliseconds();
+    if (leadMs > 0) {
+        engine::Log::Info("the wall clock is " + std::to_string(leadMs / 1000) +
+                          " s ahead of the real one; saved stamps move back by as much");
+        game::MoveSavedStampsBack(leadMs * (engine::kTicksPerSecond / 1000));
+    }
+    Shutdown();
+}
 
 void GameApp::Shutdown() {
     if (shutDown_) return;

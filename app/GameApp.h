@@ -39,6 +39,11 @@ public:
     void SetPaused(bool paused);
     /// Ends the run: behaviours hear the quit, the scene and the game's singletons go.
     void Shutdown();
+    /// Shutdown as the program's last run, after which the next start reads the save on
+    /// `realClock`: when this run's wall clock went ahead of it (a simulated run), the
+    /// saved stamps of "now" are first moved back by the lead (MoveSavedStampsBack), so
+    /// no saved time lies in the future. Restart keeps the run's own timeline instead.
+    void ShutdownOnto(const engine::IClock& realClock);
     /// A clean end (Shutdown, with its save), then a new run on the same save, clock
     /// and options, started through the real start-up. False when the first scene
     /// cannot be built.

@@ -6,9 +6,17 @@
 
 namespace app {
 
+// What one run can do. Anything beyond is refused, naming the bound: a command-line
+// value exits with code 2, a script line fails. The seconds of a run, of one "wait"
+// and of one "advance-clock" share one bound, far beyond any offline cap of the game.
+inline constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;  // 30 days of simulated time
+inline constexpr std::int64_t kMaxRunFrames = 10'000'000;
+inline constexpr double kMinStep = 1e-4;  // below it start-up alone would take millions of frames
+inline constexpr double kMaxStep = 1.0;
+
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, CheckData, EconomyReport };
+    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport };
     Command command = Command::Play;
     std::optional<double> seconds;         // simulated seconds to run
     std::optional<std::int64_t> frames;    // or frames to run

@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
+#include "engine/runtime/Clock.h"
 #include "game/core/EventManager.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/PlayerManager.h"
@@ -74,7 +75,14 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
         return 1;
     }
 
-    if (!options.script.empty()) return PlayScript(game, options, out);
+    // The run's clock is simulated and may end ahead of the real one; the next start of
+    // the program reads the save on the real clock.
+    const engine::SystemClock realClock;
+    if (!options.script.empty()) {
+        const int result = PlayScript(game, options, out);
+        game.ShutdownOnto(realClock);
+        return result;
+    }
 
     std::int64_t frame = 0;
     double nextStatus = 60;
@@ -94,6 +102,7 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
     }
     out << "done after " << frame << " frames, " << Clock(engine.time().unscaledTime) << " simulated\n";
     out.flush();
+    game.ShutdownOnto(realClock);
     return 0;
 }
 

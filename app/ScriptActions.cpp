@@ -9,6 +9,7 @@
 
 #include "app/Drawing.h"
 #include "app/GameApp.h"
+#include "app/GameOptions.h"
 #include "app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Clock.h"
@@ -272,7 +273,8 @@ void AddGameActions(ScriptRunner& runner) {
 
     runner.AddAction("advance-clock", "advance-clock SECONDS", [&game](const Args& args) -> Outcome {
         auto seconds = args.size() == 1 ? ParseNumber(args[0]) : std::nullopt;
-        if (!seconds || *seconds < 0) return {false, "usage: advance-clock SECONDS (0 or more)"};
+        if (!seconds || *seconds < 0 || *seconds > kMaxRunSeconds)
+            return {false, "usage: advance-clock SECONDS (0 to 2592000, 30 days)"};
         engine::ManualClock* clock = game.manualClock();
         if (!clock) return {false, "the wall clock is the system's; it cannot be moved"};
         // The phone was away: the wall clock jumps, no frame runs.

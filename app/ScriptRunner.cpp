@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "app/GameOptions.h"
 
 namespace app {
 
@@ -30,8 +31,9 @@ void ScriptRunner::AddBuiltIns() {
         double seconds = 0;
         const std::string& s = args[0];
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
-        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(seconds) || seconds < 0)
-            return {false, "'" + s + "' is not a number of seconds"};
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(seconds) || seconds < 0 ||
+            seconds > kMaxRunSeconds)
+            return {false, "'" + s + "' is not a number of seconds from 0 to 2592000 (30 days)"};
         game_.Advance(seconds);
         return {true, ""};
     });
@@ -61,6 +63,12 @@ bool ScriptRunner::RunLine(const std::string& line, int number) {
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
+    // A folder opens as a stream on Linux and reads as no lines: say so instead of passing.
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        out_ << "script: " << file.string() << " is a folder, not a file of actions\n";
+        return 1;
+    }
     std::ifstream in(file);
     if (!in) {
         out_ << "script: cannot read " << file.string() << "\n";
@@ -70,6 +78,10 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!RunLine(line, ++number)) ++failures;
+    }
+    if (in.bad()) {
+        out_ << "script: reading " << file.string() << " failed after line " << number << "\n";
+        return 1;
     }
     out_ << "script: " << number << " lines, " << failures << (failures == 1 ? " failure" : " failures") << "\n";
     return failures == 0 ? 0 : 1;

@@ -26,6 +26,10 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (options.command == app::GameOptions::Command::Version) {
+        std::cout << "tycoon " << app::VersionText() << "\n";
+        return 0;
+    }
     engine::Log::AddSink(std::make_shared<engine::ConsoleLogSink>(engine::LogLevel::Warning));
     if (options.command == app::GameOptions::Command::CheckData) {
         auto dir = options.resourcesDir.empty() ? engine::Resources::DefaultRoot()

@@ -171,9 +171,11 @@ std::optional<Floating> ParseFloating(std::string_view text) {
             value = 0;
         } else {
             // The general form of the maximum must read back, not overflow.
+            // A text beyond even the wide type ("1e5000") leaves `wide` unset: too large too.
             long double wide = 0;
-            std::from_chars(digits.data(), digits.data() + digits.size(), wide, std::chars_format::general);
-            if (!(wide <= LargestWritten<Floating>())) {
+            const auto wideResult =
+                std::from_chars(digits.data(), digits.data() + digits.size(), wide, std::chars_format::general);
+            if (wideResult.ec != std::errc() || !(wide <= LargestWritten<Floating>())) {
                 return std::nullopt;  // too large for the type
             }
             value = std::numeric_limits<Floating>::max();

@@ -10,7 +10,7 @@
 
 namespace game {
 
-CEOInfo::CEOInfo(const CEOConfigInfo& refCEO) : refCEO(&refCEO), m_lv("CEOLv_" + std::to_string(refCEO.Index), 0) {
+CEOInfo::CEOInfo(const CEOConfigInfo& refCEO) : refCEO(&refCEO), m_lv("CEOLv_" + std::to_string(refCEO.Index), 0, EventEnum::None, SaveRange<int>::NotNegative()) {
     logName = "CEOLv_" + std::to_string(refCEO.Index);
     const CEOSkillConfig* skills = ConfigManager::GetConfig<CEOSkillConfig>();
     for (CEOSkillType type : refCEO.SkillTypeList) {

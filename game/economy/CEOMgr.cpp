@@ -18,7 +18,7 @@ constexpr int kShownFarmID = 1;
 }  // namespace
 
 void CEOMgr::Init() {
-    m_hireCount = std::make_unique<SaveIntData>("HireCEOCount", 0);
+    m_hireCount = std::make_unique<SaveIntData>("HireCEOCount", 0, EventEnum::None, SaveRange<int>::NotNegative());
     infoList.clear();
     if (const CEOConfig* table = ConfigManager::GetConfig<CEOConfig>())
         for (const CEOConfigInfo& record : table->tableList) infoList.push_back(std::make_unique<CEOInfo>(record));

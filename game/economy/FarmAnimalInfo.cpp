@@ -14,7 +14,8 @@ namespace game {
 
 FarmAnimalInfo::FarmAnimalInfo(FarmInfo* farmInfo, const FarmProduceConfigInfo& row)
     : refAnimal(row),
-      m_income(fmt::format("{}_FarmAnimal_{}_Cash", row.FarmID, row.Index), 0),
+      m_income(fmt::format("{}_FarmAnimal_{}_Cash", row.FarmID, row.Index), 0, EventEnum::None,
+               SaveRange<double>::NotNegative()),
       m_lastTime(fmt::format("{}_FarmAnimal_{}_LastTime", row.FarmID, row.Index), 0),
       farmInfo(farmInfo) {
     logName = "FarmAnimalInfo";

@@ -15,7 +15,7 @@ FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo* animalInfo, FarmAni
       type(type),
       Level(fmt::format("{}_FarmAnimal_{}_{}", animalInfo->refAnimal.FarmID, animalInfo->refAnimal.Index,
                         EnumName(type)),
-            0) {
+            0, EventEnum::None, SaveRange<int>::NotNegative()) {
     logName = "FarmAnimalUpgradeInfo";
 }
 

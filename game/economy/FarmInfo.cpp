@@ -8,8 +8,9 @@ namespace game {
 
 FarmInfo::FarmInfo(int farmID)
     : farmID(farmID),
-      rewardCash(fmt::format("Farm_{}_Reward_Cash", farmID), 0),
-      rewardDiamond(fmt::format("Farm_{}_Reward_Diamond", farmID), 0) {
+      rewardCash(fmt::format("Farm_{}_Reward_Cash", farmID), 0, EventEnum::None, SaveRange<double>::NotNegative()),
+      rewardDiamond(fmt::format("Farm_{}_Reward_Diamond", farmID), 0, EventEnum::None,
+                    SaveRange<double>::NotNegative()) {
     logName = "FarmInfo";
     for (FarmDecorationType type : kFarmDecorationTypes)
         decorationDic.emplace(type, std::make_unique<FarmDecorationInfo>(this, type));

@@ -13,7 +13,7 @@ LevelInfo::LevelInfo(std::string key, int maxLevel, CostFunction costFun, int de
 LevelInfo::LevelInfo(std::string key, int maxLevel, PrizeType costType, CostFunction costFun, int defaultLevel)
     : MaxLevel(maxLevel),
       CostType(costType),
-      levelData(std::move(key), defaultLevel),
+      levelData(std::move(key), defaultLevel, EventEnum::None, SaveRange<int>::NotNegative()),
       getLevelCostFun(std::move(costFun)) {
     if (!getLevelCostFun)
         LogClass::ErrLog("no cost function; only a level-up without payment passes", LogClassName(), levelData.saveKey());

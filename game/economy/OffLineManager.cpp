@@ -16,7 +16,7 @@ std::int64_t LocalNowTicks() { return engine::Engine::Current()->clock().LocalTi
 
 }  // namespace
 
-OffLineManager::OffLineManager() : SaveLastLoginTime("SaveLastLoginTime", 0), PendingOfflineTime("PendingOfflineTime", 0) {
+OffLineManager::OffLineManager() : SaveLastLoginTime("SaveLastLoginTime", 0), PendingOfflineTime("PendingOfflineTime", 0, EventEnum::None, SaveRange<std::int64_t>::NotNegative()) {
     RegEvent(EventEnum::SwitchForeground, &OffLineManager::OnSwitchForeground);
 }
 

@@ -17,8 +17,8 @@ namespace game {
 
 WorldGoldManager::WorldGoldManager(int worldID)
     : worldID(worldID),
-      gold("Player_Gold_World_" + std::to_string(worldID), 0.0, EventEnum::GoldChange),
-      diamond("Player_Diamond_World_" + std::to_string(worldID), 0, EventEnum::DiamondChange) {
+      gold("Player_Gold_World_" + std::to_string(worldID), 0.0, EventEnum::GoldChange, SaveRange<double>::NotNegative()),
+      diamond("Player_Diamond_World_" + std::to_string(worldID), 0, EventEnum::DiamondChange, SaveRange<int>::NotNegative()) {
     Log("PlayerManager init");
 }
 

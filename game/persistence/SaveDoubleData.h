@@ -8,8 +8,9 @@ namespace game {
 /// "1.23456789012346E+20"). A value read back keeps those 15 digits.
 class SaveDoubleData final : public SaveData<double> {
 public:
-    SaveDoubleData(std::string key, double defaultValue, EventEnum eventType = EventEnum::None)
-        : SaveData(eventType) {
+    SaveDoubleData(std::string key, double defaultValue, EventEnum eventType = EventEnum::None,
+                   SaveRange<double> range = {})
+        : SaveData(eventType, range) {
         SetDefault(std::move(key), defaultValue);
     }
     double GetLocalValue(const double& defaultValue) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/LogExcerpt.h"
 #include "game/core/EnumNames.h"
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveData.h"
@@ -18,7 +19,7 @@ public:
     E GetLocalValue(const E& defaultValue) override {
         std::string text = LocalSave::GetString(this->saveKey_, EnumName(defaultValue));
         if (auto value = EnumFromName<E>(text)) return *value;
-        this->ErrLog("枚举转换发送错误 stringValue:" + text);
+        this->ErrLog("枚举转换发送错误 stringValue:" + engine::LogExcerpt(text));
         return defaultValue;
     }
     void SetLocalValue() override { LocalSave::SetString(this->saveKey_, EnumName(this->data_)); }

@@ -42,6 +42,54 @@ TEST(CommandLineTest, BadInputNamesTheOptionOrValue) {
     }
 }
 
+TEST(CommandLineTest, DurationsCountsAndStepsAreBoundToWhatARunCanDo) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{"--headless", "--seconds", "1e308"}, false},
+        {{"--headless", "--seconds", "2592000"}, true},  // 30 days
+        {{"--headless", "--seconds", "2592000.5"}, false},
+        {{"--headless", "--seconds", "0.001"}, true},
+        {{"--headless", "--seconds", "inf"}, false},
+        {{"--headless", "--step", "1e-300"}, false},
+        {{"--headless", "--step", "0.0001"}, true},
+        {{"--headless", "--step", "0.00009"}, false},
+        {{"--headless", "--step", "1"}, true},
+        {{"--headless", "--step", "1.01"}, false},
+        {{"--headless", "--step", "nan"}, false},
+        {{"--headless", "--frames", "10000000"}, true},
+        {{"--headless", "--frames", "10000001"}, false},
+        {{"--headless", "--frames", "99999999999999999999"}, false},
+        {{"--headless", "--frames", "0"}, false},
+        {{"--seconds", "3000000"}, false},  // the window's real seconds have the same bound
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        auto parsed = ParseCommandLine(c.args);
+        EXPECT_EQ(std::holds_alternative<GameOptions>(parsed), c.accepted);
+        if (auto* error = std::get_if<CommandLineError>(&parsed))
+            EXPECT_NE(error->message.find("'" + c.args.back() + "'"), std::string::npos) << error->message;
+    }
+}
+
+TEST(CommandLineTest, VersionIsAnsweredWithTheProjectVersion) {
+    auto parsed = ParseCommandLine({"--version"});
+    ASSERT_TRUE(std::holds_alternative<GameOptions>(parsed));
+    EXPECT_EQ(std::get<GameOptions>(parsed).command, GameOptions::Command::Version);
+    // Three numbers as CMake writes a project version, e.g. "0.1.0".
+    const std::string version(VersionText());
+    int dots = 0;
+    for (char c : version) {
+        if (c == '.') ++dots;
+        else EXPECT_TRUE(c >= '0' && c <= '9') << version;
+    }
+    EXPECT_EQ(dots, 2) << version;
+    EXPECT_NE(UsageText().find("--version"), std::string::npos);
+    EXPECT_EQ(std::get<GameOptions>(ParseCommandLine({"--version", "--help"})).command, GameOptions::Command::Help);
+}
+
 TEST(CommandLineTest, AScriptMeansAHeadlessRun) {
     auto parsed = ParseCommandLine({"--script", "play.txt"});
     const auto& o = std::get<GameOptions>(parsed);

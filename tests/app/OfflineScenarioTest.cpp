@@ -11,6 +11,9 @@
 #include "app/ScriptRunner.h"
 #include "app/support/GameScenarioTest.h"
 #include "engine/runtime/Clock.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/text/NumberParse.h"
 #include "engine/ui/Text.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/windows/UIOffline.h"
@@ -94,6 +97,52 @@ TEST_F(OfflineScenarioTest, ThreeHoursAwayOffers750AndClosingPaysIt) {
     EXPECT_TRUE(Line("press btnClose")) << out.str();
     EXPECT_EQ(ShownOffline(), nullptr);
     EXPECT_TRUE(Line("expect-gold == 750")) << out.str();
+}
+
+// A simulated run ends ahead of the real clock; the next start is on the real clock.
+TEST_F(OfflineScenarioTest, ARunAheadOfTheRealClockLeavesNoFutureStampAndTheRealAbsenceIsPaidOnce) {
+    auto real = std::make_shared<engine::ManualClock>(*clock);
+    AwayAndBack(kThreeHours);
+    ASSERT_TRUE(Line("press btnClose")) << out.str();
+    ASSERT_TRUE(Line("expect-gold == 750")) << out.str();
+    Frames(30);
+    ASSERT_GT(clock->UtcMilliseconds(), real->UtcMilliseconds() + 3 * 3600 * 1000);
+    runner.reset();
+    game->ShutdownOnto(*real);
+    {
+        auto store = engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir));
+        const auto heartbeat = engine::TryParseInt64(store->GetString("SaveLastLoginTime"));
+        ASSERT_TRUE(heartbeat);
+        EXPECT_LE(*heartbeat, real->LocalTicks());
+        EXPECT_GT(*heartbeat, real->LocalTicks() - 5 * engine::kTicksPerSecond);
+    }
+    // 200 real seconds later: that absence is offered (2.5 gold a second), the simulated
+    // three hours, already paid, are not.
+    real->AdvanceSeconds(200);
+    game = std::make_unique<GameApp>(options, real);
+    NewRunner();
+    game->Start();
+    ASSERT_TRUE(game->StepUntilBattle(60));
+    Frames(1);
+    game::UIOffline* window = ShownOffline();
+    ASSERT_NE(window, nullptr) << "the real absence after a simulated run counts";
+    EXPECT_NEAR(window->money(), 500, 10);
+    EXPECT_TRUE(Line("press btnClose")) << out.str();
+    EXPECT_NEAR(Gold(), 1250, 10);
+}
+
+// Within one run (a script's restart) the run's own clock is the clock of the save.
+TEST_F(OfflineScenarioTest, ARunNotAheadOfTheRealClockKeepsItsStamps) {
+    StartToBattle();
+    Frames(150);
+    auto later = std::make_shared<engine::ManualClock>(*clock);
+    later->AdvanceSeconds(60);
+    const std::string before = game->engine().store().GetString("SaveLastLoginTime");
+    ASSERT_FALSE(before.empty());
+    runner.reset();
+    game->ShutdownOnto(*later);
+    auto store = engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir));
+    EXPECT_EQ(store->GetString("SaveLastLoginTime"), before);
 }
 
 TEST_F(OfflineScenarioTest, TheVideoPaysTwiceOnlyWhenWatchedToTheEnd) {

@@ -40,6 +40,8 @@ TEST_F(ScriptActionsScenarioTest, BadArgumentsFailTheLineSayingWhy) {
         {"advance-clock", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock -1", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock soon", "-> failed: usage: advance-clock SECONDS"},
+        {"advance-clock 1e9", "-> failed: usage: advance-clock SECONDS (0 to 2592000, 30 days)"},
+        {"advance-clock 1e308", "-> failed: usage: advance-clock SECONDS"},
         {"restart now", "-> failed: usage: restart"},
         {"expect-gold", "-> failed: usage: expect-gold OP VALUE"},
         {"expect-gold == 1 2", "-> failed: usage: expect-gold OP VALUE"},

@@ -40,6 +40,8 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndFailsTheRun) {
         {"wait", "usage: wait SECONDS"},
         {"wait soon", "'soon' is not a number of seconds"},
         {"wait -1", "'-1' is not a number of seconds"},
+        {"wait 1e9", "'1e9' is not a number of seconds from 0 to 2592000 (30 days)"},
+        {"wait 2592001", "'2592001' is not a number of seconds"},
         {"dump now", "usage: dump"},
     };
     for (const auto& c : cases) {
@@ -56,6 +58,13 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndFailsTheRun) {
 TEST_F(ScriptRunnerTest, AMissingScriptFileIsNamed) {
     EXPECT_EQ(runner->RunFile(saveDir / "nothing.txt"), 1);
     EXPECT_NE(out.str().find("cannot read"), std::string::npos);
+}
+
+TEST_F(ScriptRunnerTest, AFolderIsNotAScript) {
+    std::filesystem::create_directories(saveDir / "walks");
+    EXPECT_EQ(runner->RunFile(saveDir / "walks"), 1);
+    EXPECT_NE(out.str().find((saveDir / "walks").string() + " is a folder"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("0 lines"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -112,6 +112,19 @@ TEST(NumberParseTest, DoubleRejectsOtherText) {
     }
 }
 
+TEST(NumberParseTest, TextsBeyondEvenTheWidestTypeAreTooLargeNotTheMaximum) {
+    // Too large for long double as well: these once read as the largest double.
+    const std::string rejected[] = {"1e5000", "-1e5000", "9.9e99999", std::string(1'000'000, '9'),
+                                    "1" + std::string(400, '0') + ".5"};
+    for (const std::string& text : rejected) {
+        SCOPED_TRACE(text.substr(0, 20));
+        EXPECT_EQ(TryParseDouble(text), std::nullopt);
+        EXPECT_EQ(TryParseFloat(text), std::nullopt);
+    }
+    // Far below the smallest magnitude is still zero, not an error.
+    EXPECT_EQ(TryParseDouble("1e-5000"), 0.0);
+}
+
 TEST(NumberParseTest, FloatRoundsStraightToFloat) {
     const struct {
         const char* text;

@@ -5,6 +5,7 @@
 #include "game/economy/EconomyFakes.h"
 #include "game/economy/EconomyTest.h"
 #include "game/economy/OffLineManager.h"
+#include "game/economy/SavedStamps.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,29 @@ TEST_F(OffLineManagerTest, AClockSetBackGivesNoOfflineTime) {
         offline().CheckOfflineInfo();
         EXPECT_TRUE(window.shown.empty()) << c.heartbeatAhead;
         EXPECT_EQ(Heartbeat(), Now()) << c.heartbeatAhead;  // the next absence counts from here
+    }
+}
+
+TEST_F(OffLineManagerTest, MovingStampsBackShiftsTheHeartbeatByALeadOnlyAndCommitsIt) {
+    struct Case {
+        std::int64_t heartbeat;  // 0: never stamped
+        std::int64_t lead;
+        std::int64_t expected;
+    };
+    const std::int64_t t = Now();
+    const Case cases[] = {
+        {t, 3600 * kSecond, t - 3600 * kSecond},
+        {t, 1, t - 1},
+        {t, 0, t},
+        {t, -3600 * kSecond, t},  // a clock behind the real one moves nothing
+        {0, 3600 * kSecond, 0},
+    };
+    for (const auto& c : cases) {
+        offline().SaveLastLoginTime.SetValue(c.heartbeat);
+        LocalSave::Instance().WriteChanged();
+        MoveSavedStampsBack(c.lead);
+        EXPECT_EQ(Heartbeat(), c.expected) << c.lead;
+        EXPECT_EQ(store().GetString("SaveLastLoginTime"), std::to_string(c.expected)) << c.lead;
     }
 }
 

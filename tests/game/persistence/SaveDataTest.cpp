@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -207,6 +208,73 @@ TEST_F(SaveDataTest, NumberTextThatDoesNotParseFallsBackAndIsLeftAlone) {
     gold.SetValue(8.0);
     LocalSave::Instance().OnUpdate();
     EXPECT_EQ(store().GetString("gold"), "8");
+}
+
+TEST_F(SaveDataTest, AStoredNumberOutsideItsRangeIsLoggedWithItsKeyAndTheDefaultUsed) {
+    const std::string megabyte(1'000'000, '9');
+    const struct {
+        std::string text;
+        bool notNegative;  // the range gold has; otherwise any finite value
+        double expected;   // the default is 7
+    } cases[] = {
+        {"nan", false, 7},
+        {"NaN", true, 7},
+        {"Infinity", false, 7},
+        {"-Infinity", false, 7},
+        {"1e5000", true, 7},
+        {megabyte, true, 7},
+        {"-5", true, 7},
+        {"-0.001", true, 7},
+        // Inside the range: loaded as stored.
+        {"-5", false, -5},
+        {"0", true, 0},
+        {"12.5", true, 12.5},
+        {"1.79769313486232E+308", true, std::numeric_limits<double>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 30) + (c.notNegative ? " (not negative)" : ""));
+        log->Clear();
+        store().SetString("Player_Gold_World_0", c.text);
+        SaveDoubleData gold("Player_Gold_World_0", 7.0, EventEnum::None,
+                            c.notNegative ? SaveRange<double>::NotNegative() : SaveRange<double>::Finite());
+        EXPECT_EQ(gold.data(), c.expected);
+        const bool rejected = c.expected == 7;
+        EXPECT_EQ(log->Contains(engine::LogLevel::Error, "under Player_Gold_World_0"), rejected);
+        for (const auto& line : log->lines()) EXPECT_LT(line.message.size(), 200u) << "the whole text went to the log";
+        // The stored text is left as it is until the value changes.
+        LocalSave::Instance().WriteChanged();
+        EXPECT_EQ(store().GetString("Player_Gold_World_0").size(), c.text.size());
+    }
+}
+
+TEST_F(SaveDataTest, RangesHoldForEveryKindOfStoredNumber) {
+    store().SetInt("Player_Diamond_World_0", -5);
+    store().SetInt("level", std::numeric_limits<int>::max());
+    store().SetString("PendingOfflineTime", "-60");
+    store().SetString("tick", "99999999999999999999");
+    store().SetFloat("speed", std::numeric_limits<float>::infinity());
+    SaveIntData diamonds("Player_Diamond_World_0", 3, EventEnum::None, SaveRange<int>::NotNegative());
+    SaveIntData level("level", 1, EventEnum::None, SaveRange<int>::NotNegative());
+    SaveLongData pending("PendingOfflineTime", 0, EventEnum::None, SaveRange<std::int64_t>::NotNegative());
+    SaveLongData tick("tick", 4);
+    SaveFloatData speed("speed", 1.0f);
+    EXPECT_EQ(diamonds.data(), 3);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "stored value -5 under Player_Diamond_World_0 is outside 0 .. "));
+    EXPECT_EQ(level.data(), std::numeric_limits<int>::max());  // within its type
+    EXPECT_EQ(pending.data(), 0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "under PendingOfflineTime"));
+    EXPECT_EQ(tick.data(), 4);  // beyond a 64-bit integer
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'99999999999999999999' under tick"));
+    EXPECT_EQ(speed.data(), 1.0f);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "under speed"));
+}
+
+TEST_F(SaveDataTest, ABadTextIsLoggedByItsStartAndLength) {
+    store().SetString("gold", std::string(1'000'000, '9') + "x");
+    SaveDoubleData gold("gold", 0.0);
+    EXPECT_EQ(gold.data(), 0.0);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "'" + std::string(40, '9') + "…(1000001 bytes)' under gold"));
+    for (const auto& line : log->lines()) EXPECT_LT(line.message.size(), 200u);
 }
 
 // The two ways the program leaves the foreground; each must leave the store's main

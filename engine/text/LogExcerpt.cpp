@@ -1,0 +1,22 @@
+#include "engine/text/LogExcerpt.h"
+
+namespace engine {
+
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string LogExcerpt(std::string_view text, std::size_t maxCharacters) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsContinuationByte(text[i])) continue;
+        if (characters == maxCharacters)
+            return std::string(text.substr(0, i)) + "…(" + std::to_string(text.size()) + " bytes)";
+        ++characters;
+    }
+    return std::string(text);
+}
+
+}  // namespace engine
