@@ -6,8 +6,9 @@
 #   - no committed gold is lost: the restarted game holds at least the gold the killed
 #     run reported one second (at least one frame, so one commit) before its last
 #     report, and at least what the previous restart held.
-# The killed run plays a script of "wait 1" and "expect-gold >= 0" lines, whose echo
-# carries the exact purse ("gold is 1234.5"). CRASH_MAX_MS bounds the moment of the
+# The killed run unlocks the first factory (a failed line once it is open) and plays
+# "wait 1" and "expect-gold >= 0" lines while it earns; the echo carries the exact
+# purse ("gold is 1234.5"). CRASH_MAX_MS bounds the moment of the
 # kill (default 4000 ms after the start); TYCOON overrides the program. Exits 1 at the
 # first failed check, naming it and keeping the folder.
 set -eu
@@ -24,11 +25,12 @@ command -v sqlite3 >/dev/null || { echo "crash-test: sqlite3 is missing (scripts
 work=$(mktemp -d "${TMPDIR:-/tmp}/tycoon-crash-test.XXXXXX")
 save="$work/save"
 mkdir -p "$save"
+echo 'gm unlock-factory 1' >"$work/earn.txt"
 i=0
 while [ "$i" -lt 2000 ]; do
     printf 'wait 1\nexpect-gold >= 0\n'
     i=$((i + 1))
-done >"$work/earn.txt"
+done >>"$work/earn.txt"
 
 fail() {
     echo "crash-test: run $run: $1 (folder kept: $work)" >&2
@@ -65,10 +67,12 @@ while [ "$run" -lt "$RUNS" ]; do
         need=$(awk "BEGIN { r = $reported * (1 - 1e-13); n = $need; printf \"%.17g\", (r > n ? r : n) }")
     fi
     printf 'expect-gold >= %s\n' "$need" >"$work/check.txt"
-    if ! "$TYCOON" --headless --save-dir "$save" --script "$work/check.txt" >"$work/restart.out" 2>&1; then
-        fail "the restart did not reach play with at least $need gold: $(tail -n 3 "$work/restart.out" | tr '\n' ' ')"
-    fi
+    restarted=0
+    "$TYCOON" --headless --save-dir "$save" --script "$work/check.txt" >"$work/restart.out" 2>&1 || restarted=$?
     if ls "$save" | grep -q 'damaged'; then fail "the restart moved the store aside"; fi
+    if [ "$restarted" -ne 0 ]; then
+        fail "the restart did not reach play or holds less than $need gold: $(tail -n 3 "$work/restart.out" | tr '\n' ' ')"
+    fi
     held=$(sed -n 's/.*-> ok: gold is \([^ ]*\)$/\1/p' "$work/restart.out" | tail -n 1)
     need=$(awk "BEGIN { h = $held * (1 - 1e-13); n = $need; printf \"%.17g\", (h > n ? h : n) }")
     echo "crash-test: run $run: killed after $delay_ms ms (last reported gold ${reported:-none}), restart holds $held gold"
