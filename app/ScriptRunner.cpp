@@ -9,6 +9,11 @@
 
 namespace app {
 
+namespace {
+// A wait runs every frame of it; longer spans are what advance-clock is for.
+constexpr double kMaxWaitSeconds = 24 * 3600;
+}  // namespace
+
 std::vector<std::string> SplitWords(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -30,8 +35,10 @@ void ScriptRunner::AddBuiltIns() {
         double seconds = 0;
         const std::string& s = args[0];
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seconds);
-        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(seconds) || seconds < 0)
-            return {false, "'" + s + "' is not a number of seconds"};
+        if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(seconds) || seconds < 0 ||
+            seconds > kMaxWaitSeconds)
+            return {false, "'" + s + "' is not a number of seconds from 0 to " +
+                               std::to_string(static_cast<int>(kMaxWaitSeconds))};
         game_.Advance(seconds);
         return {true, ""};
     });

@@ -1,5 +1,6 @@
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // One game that is never started, so every line is parsed and checked against a
-// game that is still loading; frames run on an empty scene and cost next to nothing.
+// game that is still loading; frames run on an empty scene at the longest step the
+// command line allows, so even the longest wait costs next to nothing.
 // The actions that leave the process's sandbox (a file to write, a new run) keep their
 // argument checks but do nothing else.
 struct FuzzGame {
@@ -28,10 +30,13 @@ struct FuzzGame {
     FuzzGame() {
         fs::remove_all(dir);
         fs::create_directories(dir);
+        static const fs::path removed = dir;
+        std::atexit([] { fs::remove_all(removed); });
         app::GameOptions options;
         options.command = app::GameOptions::Command::Headless;
         options.saveDir = dir.string();
         options.resourcesDir = TYCOON_RESOURCES_DIR;
+        options.step = 10;
         game = std::make_unique<app::GameApp>(options);
         engine::Log::ClearSinks();
         runner = std::make_unique<app::ScriptRunner>(*game, out);
@@ -43,14 +48,14 @@ struct FuzzGame {
             return app::ScriptRunner::Outcome{args.empty(), ""};
         });
     }
-    ~FuzzGame() { fs::remove_all(dir); }
 };
 
 }  // namespace
 
 // The input is a script; each line is run as the runner runs a file.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FuzzGame fuzz;
+    // Never destroyed: the game's singletons live in registries that go before it at exit.
+    static FuzzGame& fuzz = *new FuzzGame;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     int number = 0;
     for (std::string line; std::getline(in, line);) fuzz.runner->RunLine(line, ++number);

@@ -40,6 +40,8 @@ TEST_F(ScriptActionsScenarioTest, BadArgumentsFailTheLineSayingWhy) {
         {"advance-clock", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock -1", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock soon", "-> failed: usage: advance-clock SECONDS"},
+        {"advance-clock 36999999999999999999999999999999999999999900",
+         "-> failed: the wall clock cannot move 3.7E+43 s: it would pass the year 9999"},
         {"restart now", "-> failed: usage: restart"},
         {"expect-gold", "-> failed: usage: expect-gold OP VALUE"},
         {"expect-gold == 1 2", "-> failed: usage: expect-gold OP VALUE"},

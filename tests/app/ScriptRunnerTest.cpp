@@ -40,6 +40,8 @@ TEST_F(ScriptRunnerTest, ALineThatCannotBeDoneSaysWhyAndFailsTheRun) {
         {"wait", "usage: wait SECONDS"},
         {"wait soon", "'soon' is not a number of seconds"},
         {"wait -1", "'-1' is not a number of seconds"},
+        {"wait 86400.5", "'86400.5' is not a number of seconds from 0 to 86400"},
+        {"wait 1e9", "'1e9' is not a number of seconds from 0 to 86400"},
         {"dump now", "usage: dump"},
     };
     for (const auto& c : cases) {
