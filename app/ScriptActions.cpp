@@ -278,7 +278,8 @@ void AddGameActions(ScriptRunner& runner) {
         engine::ManualClock* clock = game.manualClock();
         if (!clock) return {false, "the wall clock is the system's; it cannot be moved"};
         // The phone was away: the wall clock jumps, no frame runs.
-        clock->AdvanceSeconds(*seconds);
+        if (!clock->AdvanceSeconds(*seconds))
+            return {false, "the wall clock cannot move " + NumberText(*seconds) + " s: it would pass the year 9999"};
         return {true, "the wall clock moved " + NumberText(*seconds) + " s forward"};
     });
 

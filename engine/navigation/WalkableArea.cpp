@@ -188,7 +188,7 @@ std::vector<Vector2> WalkableArea::Route(Vector2 from, Vector2 to) const {
         open.pop();
         if (i == goal) break;
         if (estimate > cost[i] + Distance(point(i), to) + kEpsilon) continue;  // stale entry
-        auto relax = [&](int j, float length) {
+        auto relax = [&, i = i](int j, float length) {
             float c = cost[i] + length;
             if (c < cost[j]) {
                 cost[j] = c;

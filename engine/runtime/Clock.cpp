@@ -44,11 +44,16 @@ std::int64_t ManualClock::LocalTicks() const {
     return kUnixEpochTicks + utcMs_ * 10000 + offsetSeconds_ * kTicksPerSecond;
 }
 
-void ManualClock::AdvanceSeconds(double seconds) {
-    pendingMs_ += seconds * 1000.0;
-    double whole = std::floor(pendingMs_);
+bool ManualClock::AdvanceSeconds(double seconds) {
+    const double pending = pendingMs_ + seconds * 1000.0;
+    const double whole = std::floor(pending);
+    const double target = static_cast<double>(utcMs_) + whole;
+    if (!std::isfinite(whole) || target < static_cast<double>(kFirstUtcMilliseconds) ||
+        target > static_cast<double>(kLastUtcMilliseconds))
+        return false;
     utcMs_ += static_cast<std::int64_t>(whole);
-    pendingMs_ -= whole;
+    pendingMs_ = pending - whole;
+    return true;
 }
 
 }  // namespace engine

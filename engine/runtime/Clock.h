@@ -38,8 +38,15 @@ public:
     std::int64_t LocalTicks() const override;
     std::int64_t UtcMilliseconds() const override { return utcMs_; }
 
+    /// The times the clock can show, in UTC milliseconds: from year 1 to the end of
+    /// year 9999, where its ticks still fit.
+    static constexpr std::int64_t kFirstUtcMilliseconds = -kUnixEpochTicks / 10000;
+    static constexpr std::int64_t kLastUtcMilliseconds = 253402300799999LL;
+
     void SetUtcMilliseconds(std::int64_t ms) { utcMs_ = ms; }
-    void AdvanceSeconds(double seconds);
+    /// Moves the clock; false, and it stays, when `seconds` is not finite or the clock
+    /// would leave the times it can show.
+    bool AdvanceSeconds(double seconds);
 
 private:
     std::int64_t utcMs_;

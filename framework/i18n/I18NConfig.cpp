@@ -125,7 +125,7 @@ std::optional<I18NConfig> I18NConfig::FromJson(std::string_view json, const std:
     }
 
     I18NConfig config;
-    engine::Problem problem{file};
+    engine::Problem problem{file, "", "", ""};
     ObjectReader r(*root, "", problem);
     r.Enum("language", config.language, engine::EnumFromName<LanguageCode>);
     r.Bool("useCustomFonts", config.useCustomFonts);

@@ -69,8 +69,9 @@ TEST(CommandLineTest, DurationsCountsAndStepsAreBoundToWhatARunCanDo) {
         SCOPED_TRACE(c.args[1] + " " + c.args.back());
         auto parsed = ParseCommandLine(c.args);
         EXPECT_EQ(std::holds_alternative<GameOptions>(parsed), c.accepted);
-        if (auto* error = std::get_if<CommandLineError>(&parsed))
+        if (auto* error = std::get_if<CommandLineError>(&parsed)) {
             EXPECT_NE(error->message.find("'" + c.args.back() + "'"), std::string::npos) << error->message;
+        }
     }
 }
 

@@ -83,7 +83,9 @@ protected:
     // Every earlier factory of world 1 opened, as a player who got this far has them.
     static void OpenFactoriesBefore(int sortID) {
         for (int s = 1; s < sortID; ++s)
-            if (!Factory(1, s)->IsUnlock()) ASSERT_TRUE(Factory(1, s)->UnlockFactory(true));
+            if (!Factory(1, s)->IsUnlock()) {
+                ASSERT_TRUE(Factory(1, s)->UnlockFactory(true));
+            }
     }
     void CloseCelebration() {
         if (auto* show = Shown<game::UIUnlockShow>()) {

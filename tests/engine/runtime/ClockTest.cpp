@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -106,6 +107,37 @@ TEST(ClockTest, AdvanceSecondsKeepsSubMillisecondSteps) {
     EXPECT_EQ(clock.UtcMilliseconds(), 1);
     for (int i = 2; i < 1024; ++i) clock.AdvanceSeconds(step);
     EXPECT_EQ(clock.UtcMilliseconds(), 1000);
+}
+
+TEST(ClockTest, AdvanceSecondsStaysWithinTheYearsTheClockCanShow) {
+    const double lastSecondsFrom2024 =
+        static_cast<double>(ManualClock::kLastUtcMilliseconds - k2024Ms) / kMsPerSecond;
+    const double firstSecondsFrom2024 =
+        static_cast<double>(ManualClock::kFirstUtcMilliseconds - k2024Ms) / kMsPerSecond;
+    struct Case {
+        const char* what;
+        double seconds;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"to the last millisecond of 9999", lastSecondsFrom2024, true},
+        {"past the end of 9999", lastSecondsFrom2024 + 0.001, false},
+        {"to the first millisecond of year 1", firstSecondsFrom2024, true},
+        {"before year 1", firstSecondsFrom2024 - 0.001, false},
+        {"by far more than an int64 of milliseconds", 3.7e43, false},
+        {"by infinity", std::numeric_limits<double>::infinity(), false},
+        {"by NaN", std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ManualClock clock(k2024Ms, 3600);
+        EXPECT_EQ(clock.AdvanceSeconds(c.seconds), c.moves);
+        EXPECT_EQ(clock.UtcMilliseconds() != k2024Ms, c.moves);
+        if (!c.moves) {
+            EXPECT_TRUE(clock.AdvanceSeconds(1.5));  // a refused jump leaves nothing pending
+            EXPECT_EQ(clock.UtcMilliseconds(), k2024Ms + 1500);
+        }
+    }
 }
 
 TEST(ClockTest, SetUtcMillisecondsMovesTheLocalTicks) {

@@ -35,8 +35,12 @@ TEST_F(LanguageComponentTest, EnablingShowsTheTablesChineseTextOnWhicheverLabels
     };
     for (const Case& c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
         engine::Node* node = Label("GoldNoEnough", c.plain, c.rich);
-        if (c.plain) EXPECT_EQ(node->GetComponent<engine::Text>()->text(), "金币不足");
-        if (c.rich) EXPECT_EQ(node->GetComponent<engine::RichText>()->text(), "金币不足");
+        if (c.plain) {
+            EXPECT_EQ(node->GetComponent<engine::Text>()->text(), "金币不足");
+        }
+        if (c.rich) {
+            EXPECT_EQ(node->GetComponent<engine::RichText>()->text(), "金币不足");
+        }
     }
 }
 

@@ -1,0 +1,6 @@
+#include "JsonReaderFuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::ReadJson(data, size, engine::JsonReader::Mode::Lenient);
+    return 0;
+}
