@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ struct WindowCase {
     std::function<game::UICanvas*(test::WindowScenarioTest&)> open;
     std::vector<std::string> covered;  // buttons another element covers by design
 };
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryWindowTapTest : public WindowTapScenarioTest, public testing::WithParamInterface<WindowCase> {};
 
