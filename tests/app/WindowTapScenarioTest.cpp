@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUnlock.h"
 #include "game/economy/windows/UIUnlockShow.h"
@@ -192,6 +193,12 @@ const WindowCase kWindows[] = {
      [](test::WindowScenarioTest& t) {
          FirstFactory(t)->UnlockFactory(true);
          return game::UI::Instance()->ShowForm<game::UIResearch>(1);
+     },
+     {}},
+    {"UIOffline1",
+     [](test::WindowScenarioTest& t) {
+         FirstFactory(t)->UnlockFactory(true);  // something earns while away
+         return game::UI::Instance()->ShowForm<game::UIOffline>(std::int64_t{3600});
      },
      {}},
     {"UIUpgrade", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUpgrade>(); }, {}},
