@@ -21,6 +21,7 @@
 #include "game/economy/windows/UIUnlockShow.h"
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/windows/UILock.h"
 #include "game/ui/windows/UISetting.h"
@@ -199,6 +200,13 @@ const WindowCase kWindows[] = {
      [](test::WindowScenarioTest& t) {
          FirstFactory(t)->UnlockFactory(true);  // something earns while away
          return game::UI::Instance()->ShowForm<game::UIOffline>(std::int64_t{3600});
+     },
+     {}},
+    {"Win_BlockUnlockedWindow",
+     [](test::WindowScenarioTest&) {
+         game::LoungeInfo* lounge = game::WorldManager::Instance().GetWorldInfo(1)->LoungeInfoList.front().get();
+         lounge->UnlockFactory(true);
+         return game::UI::Instance()->ShowForm<game::Win_BlockUnlockedWindow>(lounge);
      },
      {}},
     {"UIUpgrade", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUpgrade>(); }, {}},
