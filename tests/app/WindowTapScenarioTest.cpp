@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUnlock.h"
 #include "game/economy/windows/UIUnlockShow.h"
@@ -207,6 +208,13 @@ const WindowCase kWindows[] = {
          game::LoungeInfo* lounge = game::WorldManager::Instance().GetWorldInfo(1)->LoungeInfoList.front().get();
          lounge->UnlockFactory(true);
          return game::UI::Instance()->ShowForm<game::Win_BlockUnlockedWindow>(lounge);
+     },
+     {}},
+    {"UIReset",
+     [](test::WindowScenarioTest&) {
+         game::WorldInfo* world = game::WorldManager::Instance().GetWorldInfo(1);
+         for (auto& factory : world->FactoryList) factory->UnlockFactory(true);  // a reset needs all ten open
+         return game::UI::Instance()->ShowForm<game::UIReset>(1);
      },
      {}},
     {"UIUpgrade", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUpgrade>(); }, {}},
