@@ -24,6 +24,8 @@
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/ui/UICanvas.h"
+#include "game/ui/main/UIMain.h"
+#include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UILock.h"
 #include "game/ui/windows/UISetting.h"
 #include "game/ui/windows/UISupport.h"
@@ -218,6 +220,8 @@ const WindowCase kWindows[] = {
      },
      {}},
     {"UIUpgrade", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUpgrade>(); }, {}},
+    {"UIMain", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIMain>(); }, {}},
+    {"UIPlayer", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIPlayer>(); }, {}},
     {"UISetting", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UISetting>(); }, {}},
     {"UISupport", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UISupport>(); }, {}},
     {"UILock", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UILock>(); }, {}},
