@@ -32,7 +32,7 @@
 #include "game/config/LanguageConfig.h"
 #include "game/startup/GameComponents.h"
 #include "game/scene/WorldComponent.h"
-#include "game/ui/WindowDeclarations.h"
+#include "game/startup/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
 namespace app {

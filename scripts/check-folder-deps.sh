@@ -6,6 +6,9 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # folder: the game folders it may include. core is the bottom; startup wires the rest.
+# Two subfolders count as folders of their own (see folder() below): game/economy/windows/
+# is "windows" (the windows sit above the economy model and the scene) and game/ui/main/
+# is "main" (the main interface, which opens windows, above the ui framework).
 ALLOWED='
 core:
 persistence: core
@@ -15,8 +18,11 @@ economy: core config persistence util
 camera_input: core economy util
 gift: core config economy util
 ui: core camera_input config economy gift persistence util
+platform: core economy persistence ui
 scene: core camera_input config economy persistence ui util
-startup: core camera_input config economy gift persistence scene ui util
+windows: core camera_input config economy gift persistence platform scene ui util
+main: core camera_input config economy gift persistence platform scene ui util windows
+startup: core camera_input config economy gift main persistence platform scene ui util windows
 '
 
 tmp=$(mktemp -d)
@@ -33,10 +39,16 @@ if ! tsort "$tmp/allowed" >/dev/null 2>"$tmp/cycle"; then
 fi
 
 # "file from to" for every include of a game folder from a game folder.
+# The folder of a path is its first component under game/, after mapping the subfolder prefixes.
 grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"game/[A-Za-z0-9_]+/' game \
     --include='*.h' --include='*.cpp' \
-    | sed -E 's@^(game/([A-Za-z0-9_]+)/[^:]*:[0-9]+):.*"game/([A-Za-z0-9_]+)/.*@\1 \2 \3@' \
-    | awk '$2 != $3' >"$tmp/used"
+    | sed -E 's@^((game/[^:]*):[0-9]+):[^"]*"(game/[^"]*)".*@\1 \2 \3@' \
+    | awk 'function folder(p, c) {
+               if (index(p, "game/economy/windows/") == 1) return "windows"
+               if (index(p, "game/ui/main/") == 1) return "main"
+               split(p, c, "/"); return c[2]
+           }
+           { from = folder($2); to = folder($3); if (from != to) print $1, from, to }' >"$tmp/used"
 
 bad=0
 while read -r where from to; do

@@ -13,12 +13,9 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/WorldInfo.h"
-#include "game/economy/windows/UIFactoryUnlock.h"
-#include "game/economy/windows/UIUnlock.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
-#include "game/economy/windows/UIResearch.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/ui/UI.h"
@@ -69,7 +66,7 @@ void FactoryComponent::CollectParts() {
     touchItemComponents = node()->GetComponentsInChildren<TouchItemComponent>(true);
     for (TouchItemComponent* item : touchItemComponents) item->SendTarget = this;
     WorkbenchList = node()->GetComponentsInChildren<FactoryWorkPosComponent>(true);
-    uIUnlock = node()->GetComponentInChildren<UIFactoryUnlock>(true);
+    uIUnlock = node()->GetComponentInChildren<SceneUnlockPanel<FactoryInfo>>(true);
     if (WorkbenchList.empty()) ErrLog("factory ", FactoryID, " has no FactoryWorkPosComponent: it produces nothing");
 }
 
@@ -268,8 +265,8 @@ void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& positio
     if (!camera) return;
     if (guideType == GuideType::TouchLevelUpFactory) {
         position = camera->WorldToScreenPoint(node()->position());
-    } else if (guideType == GuideType::UnlockFactory && uIUnlock && uIUnlock->btnOK) {
-        const engine::Node* button = uIUnlock->btnOK->node();
+    } else if (guideType == GuideType::UnlockFactory && uIUnlock && uIUnlock->OKButton()) {
+        const engine::Node* button = uIUnlock->OKButton()->node();
         position = camera->WorldToScreenPoint(button->position() + button->right());
     } else if (guideType == GuideType::UnlockFactory && Lock) {
         // Without its panel the lock marker stands for the button.
@@ -302,14 +299,14 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
     LoadComponent* root = LoadComponent::Current();
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
     if (touchType == TouchType::ShowFactoryInfo) {
-        bool opened = true;
+        bool opened = windows != nullptr;
         if (windows) windows->ShowFactoryInfo(Data->SortID);
-        else opened = UI::Existing() && UI::Existing()->ShowForm<UIResearch>(Data->SortID);
+        else Log("no window interface: UIResearch ", Data->SortID);
         // The window returns the camera to free movement when it closes.
         if (opened && root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
     } else if (touchType == TouchType::ShowUnlockFactory) {
         if (windows) windows->ShowUnlockFactory(Data->SortID);
-        else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlock>(Data->SortID);
+        else Log("no window interface: UIUnlock ", Data->SortID);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/economy/GuideType.h"
 #include "game/economy/IFactoryView.h"
 #include "game/persistence/DataMonBehaviour.h"
+#include "game/scene/SceneUnlockPanel.h"
 #include "game/scene/WorldTouchItemInterface.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ namespace game {
 class FactoryWorkPosComponent;
 class WorkerComponent;
 class TouchItemComponent;
-class UIFactoryUnlock;
 
 /// A factory's scenery: shows what its model's levels unlock and runs the benches
 /// whose timers pay the factory's production.
@@ -38,7 +38,7 @@ public:
     engine::Animation* add = nullptr;
     engine::MeshRenderer* addMeshRenderer = nullptr;
     /// The world-space unlock panel under the factory, stepped while the factory is locked.
-    UIFactoryUnlock* uIUnlock = nullptr;
+    SceneUnlockPanel<FactoryInfo>* uIUnlock = nullptr;
     std::string toolName;
     std::string produceName;
     std::string rawName;

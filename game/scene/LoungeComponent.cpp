@@ -7,8 +7,6 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldInfo.h"
-#include "game/economy/windows/UILoungeInfoUnlock.h"
-#include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/RestSeatBind.h"
@@ -42,7 +40,7 @@ void LoungeComponent::CollectParts() {
     touchItemComponents = node()->GetComponentsInChildren<TouchItemComponent>(true);
     for (TouchItemComponent* item : touchItemComponents) item->SendTarget = this;
     restSeatBinds = node()->GetComponentsInChildren<RestSeatBind>(true);
-    uIUnlock = node()->GetComponentInChildren<UILoungeInfoUnlock>(true);
+    uIUnlock = node()->GetComponentInChildren<SceneUnlockPanel<LoungeInfo>>(true);
     for (RestSeatBind* seat : restSeatBinds) seat->isSend = false;
 }
 
@@ -126,9 +124,9 @@ void LoungeComponent::ShowTouchInfo(TouchType touchType) {
         ErrLog("ShowTouchInfo before the lounge is bound");
         return;
     }
+    if (!Data->IsUnlock()) return;  // the panel over a locked lounge is its offer
     if (ISceneWindowInterface* windows = LoadComponent::windowInterface) windows->ShowLoungeInfo(Data);
-    else if (!Data->IsUnlock()) return;  // the panel over a locked lounge is its offer
-    else if (UI* ui = UI::Existing()) ui->ShowForm<Win_BlockUnlockedWindow>(Data);
+    else Log("no window interface: Win_BlockUnlockedWindow");
     LoadComponent* root = LoadComponent::Current();
     if (root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
 }

@@ -10,13 +10,13 @@
 #include "game/economy/ISendTaskInterface.h"
 #include "game/economy/LoungeInfo.h"
 #include "game/persistence/DataMonBehaviour.h"
+#include "game/scene/SceneUnlockPanel.h"
 #include "game/scene/WorldTouchItemInterface.h"
 
 namespace game {
 
 class RestSeatBind;
 class TouchItemComponent;
-class UILoungeInfoUnlock;
 
 /// A lounge's scenery, bound to its model: locked or unlocked scenery, as many seats
 /// as the seat level allows and decorations as the gold level grows. Every shown seat
@@ -35,7 +35,7 @@ public:
     engine::Node* Unlock = nullptr;
     engine::Node* Lock = nullptr;
     /// The lounge's world-space unlock panel, stepped while the lounge is locked.
-    UILoungeInfoUnlock* uIUnlock = nullptr;
+    SceneUnlockPanel<LoungeInfo>* uIUnlock = nullptr;
     engine::Node* DecorateList = nullptr;
     engine::Node* GoldTip = nullptr;
 

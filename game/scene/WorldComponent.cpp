@@ -2,10 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/camera_input/CameraMoveComponent.h"
-#include "game/economy/windows/UIUnlockWorld.h"
-#include "game/economy/windows/UIWorldUnlock.h"
 #include "game/scene/FactoryComponent.h"
-#include "game/economy/windows/UIReset.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
@@ -50,7 +47,7 @@ void WorldComponent::FindTips() {
 void WorldComponent::LoadData(WorldInfo* worldInfo) {
     DataMonBehaviour<WorldInfo>::LoadData(worldInfo);
     if (!worldInfo) return;
-    if (!uIUnlock) uIUnlock = node()->GetComponentInChildren<UIWorldUnlock>(true);
+    if (!uIUnlock) uIUnlock = node()->GetComponentInChildren<SceneUnlockPanel<WorldInfo>>(true);
     if (uIUnlock) uIUnlock->LoadData(worldInfo);
     node()->SetLocalPosition({kWorldSpacing * static_cast<float>(worldInfo->WorldID) - kWorldSpacing, 0, 0});
 }
@@ -87,10 +84,10 @@ void WorldComponent::ShowTouchInfo(TouchType touchType) {
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
     if (HasTouchFlag(touchType, TouchType::ShowUnlockWorld) && !Data->IsUnlock()) {
         if (windows) windows->ShowUnlockWorld(Data->WorldID);
-        else if (UI* ui = UI::Existing()) ui->ShowForm<UIUnlockWorld>(Data->WorldID);
+        else Log("no window interface: UIUnlockWorld ", Data->WorldID);
     } else if (HasTouchFlag(touchType, TouchType::ShowResetWorld) && Data->UnlockCount() >= WorldInfo::factoryCount) {
         if (windows) windows->ShowResetWorld(Data->WorldID);
-        else if (UI* ui = UI::Existing()) ui->ShowForm<UIReset>(Data->WorldID);
+        else Log("no window interface: UIReset ", Data->WorldID);
     } else {
         return;
     }

@@ -6,13 +6,13 @@
 #include "game/economy/IWorldView.h"
 #include "game/economy/WorldInfo.h"
 #include "game/persistence/DataMonBehaviour.h"
+#include "game/scene/SceneUnlockPanel.h"
 #include "game/scene/WorldTouchItemInterface.h"
 
 namespace game {
 
 /// A world's scenery: locked or unlocked scenery, the pointer inviting to unlock or
 /// reset the world, and the area the world camera may show.
-class UIWorldUnlock;
 
 class WorldComponent : public DataMonBehaviour<WorldInfo>,
                        public IWorldView,
@@ -30,7 +30,7 @@ public:
     engine::Node* Lock = nullptr;
     engine::Node* Finger = nullptr;
     /// The world's unlock panel, shown while the paid unlock waits.
-    UIWorldUnlock* uIUnlock = nullptr;
+    SceneUnlockPanel<WorldInfo>* uIUnlock = nullptr;
     engine::Node* WorkerBirth = nullptr;
     engine::Node* nd_unlockTip = nullptr;
     engine::Node* nd_resetTip = nullptr;

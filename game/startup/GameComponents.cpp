@@ -16,6 +16,7 @@
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/ui/UiComponents.h"
+#include "game/ui/main/MainComponents.h"
 #include "game/util/BasePool.h"
 #include "game/util/PoolComponents.h"
 
@@ -34,6 +35,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterEconomyComponents(registry);
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
+    RegisterMainComponents(registry);
     RegisterOfflineWindows(registry);
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);

@@ -9,6 +9,7 @@
 #include "game/util/NodePoolManager.h"
 #include "game/config/ItemPrefabConfig.h"
 #include "game/scene/FactoryWorkPosComponent.h"
+#include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/util/BasePoolComponent.h"
 #include "game/economy/BuffManager.h"
@@ -21,6 +22,7 @@
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/FactoryWindows.h"
+#include "game/economy/windows/SceneWindows.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
@@ -85,6 +87,7 @@ void GameStateMgr::EnterInitManager() {
     PlayerManager::Instance().Init();  // after the purchase service once it exists
     WorldManager::Instance().Init();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
+    LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
     // TaskManager joins here once it exists.
     ResearchManager::Instance().Init();

@@ -4,6 +4,7 @@
 #include "game/core/Singleton.h"
 #include "game/economy/IOfflineInterface.h"
 #include "game/economy/windows/FactoryWindows.h"
+#include "game/economy/windows/SceneWindows.h"
 #include "game/startup/GameState.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     GameState curState_ = GameState::None;
     GameState preState_ = GameState::None;
     FactoryWindows factoryWindows_;
+    SceneWindows sceneWindows_;
 };
 
 }  // namespace game

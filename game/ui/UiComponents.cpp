@@ -20,10 +20,6 @@
 #include "game/ui/effect/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/list/LayoutComponent.h"
-#include "game/ui/main/UIMain.h"
-#include "game/ui/main/UIMain_GiftChild.h"
-#include "game/ui/main/UIMainFarm.h"
-#include "game/ui/main/UIPlayer.h"
 
 namespace game {
 
@@ -65,34 +61,6 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("t1", &CoinComponent::t1)
         .Field("t2", &CoinComponent::t2);
     registry.Register<UIEffect>("UIEffect").Base<BaseUI>().Field("Coin", &UIEffect::Coin).Field("Diamond", &UIEffect::Diamond);
-    registry.Register<UIPlayer>("UIPlayer")
-        .Base<BaseUI>()
-        .Field("nd_gold", &UIPlayer::nd_gold)
-        .Field("nd_diamond", &UIPlayer::nd_diamond)
-        .Field("productValue", &UIPlayer::productValue)
-        .Field("BtnAdd", &UIPlayer::BtnAdd);
-    registry.Register<UIMain>("UIMain")
-        .Base<BaseUI>()
-        .Field("tip_Achievement", &UIMain::tip_Achievement)
-        .Field("tip_Task", &UIMain::tip_Task)
-        .Field("btnNoAd", &UIMain::btnNoAd)
-        .Field("btnPre", &UIMain::btnPre)
-        .Field("btnPortal", &UIMain::btnPortal)
-        .Field("NextRedPoint", &UIMain::NextRedPoint)
-        .Field("newFloor", &UIMain::newFloor)
-        .Field("layoutComponent", &UIMain::layoutComponent)
-        .Field("btnShop", &UIMain::btnShop)
-        .Field("btnUpgrade", &UIMain::btnUpgrade)
-        .Field("btnTask", &UIMain::btnTask)
-        .Field("btnAchievement", &UIMain::btnAchievement)
-        .Field("btnSpin", &UIMain::btnSpin)
-        .Field("btnfarm", &UIMain::btnfarm);
-    registry.Register<UIMain_GiftChild>("UIMain_GiftChild").Base<BaseMonBehaviour>().Field("image", &UIMain_GiftChild::image);
-    registry.Register<UIMainFarm>("UIMainFarm")
-        .Base<BaseUI>()
-        .Field("farmerTip", &UIMainFarm::farmerTip)
-        .Field("txtFramerTip", &UIMainFarm::txtFramerTip);
-
     registry.Register<TouchIgnore>("TouchIgnore");
     registry.Register<RadioComponent>("RadioComponent");
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")

@@ -138,7 +138,7 @@ TEST_F(UnlockScenarioTest, ANewGameOpensItsFirstFactoryByTheWindowAndTheSecondBy
 
     // The second factory's panel shows over its lot and waits for the gold.
     game::FactoryInfo* second = Factory(1, 2);
-    game::UIFactoryUnlock* panel = Scenery(second)->uIUnlock;
+    game::UIFactoryUnlock* panel = dynamic_cast<game::UIFactoryUnlock*>(Scenery(second)->uIUnlock);
     ASSERT_NE(panel, nullptr);
     game->Step(options.step);
     ASSERT_TRUE(panel->node()->activeInHierarchy());
@@ -182,7 +182,7 @@ protected:
         ASSERT_GT(wait, 60.0f);
         Purse().AddPrize(game::PrizeType::Gold, price * 3);
         game->Step(options.step);
-        panel = Scenery(sixth)->uIUnlock;
+        panel = dynamic_cast<game::UIFactoryUnlock*>(Scenery(sixth)->uIUnlock);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->node()->activeInHierarchy());
     }
@@ -277,7 +277,7 @@ TEST_F(UnlockWaitScenarioTest, AWaitPaidBeforeARestartFinishesInTheNextRunOnTheS
     sixth = Factory(1, 6);
     EXPECT_EQ(sixth->UnlockInfo->UnlockProgress(), UnlockProgressType::WaitTimeLock);
     EXPECT_GE(Purse().Gold(), gold);  // paid once, in the first run
-    EXPECT_TRUE(Scenery(sixth)->uIUnlock->LeftTime->activeSelf());
+    EXPECT_TRUE(dynamic_cast<game::UIFactoryUnlock*>(Scenery(sixth)->uIUnlock)->LeftTime->activeSelf());
     clock->AdvanceSeconds(wait);
     game->Step(options.step);
     EXPECT_TRUE(sixth->IsUnlock());
@@ -313,8 +313,8 @@ TEST_F(UnlockScenarioTest, WorldTwoOpensThroughItsWindowAfterItsWaitWithThePanel
 
     game->Step(options.step);
     EXPECT_TRUE(scenery->uIUnlock->node()->activeSelf());
-    EXPECT_TRUE(scenery->uIUnlock->LeftTime->activeSelf());
-    EXPECT_EQ(scenery->uIUnlock->lb_leftTime->text(), "14:59");
+    EXPECT_TRUE(dynamic_cast<game::UIWorldUnlock*>(scenery->uIUnlock)->LeftTime->activeSelf());
+    EXPECT_EQ(dynamic_cast<game::UIWorldUnlock*>(scenery->uIUnlock)->lb_leftTime->text(), "14:59");
 
     LookAt(scenery->Lock->Find("LockScenery"));
     TapOn(scenery->Lock->Find("LockScenery"));
@@ -339,7 +339,7 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     ASSERT_NE(scenery, nullptr);
     ASSERT_NE(scenery->uIUnlock, nullptr);
     LookAt(scenery->node());
-    game::UILoungeInfoUnlock* panel = scenery->uIUnlock;
+    game::UILoungeInfoUnlock* panel = dynamic_cast<game::UILoungeInfoUnlock*>(scenery->uIUnlock);
     ASSERT_TRUE(panel->node()->activeInHierarchy());
     const double price = lounge->UnlockInfo->GetUnlockCost();
     EXPECT_EQ(panel->lb_unlockCost->text(), game::UnlockTexts::PriceText(price));
@@ -402,7 +402,7 @@ TEST_F(UnlockScenarioTest, ALoungePanelShortOfGoldShowsTheShortageAndChangesNoth
     PlayToBattle();
     game::LoungeInfo* lounge = World(1)->GetLounge(LoungeType::Lounge2);
     LookAt(dynamic_cast<game::LoungeComponent*>(lounge->component)->node());
-    auto* panel = dynamic_cast<game::LoungeComponent*>(lounge->component)->uIUnlock;
+    auto* panel = dynamic_cast<game::UILoungeInfoUnlock*>(dynamic_cast<game::LoungeComponent*>(lounge->component)->uIUnlock);
     ASSERT_TRUE(panel->btnOK->interactable);
     ASSERT_EQ(Purse().Gold(), 0.0);
     ASSERT_TRUE(Press(panel->btnOK));

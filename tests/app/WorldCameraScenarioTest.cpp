@@ -52,11 +52,12 @@ public:
 // The world camera through the real start-up, moved by the player's drags and wheel.
 class WorldCameraScenarioTest : public test::ScriptedScenarioTest {
 protected:
-    WorldCameraScenarioTest() { game::LoadComponent::SetWindowInterface(&windows); }
     ~WorldCameraScenarioTest() override { game::LoadComponent::SetWindowInterface(nullptr); }
     void PlayToBattle() {
         ScriptedScenarioTest::PlayToBattle();
         if (HasFatalFailure()) return;
+        // After the start-up, which installs the game's own windows.
+        game::LoadComponent::SetWindowInterface(&windows);
         root = game::LoadComponent::Current();
         ASSERT_NE(root, nullptr);
         camera = root->cameraMoveComponent;

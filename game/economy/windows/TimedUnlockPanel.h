@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/UnlockWithTime.h"
 #include "game/economy/windows/UnlockTexts.h"
-#include "game/persistence/DataMonBehaviour.h"
+#include "game/scene/SceneUnlockPanel.h"
 #include "game/platform/AdManager.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/util/ExtendMethod.h"
@@ -23,7 +23,7 @@ namespace game {
 /// the locked state and OnUpdate once per frame while locked. `Model` has a timed
 /// `UnlockInfo`; `Unlock(passCheckMoney)` is its owner's unlock operation.
 template <class Model>
-class TimedUnlockPanel : public DataMonBehaviour<Model> {
+class TimedUnlockPanel : public SceneUnlockPanel<Model> {
 public:
     engine::Node* BuildInfo = nullptr;
     engine::Node* LeftTime = nullptr;
@@ -38,7 +38,8 @@ public:
         if (this->Data && lb_unlockCost) lb_unlockCost->SetText(UnlockTexts::PriceText(Timed().GetUnlockCost()));
     }
 
-    void OnUpdate() {
+    engine::Button* OKButton() const override { return btnOK; }
+    void OnUpdate() override {
         if (!this->Data) return;
         if (const engine::Camera* camera = engine::Camera::main())
             this->node()->SetRotation(ExtendMethod::GetLookTarget(

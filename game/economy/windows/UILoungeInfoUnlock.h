@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/economy/LoungeInfo.h"
-#include "game/persistence/DataMonBehaviour.h"
+#include "game/scene/SceneUnlockPanel.h"
 
 namespace engine {
 class Button;
@@ -14,13 +14,14 @@ namespace game {
 
 /// The world-space unlock panel of a locked lounge: its price and the OK button, which
 /// buys the lounge and opens its window, or tells the player the gold does not suffice.
-class UILoungeInfoUnlock : public DataMonBehaviour<LoungeInfo> {
+class UILoungeInfoUnlock : public SceneUnlockPanel<LoungeInfo> {
 public:
     engine::Text* lb_unlockCost = nullptr;
     engine::Button* btnOK = nullptr;
 
     void InitData() override;
-    void OnUpdate();
+    engine::Button* OKButton() const override { return btnOK; }
+    void OnUpdate() override;
     void OnClick(const std::string& name) override;
 };
 

@@ -1,4 +1,4 @@
-#include "game/ui/WindowDeclarations.h"
+#include "game/startup/WindowDeclarations.h"
 
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UIUnlock.h"
