@@ -142,8 +142,7 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             auto v = value();
             if (!v) return CommandLineError{"option --frames needs a value"};
             auto n = ParsePositiveInt(*v, kMaxRunFrames);
-            if (!n)
-                return CommandLineError{"option --frames: '" + *v + "' is not a whole number from 1 to 10000000"};
+            if (!n) return CommandLineError{"option --frames: '" + *v + "' is not a whole number from 1 to 10000000"};
             options.frames = *n;
         } else if (a == "--step") {
             auto v = value();
@@ -187,8 +186,9 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         return CommandLineError{"economy-report takes only --resources"};
     if (options.windowSizeGiven && options.command != GameOptions::Command::Play &&
         options.command != GameOptions::Command::Help)
-        return CommandLineError{"option --window is for the desktop window: it cannot be used with "
-                                "--headless, --script or a command"};
+        return CommandLineError{
+            "option --window is for the desktop window: it cannot be used with "
+            "--headless, --script or a command"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};
     return options;

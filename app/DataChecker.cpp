@@ -16,22 +16,22 @@
 #include "engine/runtime/Engine.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
-#include "framework/i18n/I18NConfig.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "framework/i18n/I18NConfig.h"
 #include "framework/i18n/I18NLabel.h"
 #include "game/config/ConfigFiles.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/ItemComponent.h"
 #include "game/config/ItemPrefabConfig.h"
-#include "game/config/SpinConfig.h"
-#include "game/config/WorldPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
 #include "game/config/LanguageConfig.h"
-#include "game/startup/GameComponents.h"
+#include "game/config/SpinConfig.h"
+#include "game/config/WorldPrefabConfig.h"
 #include "game/scene/WorldComponent.h"
+#include "game/startup/GameComponents.h"
 #include "game/startup/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
@@ -111,8 +111,7 @@ void CheckWindows(engine::Engine& checker, std::vector<engine::Problem>& out) {
         if (!checker.templates().Validate(file).empty()) continue;
         auto tpl = checker.templates().Load(file);
         if (!tpl) continue;
-        if (tpl->nodes().empty())
-            out.push_back({file, "", "", "a window template needs a root node"});
+        if (tpl->nodes().empty()) out.push_back({file, "", "", "a window template needs a root node"});
         else if (!tpl->FindComponent(0, typeid(engine::RectTransform)))
             out.push_back({file, tpl->nodes()[0].where, "", "the root of a window needs a RectTransform"});
     }
@@ -286,9 +285,9 @@ void CheckLabelKeys(const std::filesystem::path& dir, const std::set<LabelKey>& 
     for (const LabelKey& label : labels) {
         if (label.fromTable) {
             if (texts && !texts->Find(label.key))
-                out.push_back({label.file, label.where, "",
-                               "LanguageComponent key \"" + label.key +
-                                   "\" has no record in Config/LanguageConfig.json"});
+                out.push_back(
+                    {label.file, label.where, "",
+                     "LanguageComponent key \"" + label.key + "\" has no record in Config/LanguageConfig.json"});
         } else if (!sheet) {
             continue;
         } else if (auto row = sheet->find(label.key); row == sheet->end()) {
@@ -296,8 +295,7 @@ void CheckLabelKeys(const std::filesystem::path& dir, const std::set<LabelKey>& 
                            "text key \"" + label.key + "\" has no row in the language sheet (Sheets/Language.json)"});
         } else {
             for (const auto& [column, text] : {std::pair{"CN", &row->second.cn}, std::pair{"EN", &row->second.en}})
-                if (text->empty())
-                    emptyTexts.insert({row->second.place, column, label.key, label.file});
+                if (text->empty()) emptyTexts.insert({row->second.place, column, label.key, label.file});
         }
     }
     std::set<std::pair<std::string, std::string>> reported;

@@ -33,10 +33,8 @@ void DesktopInput::ButtonUp(int button, float logicalX, float logicalY) {
 
 void DesktopInput::Motion(float logicalX, float logicalY) {
     // A drag may leave the drawn area; the finger follows it so the camera keeps panning.
-    if (fingerDown_)
-        queue_.PushTouchMove(kMouseFinger, ToScreenPoint(logicalX, logicalY));
-    else
-        queue_.PushMouseMove(ToScreenPoint(logicalX, logicalY));
+    if (fingerDown_) queue_.PushTouchMove(kMouseFinger, ToScreenPoint(logicalX, logicalY));
+    else queue_.PushMouseMove(ToScreenPoint(logicalX, logicalY));
 }
 
 void DesktopInput::Wheel(float x, float y) {

@@ -17,8 +17,7 @@ DisplayEnvironment DisplayEnvironment::FromProcess() {
 
 PlayMode ChoosePlayMode(const GameOptions& options, bool drawingBuiltIn, const DisplayEnvironment& environment) {
     if (options.command != GameOptions::Command::Play) return {false, ""};  // asked for headless
-    if (!drawingBuiltIn)
-        return {false, kDrawingNotBuiltIn};
+    if (!drawingBuiltIn) return {false, kDrawingNotBuiltIn};
     if (environment.display.empty() && environment.waylandDisplay.empty())
         return {false, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
     return {true, ""};

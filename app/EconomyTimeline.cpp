@@ -47,8 +47,8 @@ struct Candidate {
 
 // Research that raises production: the value bracket and the cycle time.
 bool RaisesProduction(const ResearchWorldInfo& research) {
-    return research.GetCostType() == PrizeType::Gold && (research.ResearchType == UpgradeType::ProductPrize ||
-                                                         research.ResearchType == UpgradeType::AnimationSpeed);
+    return research.GetCostType() == PrizeType::Gold &&
+           (research.ResearchType == UpgradeType::ProductPrize || research.ResearchType == UpgradeType::AnimationSpeed);
 }
 
 class Simulation {
@@ -65,13 +65,13 @@ public:
             // Every pass buys something or moves time; many passes at one moment mean a loop.
             stillSteps = time_ == lastTime ? stillSteps + 1 : 0;
             lastTime = time_;
-            if (stillSteps > kMaxStepsAtOneMoment)
-                return Stop(fmt::format("stalled at {} s of play", time_));
+            if (stillSteps > kMaxStepsAtOneMoment) return Stop(fmt::format("stalled at {} s of play", time_));
             const double gps = worlds.ProduceSpeedSec();
             const Candidate best = Cheapest();
             const double gold = Purse().Gold();
             double toAfford = kInfinity;
-            if (best.cost < kInfinity) toAfford = gold >= best.cost ? 0.0 : (gps > 0 ? (best.cost - gold) / gps : kInfinity);
+            if (best.cost < kInfinity)
+                toAfford = gold >= best.cost ? 0.0 : (gps > 0 ? (best.cost - gold) / gps : kInfinity);
             const std::int64_t waitEnd = NextWaitEnd();
             const double wait = waitEnd == kNoWait ? kInfinity : SecondsAt(waitEnd);
             if (wait < kInfinity && wait - time_ <= toAfford) {
@@ -83,7 +83,8 @@ public:
             }
             if (best.cost == kInfinity) return Stop("nothing left to buy");
             if (toAfford == kInfinity) return Stop("nothing produces gold and nothing is affordable");
-            if (time_ + toAfford > horizon_) return Stop(fmt::format("stopped at the horizon of {} hours", horizon_ / 3600));
+            if (time_ + toAfford > horizon_)
+                return Stop(fmt::format("stopped at the horizon of {} hours", horizon_ / 3600));
             AdvanceTo(time_ + toAfford, gps);
             if (!Buy(best)) return Stop("the model refused a purchase");
         }
@@ -132,7 +133,8 @@ private:
             }
             for (const auto& research : world->ResearchWorldManager->researchList)
                 if (RaisesProduction(*research) && !research->LevelInfo->IsMaxLevel())
-                    offer({Kind::Research, research->LevelInfo->GetLevelUpCost(), world, nullptr, nullptr, research.get()});
+                    offer({Kind::Research, research->LevelInfo->GetLevelUpCost(), world, nullptr, nullptr,
+                           research.get()});
             for (const auto& lounge : world->LoungeInfoList)
                 if (!lounge->IsUnlock())
                     offer({Kind::LoungeUnlock, lounge->UnlockInfo->GetUnlockCost(), world, nullptr, lounge.get()});
@@ -189,7 +191,9 @@ private:
         switch (c.kind) {
             case Kind::FactoryUnlock:
                 bought = c.factory->UnlockFactory(false);
-                if (bought && !c.factory->IsUnlock()) Record(EconomyTimeline::StepKind::FactoryUnlockPaid, c.world, c.factory->SortID, c.factory->ID, c.cost);
+                if (bought && !c.factory->IsUnlock())
+                    Record(EconomyTimeline::StepKind::FactoryUnlockPaid, c.world, c.factory->SortID, c.factory->ID,
+                           c.cost);
                 break;
             case Kind::ValueLevel: bought = c.factory->LevelUpValue(false); break;
             case Kind::SpeedLevel: bought = c.factory->LevelUpSpeed(false); break;
@@ -197,7 +201,8 @@ private:
             case Kind::LoungeUnlock: bought = c.lounge->UnlockFactory(false); break;
             case Kind::WorldUnlock:
                 bought = c.world->UnlockWorld(false);
-                if (bought && !c.world->IsUnlock()) Record(EconomyTimeline::StepKind::WorldUnlockPaid, c.world, 0, 0, c.cost);
+                if (bought && !c.world->IsUnlock())
+                    Record(EconomyTimeline::StepKind::WorldUnlockPaid, c.world, 0, 0, c.cost);
                 break;
             case Kind::WorldReset:
                 bought = c.world->ResetWorld(false);
@@ -229,7 +234,8 @@ private:
                     Record(EconomyTimeline::StepKind::FactoryUnlock, world.get(), factory->SortID, factory->ID,
                            price(factory.get()));
             for (const auto& lounge : world->LoungeInfoList)
-                if (lounge->IsUnlock() && reportedLounges_.insert({lounge->prizeID, static_cast<int>(lounge->Type)}).second)
+                if (lounge->IsUnlock() &&
+                    reportedLounges_.insert({lounge->prizeID, static_cast<int>(lounge->Type)}).second)
                     Record(EconomyTimeline::StepKind::LoungeUnlock, world.get(), static_cast<int>(lounge->Type) + 1,
                            lounge->prizeID, price(lounge.get()));
         }

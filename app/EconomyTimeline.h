@@ -18,7 +18,7 @@ public:
         FactoryUnlock,      // a factory opened
         FactoryUnlockPaid,  // a factory with a wait was paid for
         LoungeUnlock,
-        WorldUnlockPaid,    // a world was paid for; it opens after its wait
+        WorldUnlockPaid,  // a world was paid for; it opens after its wait
         WorldUnlock,
         WorldReset,
     };
@@ -28,11 +28,11 @@ public:
         double goldPerSecond = 0;  // the game's production right after the step
         StepKind kind = StepKind::FactoryUnlock;
         int worldID = 0;
-        int sortID = 0;            // factory 1 to 10, lounge 1 to 3
-        int prizeID = 0;           // running number of the factory or lounge
-        int resetLevel = 1;        // the world's reset level after the step
-        double cost = 0;           // what the step cost; 0 when it came free or by waiting
-        int purchasesBefore = 0;   // level-ups and research bought since the step before
+        int sortID = 0;           // factory 1 to 10, lounge 1 to 3
+        int prizeID = 0;          // running number of the factory or lounge
+        int resetLevel = 1;       // the world's reset level after the step
+        double cost = 0;          // what the step cost; 0 when it came free or by waiting
+        int purchasesBefore = 0;  // level-ups and research bought since the step before
     };
 
     struct Result {

@@ -8,10 +8,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/startup/GameComponents.h"
-#include "game/startup/GameStateMgr.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/SavedStamps.h"
+#include "game/startup/GameComponents.h"
+#include "game/startup/GameStateMgr.h"
 
 namespace app {
 
@@ -27,10 +27,8 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
     }
     if (!saveDir_.empty()) {
         fileLog_ = std::make_shared<engine::FileLogSink>((std::filesystem::path(saveDir_) / "tycoon.log").string());
-        if (fileLog_->IsOpen())
-            engine::Log::AddSink(fileLog_);
-        else
-            engine::Log::Error("cannot write the log file in " + saveDir_);
+        if (fileLog_->IsOpen()) engine::Log::AddSink(fileLog_);
+        else engine::Log::Error("cannot write the log file in " + saveDir_);
     }
     if (!clock) {
         manualClock_ = std::make_shared<engine::ManualClock>(engine::ManualClock::FromSystem());

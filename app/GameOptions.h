@@ -18,15 +18,15 @@ inline constexpr double kMaxStep = 1.0;
 struct GameOptions {
     enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport };
     Command command = Command::Play;
-    std::optional<double> seconds;         // simulated seconds to run
-    std::optional<std::int64_t> frames;    // or frames to run
-    double step = 1.0 / 60.0;              // simulated seconds per frame
-    std::string saveDir;                   // empty: the user's data directory
-    std::string resourcesDir;              // empty: "resources" next to the program
-    std::string script;                    // a file of player actions to play after start-up
-    int windowWidth = 375;                 // the desktop window's size in screen pixels (portrait)
+    std::optional<double> seconds;       // simulated seconds to run
+    std::optional<std::int64_t> frames;  // or frames to run
+    double step = 1.0 / 60.0;            // simulated seconds per frame
+    std::string saveDir;                 // empty: the user's data directory
+    std::string resourcesDir;            // empty: "resources" next to the program
+    std::string script;                  // a file of player actions to play after start-up
+    int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
-    bool windowSizeGiven = false;          // --window was on the command line
+    bool windowSizeGiven = false;  // --window was on the command line
 };
 
 }  // namespace app

@@ -13,15 +13,15 @@
 #include "app/ScriptRunner.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Clock.h"
+#include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/NumberFormat.h"
-#include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/FactoryInfo.h"
-#include "game/economy/WorldInfo.h"
 #include "game/economy/PlayerManager.h"
+#include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
@@ -47,9 +47,9 @@ std::optional<double> ParseNumber(const std::string& s) {
 /// bottom left, as the input queue takes them).
 engine::Vector2 DesignToScreen(GameApp& game, double x, double y) {
     const engine::Input& input = game.engine().input();
-    return {static_cast<float>(x * input.screenWidth() / engine::Input::kDesignWidth),
-            static_cast<float>((engine::Input::kDesignHeight - y) * input.screenHeight() /
-                               engine::Input::kDesignHeight)};
+    return {
+        static_cast<float>(x * input.screenWidth() / engine::Input::kDesignWidth),
+        static_cast<float>((engine::Input::kDesignHeight - y) * input.screenHeight() / engine::Input::kDesignHeight)};
 }
 
 /// Reads the points of `args`; the outcome is set when one is not a number or lies
@@ -64,7 +64,8 @@ std::optional<std::vector<engine::Vector2>> ParsePoints(GameApp& game, const Arg
             return std::nullopt;
         }
         if (*x < 0 || *x > engine::Input::kDesignWidth || *y < 0 || *y > engine::Input::kDesignHeight) {
-            failure = {false, "point " + args[i] + " " + args[i + 1] + " is off the 750 x 1334 screen (x 0..750, y 0..1334 from the top)"};
+            failure = {false, "point " + args[i] + " " + args[i + 1] +
+                                  " is off the 750 x 1334 screen (x 0..750, y 0..1334 from the top)"};
             return std::nullopt;
         }
         points.push_back(DesignToScreen(game, *x, *y));
@@ -94,7 +95,6 @@ bool IsShowing(const std::string& name) {
         if (n == name) return true;
     return false;
 }
-
 
 bool Playing() { return game::GameStateMgr::Instance().curState() == game::GameState::Battle; }
 
@@ -141,7 +141,8 @@ Outcome RunGm(const Args& args) {
         return {true, "gold " + NumberText(purse.Gold())};
     }
     if (name == "diamonds") {
-        auto amount = rest.size() == 1 ? ParseWhole(rest[0], 0, std::numeric_limits<std::int32_t>::max()) : std::nullopt;
+        auto amount = rest.size() == 1 ? ParseWhole(rest[0], 0, std::numeric_limits<std::int32_t>::max())
+                                       : std::nullopt;
         if (!amount) return {false, "usage: gm diamonds N (N: a whole number of diamonds, 0 or more)"};
         purse.AddDiamond(static_cast<int>(*amount) - purse.Diamond());
         return {true, "diamonds " + std::to_string(purse.Diamond())};
@@ -151,15 +152,14 @@ Outcome RunGm(const Args& args) {
         game::FactoryInfo* factory = FactoryOfCurrentWorld(rest[0], failure);
         if (!factory) return failure;
         if (factory->IsUnlock()) return {false, "factory " + rest[0] + " is already unlocked"};
-        if (!factory->UnlockFactory(true)) return {false, "factory " + rest[0] + " could not be unlocked (see the log)"};
+        if (!factory->UnlockFactory(true))
+            return {false, "factory " + rest[0] + " could not be unlocked (see the log)"};
         return {true, "factory " + rest[0] + " unlocked"};
     }
     if (name == "GM_UnlockAllFactory" || name == "GM_UnlockFactoryLevelMax") {
         if (!rest.empty()) return {false, "usage: gm " + name};
-        if (name == "GM_UnlockAllFactory")
-            worlds.GM_UnlockAllFactory();
-        else
-            worlds.GM_UnlockFactoryLevelMax();
+        if (name == "GM_UnlockAllFactory") worlds.GM_UnlockAllFactory();
+        else worlds.GM_UnlockFactoryLevelMax();
         return {true, name + " done"};
     }
     if (name == "GM_LevelMax") {
@@ -204,7 +204,8 @@ void AddGameActions(ScriptRunner& runner) {
     runner.AddDumpSection([] { return "windows " + JoinNames(ShowingWindows()); });
     runner.AddDumpSection([] {
         // Before Battle the purse and the worlds may not exist yet; asking would make them.
-        if (game::GameStateMgr::Instance().curState() != game::GameState::Battle) return std::string("purse not open yet");
+        if (game::GameStateMgr::Instance().curState() != game::GameState::Battle)
+            return std::string("purse not open yet");
         game::PlayerManager& player = game::PlayerManager::Instance();
         const game::WorldManager& worlds = game::WorldManager::Instance();
         const int worldID = worlds.CurrentWorldInfo ? worlds.CurrentWorldInfo->WorldID : 0;
@@ -222,8 +223,7 @@ void AddGameActions(ScriptRunner& runner) {
         if (!exists) return {false, "no button named '" + name + "'"};
         engine::EventSystem* events = engine::EventSystem::Of(game.engine());
         if (!events) return {false, "no event system to press '" + name + "'"};
-        if (!events->PressButton(name))
-            return {false, "button '" + name + "' is hidden, not interactable or covered"};
+        if (!events->PressButton(name)) return {false, "button '" + name + "' is hidden, not interactable or covered"};
         return {true, "pressed " + name};
     });
 
@@ -265,8 +265,7 @@ void AddGameActions(ScriptRunner& runner) {
         std::string message;
         if (!SaveScreenshot(game.engine(), args[0], message)) return {false, message};
         return {true, "saved " + args[0] + " (" + std::to_string(engine::Input::kDesignWidth) + " x " +
-                          std::to_string(engine::Input::kDesignHeight) + ")" +
-                          (message.empty() ? "" : "; " + message)};
+                          std::to_string(engine::Input::kDesignHeight) + ")" + (message.empty() ? "" : "; " + message)};
     });
 
     runner.AddAction("gm", "gm NAME [ARGS]", [](const Args& args) { return RunGm(args); });

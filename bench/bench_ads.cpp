@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "support/BenchGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UISetting.h"
 #include "publisher/platform/PlatformManager.h"
+#include "support/BenchGame.h"
 
 namespace {
 
 using bench::StartGame;
 
 void ShowAndClose(benchmark::State& state, bool withHook) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     (std::string("tycoon-bench-ads-") + (withHook ? "hook" : "none"));
+    const auto dir =
+        std::filesystem::temp_directory_path() / (std::string("tycoon-bench-ads-") + (withHook ? "hook" : "none"));
     auto game = StartGame(dir);
     auto* ui = game::UI::Instance();
     ui->CreateForm<game::UISetting>();

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/BenchGame.h"
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
+#include "support/BenchGame.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void BM_DrawTheMainInterface(benchmark::State& state) {
         SDL_RenderFlush(target.renderer());
     }
     state.counters["labels rasterised at first"] = static_cast<double>(warm);
-    state.counters["labels rasterised per frame after"] = benchmark::Counter(
-        static_cast<double>(renderer.textsRasterised() - warm), benchmark::Counter::kAvgIterations);
+    state.counters["labels rasterised per frame after"] =
+        benchmark::Counter(static_cast<double>(renderer.textsRasterised() - warm), benchmark::Counter::kAvgIterations);
     game.reset();
     std::filesystem::remove_all(dir);
 }

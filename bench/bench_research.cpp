@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/BenchGame.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/ui/UI.h"
+#include "support/BenchGame.h"
 
 namespace {
 

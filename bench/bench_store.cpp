@@ -43,7 +43,8 @@ private:
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
-    for (int i = 0; i < kKeys; ++i) keys.push_back("P84_" + std::to_string(i % 3) + "_" + std::to_string(i) + "_FactoryInfo_ProduceValueLevelInfo");
+    for (int i = 0; i < kKeys; ++i)
+        keys.push_back("P84_" + std::to_string(i % 3) + "_" + std::to_string(i) + "_FactoryInfo_ProduceValueLevelInfo");
     return keys;
 }
 

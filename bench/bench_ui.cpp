@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "support/BenchGame.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/windows/UISetting.h"
+#include "support/BenchGame.h"
 
 namespace {
 

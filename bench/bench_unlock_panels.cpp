@@ -79,7 +79,8 @@ int CountShown() {
 
 void BM_NewGameFrame(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tycoon-bench-unlock-" + std::to_string(mode));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tycoon-bench-unlock-" + std::to_string(mode));
     std::unique_ptr<app::GameApp> game = bench::StartGame(dir);
     Arrange(mode);
     game->Advance(2.0);
@@ -93,7 +94,8 @@ void BM_NewGameFrame(benchmark::State& state) {
     const double spent = ThreadCpuMicroseconds() - start;
     state.counters["panels"] = shown;
     state.counters["us_per_frame"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
-    state.counters["pct_of_16_7ms"] = benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
+    state.counters["pct_of_16_7ms"] =
+        benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
     game.reset();
     std::filesystem::remove_all(dir);
 }

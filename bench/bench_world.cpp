@@ -37,12 +37,14 @@ constexpr int kFrames = 1800;  // thirty seconds of play per measurement
 std::string OpenEverything() {
     auto& worlds = game::WorldManager::Instance();
     for (auto& world : worlds.WorldInfoList) {
-        if (!world->IsUnlock() && !world->UnlockWorld(true)) return "world " + std::to_string(world->WorldID) + " stays locked";
+        if (!world->IsUnlock() && !world->UnlockWorld(true))
+            return "world " + std::to_string(world->WorldID) + " stays locked";
         world->GM_UnlockAllFactory();
         world->GM_UnlockFactoryLevelMax();
         for (auto& factory : world->FactoryList)
             if (!factory->IsUnlock() || !factory->ProduceValueLevelInfo->IsMaxLevel())
-                return "factory " + std::to_string(world->WorldID) + "/" + std::to_string(factory->SortID) + " not at its top";
+                return "factory " + std::to_string(world->WorldID) + "/" + std::to_string(factory->SortID) +
+                       " not at its top";
         for (auto& lounge : world->LoungeInfoList) {
             if (!lounge->IsUnlock() && !lounge->UnlockFactory(true)) return "a lounge stays locked";
             for (auto type : {game::LoungeInfo::LoungeLevelType::PosCount, game::LoungeInfo::LoungeLevelType::Gold,
@@ -113,7 +115,8 @@ void MeasureFrames(benchmark::State& state, app::GameApp& game) {
     for (auto _ : state) game.Step(kFrame);
     const double spent = ThreadCpuMicroseconds() - start;
     state.counters["us_per_frame"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
-    state.counters["pct_of_16_7ms"] = benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
+    state.counters["pct_of_16_7ms"] =
+        benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameWatchingWorld(benchmark::State& state) {

@@ -46,15 +46,16 @@ int RefreshRate(SDL_Window* window) {
 class WindowLoop {
 public:
     WindowLoop(const GameOptions& options, Video& video, std::ostream& out)
-        : options_(options), video_(video), out_(out),
+        : options_(options),
+          video_(video),
+          out_(out),
           game_(options, std::make_shared<engine::SystemClock>()),
           input_(game_.engine().input().queue()) {}
 
     int Run() {
         // The renderer shows the design resolution whatever the window's size, so the
         // engine's screen stays 750 x 1334 and a resize changes nothing it sees.
-        game_.engine().input().queue().PushScreenSize(engine::Input::kDesignWidth,
-                                                                 engine::Input::kDesignHeight);
+        game_.engine().input().queue().PushScreenSize(engine::Input::kDesignWidth, engine::Input::kDesignHeight);
         // Told in the window as well as on the console: a player who started the game
         // from a menu sees no console.
         if (const auto& problem = game_.saveProblem(); !problem.message.empty()) {

@@ -75,7 +75,7 @@ Animation::Slot* Animation::DefaultSlot() {
 }
 
 WrapMode Animation::ModeOf(const AnimationState& state) const {
-    WrapMode mode = state.wrapMode != WrapMode::Default ? state.wrapMode
+    WrapMode mode = state.wrapMode != WrapMode::Default                       ? state.wrapMode
                     : state.clip && state.clip->wrapMode != WrapMode::Default ? state.clip->wrapMode
                                                                               : wrapMode;
     return mode == WrapMode::Default ? WrapMode::Once : mode;

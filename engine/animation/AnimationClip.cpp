@@ -69,16 +69,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
             json.Problem(at, "property \"" + property + "\" is none of localPosition, localScale, localEulerAngles");
         const Json::Value& keys = c["keys"];
         if (!keys.isArray() || keys.empty()) json.Problem(at, "\"keys\" must be a list of at least one key");
-        if (keys.isArray()) json.EachObject(c, "keys", at, [&](const Json::Value& key, const std::string& kat) {
-            json.OnlyKeys(key, kat, {"time", "value"});
-            AnimationCurve3::Key parsed;
-            parsed.time = json.Number(key, "time", kat, 0);
-            if (auto v = json.Vector(key["value"], kat + ".value")) parsed.value = *v;
-            if (!curve.keys.empty() && parsed.time < curve.keys.back().time)
-                json.Problem(kat, "keys must be in time order");
-            last = std::max(last, parsed.time);
-            curve.keys.push_back(parsed);
-        });
+        if (keys.isArray())
+            json.EachObject(c, "keys", at, [&](const Json::Value& key, const std::string& kat) {
+                json.OnlyKeys(key, kat, {"time", "value"});
+                AnimationCurve3::Key parsed;
+                parsed.time = json.Number(key, "time", kat, 0);
+                if (auto v = json.Vector(key["value"], kat + ".value")) parsed.value = *v;
+                if (!curve.keys.empty() && parsed.time < curve.keys.back().time)
+                    json.Problem(kat, "keys must be in time order");
+                last = std::max(last, parsed.time);
+                curve.keys.push_back(parsed);
+            });
         clip->curves.push_back(std::move(curve));
     });
     clip->events = json.Events(*root, "");
@@ -88,7 +89,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(std::string_view text, st
     clip->length = json.Number(*root, "length", "", last);
     if (clip->length < 0) json.Problem("length", "must not be negative");
     for (const auto& e : clip->events)
-        if (e.time > clip->length) json.Problem("events", "event \"" + e.functionName + "\" comes after the clip's length");
+        if (e.time > clip->length)
+            json.Problem("events", "event \"" + e.functionName + "\" comes after the clip's length");
     problems = json.problems();
     if (!problems.empty()) return nullptr;
     return clip;

@@ -29,8 +29,8 @@ void AnimationJson::OnlyKeys(const Json::Value& object, const std::string& where
     }
 }
 
-std::string AnimationJson::String(const Json::Value& object, const char* key, const std::string& where,
-                                  bool required, const std::string& fallback) {
+std::string AnimationJson::String(const Json::Value& object, const char* key, const std::string& where, bool required,
+                                  const std::string& fallback) {
     const Json::Value& v = object[key];
     if (v.isNull()) {
         if (required) Problem(where, std::string("missing \"") + key + "\"");

@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/log/Log.h"
@@ -55,7 +55,8 @@ std::string ToFieldValue(const FieldInfo& field, const StateBehaviourSpec::Value
             if (!v || v->size() != 3) return "must be [x, y, z]";
             out = Vector3{static_cast<float>((*v)[0]), static_cast<float>((*v)[1]), static_cast<float>((*v)[2])};
             return {};
-        default: return "fields of kind " + std::string(FieldKindName(field.kind)) + " cannot be set on state behaviours";
+        default:
+            return "fields of kind " + std::string(FieldKindName(field.kind)) + " cannot be set on state behaviours";
     }
 }
 
@@ -160,7 +161,8 @@ const Animator::ParameterValue* Animator::Parameter(std::string_view name, Anima
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (auto* p = Parameter(name, AnimatorControllerParameterType::Int, "SetInteger")) p->value = static_cast<float>(value);
+    if (auto* p = Parameter(name, AnimatorControllerParameterType::Int, "SetInteger"))
+        p->value = static_cast<float>(value);
 }
 
 int Animator::GetInteger(std::string_view name) const {

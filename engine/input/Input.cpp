@@ -108,8 +108,8 @@ bool Input::Apply(const InputEvent& event) {
     const bool positioned = event.kind != Kind::TouchCancel && event.kind != Kind::Wheel &&
                             event.kind != Kind::ScreenSize;
     if (positioned && !Finite(event.position)) {
-        Log::Error(fmt::format("Input: event {} ignored: its position is not a finite number",
-                               static_cast<int>(event.kind)));
+        Log::Error(
+            fmt::format("Input: event {} ignored: its position is not a finite number", static_cast<int>(event.kind)));
         return true;
     }
     switch (event.kind) {

@@ -21,9 +21,7 @@ void InputQueue::PushMouseMove(Vector2 position) { Push({InputEvent::Kind::Mouse
 void InputQueue::PushMouseDown(int button, Vector2 position) {
     Push({InputEvent::Kind::MouseDown, button, position, {}});
 }
-void InputQueue::PushMouseUp(int button, Vector2 position) {
-    Push({InputEvent::Kind::MouseUp, button, position, {}});
-}
+void InputQueue::PushMouseUp(int button, Vector2 position) { Push({InputEvent::Kind::MouseUp, button, position, {}}); }
 void InputQueue::PushWheel(Vector2 delta) { Push({InputEvent::Kind::Wheel, 0, {}, delta}); }
 void InputQueue::PushScreenSize(int width, int height) {
     Push({InputEvent::Kind::ScreenSize, 0, {}, {static_cast<float>(width), static_cast<float>(height)}});

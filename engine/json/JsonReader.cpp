@@ -99,8 +99,8 @@ Scan Prescan(std::string_view text, JsonReader::Mode mode) {
                 } else if (c == '[' || c == '{') {
                     if (++depth > JsonReader::kMaxDepth) {
                         scan.place = Place(line, column);
-                        scan.message = "objects and arrays nest deeper than " +
-                                       std::to_string(JsonReader::kMaxDepth) + " levels";
+                        scan.message =
+                            "objects and arrays nest deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels";
                         return scan;
                     }
                 } else if (c == ']' || c == '}') {

@@ -105,9 +105,7 @@ void FileLogSink::Write(LogLevel level, std::string_view message) {
     size_ += line.size();
 }
 
-void MemoryLogSink::Write(LogLevel level, std::string_view message) {
-    lines_.push_back({level, std::string(message)});
-}
+void MemoryLogSink::Write(LogLevel level, std::string_view message) { lines_.push_back({level, std::string(message)}); }
 
 bool MemoryLogSink::Contains(std::string_view text) const {
     return std::any_of(lines_.begin(), lines_.end(),
@@ -115,15 +113,13 @@ bool MemoryLogSink::Contains(std::string_view text) const {
 }
 
 bool MemoryLogSink::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.level == level && l.message.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.level == level && l.message.find(text) != std::string::npos; });
 }
 
 std::size_t MemoryLogSink::Count(std::string_view text) const {
-    return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.message.find(text) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        lines_.begin(), lines_.end(), [&](const Line& l) { return l.message.find(text) != std::string::npos; }));
 }
 
 }  // namespace engine

@@ -159,9 +159,8 @@ void NavMeshAgent::Turn(Vector3 direction, float dt) {
     if (!updateRotation || angularSpeed <= 0 || direction.SqrMagnitude() < 1e-12f) return;
     const float wanted = std::atan2(direction.x, direction.z) * kRad2Deg;
     Vector3 forward = node()->forward();
-    float current = forward.x * forward.x + forward.z * forward.z > 1e-12f
-                        ? std::atan2(forward.x, forward.z) * kRad2Deg
-                        : wanted;
+    float current = forward.x * forward.x + forward.z * forward.z > 1e-12f ? std::atan2(forward.x, forward.z) * kRad2Deg
+                                                                           : wanted;
     float delta = std::remainder(wanted - current, 360.0f);
     float step = angularSpeed * dt;
     float turned = std::fabs(delta) <= step ? wanted : current + std::copysign(step, delta);

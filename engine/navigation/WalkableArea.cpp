@@ -60,8 +60,8 @@ WalkableArea::WalkableArea(std::vector<WalkableRect> rects) {
         if (!known) corners_.push_back(c);
     };
     for (const WalkableRect& r : rects_) {
-        for (Vector2 c : {Vector2{r.minX, r.minY}, Vector2{r.maxX, r.minY}, Vector2{r.minX, r.maxY},
-                          Vector2{r.maxX, r.maxY}})
+        for (Vector2 c :
+             {Vector2{r.minX, r.minY}, Vector2{r.maxX, r.minY}, Vector2{r.minX, r.maxY}, Vector2{r.maxX, r.maxY}})
             addCorner(c);
     }
     // Where the edges of two rectangles cross lie the inner corners of their union

@@ -61,8 +61,8 @@ int ContactReceiver::SendCollision(Node& node, ContactPhase phase, const Collisi
     });
 }
 
-void ContactReceiver::Deliver(ContactPhase phase, Collider& a, Collider& b, const std::vector<ContactPoint>& contactsOfA,
-                              Vector3 velocityOfBRelativeToA) {
+void ContactReceiver::Deliver(ContactPhase phase, Collider& a, Collider& b,
+                              const std::vector<ContactPoint>& contactsOfA, Vector3 velocityOfBRelativeToA) {
     if (!a.IsAlive() || !b.IsAlive() || !a.node() || !b.node()) return;
     // Both sides are told, even if the first receiver destroys the other collider.
     Weak<Collider> wa(&a), wb(&b);

@@ -46,9 +46,7 @@ void Camera::ResetReplacementShader() {
 }
 
 Vector2 Camera::HalfExtent() const {
-    float halfHeight = orthographic
-                           ? orthographicSize
-                           : std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    float halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
     return {halfHeight * aspect(), halfHeight};
 }
 
@@ -66,8 +64,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const Vector2 half = HalfExtent();
     float spread = 1.0f;
     if (!orthographic) {
-        if (std::fabs(local.z) < 1e-7f)
-            return {pixelWidth_ * 0.5f, pixelHeight_ * 0.5f, local.z};
+        if (std::fabs(local.z) < 1e-7f) return {pixelWidth_ * 0.5f, pixelHeight_ * 0.5f, local.z};
         spread = local.z;
     }
     const float ndcX = local.x / (half.x * spread);

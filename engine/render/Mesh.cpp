@@ -61,8 +61,8 @@ std::optional<std::string> Mesh::Validate() const {
         return fmt::format("mesh \"{}\": {} triangle indices is not a multiple of 3", name, triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i)
         if (triangles[i] < 0 || triangles[i] >= vertexCount())
-            return fmt::format("mesh \"{}\": triangle index {} at {} is outside the {} vertices", name,
-                               triangles[i], i, vertices.size());
+            return fmt::format("mesh \"{}\": triangle index {} at {} is outside the {} vertices", name, triangles[i], i,
+                               vertices.size());
     if (!normals.empty() && normals.size() != vertices.size())
         return fmt::format("mesh \"{}\": {} normals for {} vertices", name, normals.size(), vertices.size());
     if (!uv.empty() && uv.size() != vertices.size())
@@ -85,9 +85,8 @@ Mesh Mesh::Box(Vector3 size) {
         Vector3 n, u, v;
     };
     static constexpr Face faces[6] = {
-        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},  {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
     };
     static constexpr float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     Mesh mesh("Box");
@@ -145,10 +144,8 @@ Mesh Mesh::Cylinder(float radius, float height, int segments) {
         }
         for (int i = 0; i < segments; ++i) {
             const int here = centre + 1 + i, next = centre + 1 + (i + 1) % segments;
-            if (side > 0)
-                mesh.triangles.insert(mesh.triangles.end(), {centre, next, here});
-            else
-                mesh.triangles.insert(mesh.triangles.end(), {centre, here, next});
+            if (side > 0) mesh.triangles.insert(mesh.triangles.end(), {centre, next, here});
+            else mesh.triangles.insert(mesh.triangles.end(), {centre, here, next});
         }
     }
     return mesh;

@@ -163,8 +163,8 @@ std::vector<std::string> Resources::List(std::string_view folder, std::string_vi
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string rel = it->path().lexically_relative(root).generic_string();
-        if (!extension.empty() &&
-            (rel.size() < extension.size() || rel.compare(rel.size() - extension.size(), extension.size(), extension) != 0))
+        if (!extension.empty() && (rel.size() < extension.size() ||
+                                   rel.compare(rel.size() - extension.size(), extension.size(), extension) != 0))
             continue;
         out.push_back(std::move(rel));
     }

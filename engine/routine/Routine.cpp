@@ -30,14 +30,15 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
-    wait = {RoutineWait::Kind::ScaledTime, (time ? time->time : 0) + w.seconds,
-            time ? time->frameCount : 0, {}};
+    wait = {RoutineWait::Kind::ScaledTime, (time ? time->time : 0) + w.seconds, time ? time->frameCount : 0, {}};
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForRealSeconds w) {
-    wait = {RoutineWait::Kind::RealTime, (time ? time->realtimeSinceStartup : 0) + w.seconds,
-            time ? time->frameCount : 0, {}};
+    wait = {RoutineWait::Kind::RealTime,
+            (time ? time->realtimeSinceStartup : 0) + w.seconds,
+            time ? time->frameCount : 0,
+            {}};
     return {};
 }
 
@@ -48,8 +49,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitWhile w) {
     auto pred = std::move(w.predicate);
-    wait = {RoutineWait::Kind::Predicate, 0, time ? time->frameCount : 0,
-            [pred] { return !pred(); }};
+    wait = {RoutineWait::Kind::Predicate, 0, time ? time->frameCount : 0, [pred] { return !pred(); }};
     return {};
 }
 

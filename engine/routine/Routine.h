@@ -22,8 +22,8 @@ struct RoutineHandle {
 struct RoutineWait {
     enum class Kind { None, NextFrame, ScaledTime, RealTime, Predicate };
     Kind kind = Kind::None;
-    double until = 0;          // scaled or real time at which the wait ends
-    std::int64_t frame = 0;    // frame in which the routine suspended
+    double until = 0;        // scaled or real time at which the wait ends
+    std::int64_t frame = 0;  // frame in which the routine suspended
     std::function<bool()> predicate;
 };
 
@@ -31,8 +31,12 @@ struct RoutineWait {
 // resume in the first frame whose clock has reached the end time; WaitUntil
 // checks its predicate once per frame from the next frame on.
 struct NextFrame {};
-struct WaitForSeconds { double seconds; };
-struct WaitForRealSeconds { double seconds; };
+struct WaitForSeconds {
+    double seconds;
+};
+struct WaitForRealSeconds {
+    double seconds;
+};
 // Constructors, not aggregates: GCC 12 duplicates an aggregate temporary awaited
 // by co_await bitwise and destroys both copies, which frees the predicate twice.
 struct WaitUntil {
@@ -53,9 +57,9 @@ public:
 
     struct promise_type {
         RoutineWait wait;
-        promise_type* child = nullptr;   // nested routine being awaited
-        Handle parent;                   // routine awaiting this one
-        const FrameTime* time = nullptr; // set by the runner when the routine starts
+        promise_type* child = nullptr;    // nested routine being awaited
+        Handle parent;                    // routine awaiting this one
+        const FrameTime* time = nullptr;  // set by the runner when the routine starts
         std::exception_ptr error;
         std::uint64_t serial = 0;
 

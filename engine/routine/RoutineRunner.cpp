@@ -40,8 +40,7 @@ RoutineHandle RoutineRunner::Start(Routine& routine, Behaviour* owner, std::stri
     return Launch(routine.Release(), serial, owner, std::move(name));
 }
 
-RoutineHandle RoutineRunner::Launch(Routine::Handle h, std::uint64_t serial, Behaviour* owner,
-                                    std::string name) {
+RoutineHandle RoutineRunner::Launch(Routine::Handle h, std::uint64_t serial, Behaviour* owner, std::string name) {
     if (!h) return {};
     // Deactivation or destruction already stopped this owner's routines; one started
     // now would outlive that (and the owner's memory).
@@ -73,8 +72,7 @@ bool RoutineRunner::Ready(const Entry& e) const {
         case RoutineWait::Kind::None: return true;
         case RoutineWait::Kind::NextFrame: return time_.frameCount > w.frame;
         case RoutineWait::Kind::ScaledTime: return time_.frameCount > w.frame && time_.time >= w.until;
-        case RoutineWait::Kind::RealTime:
-            return time_.frameCount > w.frame && time_.realtimeSinceStartup >= w.until;
+        case RoutineWait::Kind::RealTime: return time_.frameCount > w.frame && time_.realtimeSinceStartup >= w.until;
         case RoutineWait::Kind::Predicate: return time_.frameCount > w.frame && w.predicate();
     }
     return true;
@@ -219,15 +217,13 @@ void RoutineRunner::StopEverything() {
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->dead && !e->stopRequested && e->handle == handle;
-    });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return !e->dead && !e->stopRequested && e->handle == handle; });
 }
 
 std::size_t RoutineRunner::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->dead && !e->stopRequested;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead && !e->stopRequested; }));
 }
 
 }  // namespace engine

@@ -165,9 +165,7 @@ void Engine::CompactBehaviours() {
 
 void Engine::Bury(std::unique_ptr<Node> node) { buriedNodes_.push_back(std::move(node)); }
 
-void Engine::Bury(std::unique_ptr<Component> component) {
-    buriedComponents_.push_back(std::move(component));
-}
+void Engine::Bury(std::unique_ptr<Component> component) { buriedComponents_.push_back(std::move(component)); }
 
 void Engine::FreeBuried() {
     // Pending starts may still point into what is freed here.

@@ -190,7 +190,7 @@ private:
     void RunStep(StepBits step);
     /// Keeps the per-step counts true when a slot's bits change.
     void SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps);
-    std::vector<BehaviourSlot> behaviours_;   // creation order
+    std::vector<BehaviourSlot> behaviours_;  // creation order
     // Running behaviours that override each step: a pass nobody needs is skipped.
     std::size_t fixedUpdateCount_ = 0, updateCount_ = 0, lateUpdateCount_ = 0;
     std::vector<Behaviour*> pendingStart_;

@@ -10,9 +10,7 @@ Component::~Component() = default;
 
 Engine& Component::engine() const { return node_->engine(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && IsAlive() && node_ && node_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && node_ && node_->activeInHierarchy(); }
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value || !IsAlive()) return;

@@ -10,9 +10,7 @@ namespace engine {
 struct LayerMask {
     std::uint32_t value = 0;
 
-    constexpr bool Contains(int layer) const {
-        return layer >= 0 && layer < 32 && (value >> layer & 1u) != 0;
-    }
+    constexpr bool Contains(int layer) const { return layer >= 0 && layer < 32 && (value >> layer & 1u) != 0; }
     constexpr LayerMask operator|(LayerMask o) const { return {value | o.value}; }
     constexpr LayerMask operator&(LayerMask o) const { return {value & o.value}; }
     constexpr LayerMask operator~() const { return {~value}; }
@@ -30,10 +28,10 @@ public:
     static constexpr int IgnoreRaycast = 2;
     static constexpr int Water = 4;
     static constexpr int UI = 5;
-    static constexpr int Ground = 8;     // walkable floor the touch picking and agents use
-    static constexpr int World = 9;      // factory worlds' scenery
-    static constexpr int Farm = 10;      // the farm scene
-    static constexpr int Character = 11; // workers and animals (shadow casters)
+    static constexpr int Ground = 8;      // walkable floor the touch picking and agents use
+    static constexpr int World = 9;       // factory worlds' scenery
+    static constexpr int Farm = 10;       // the farm scene
+    static constexpr int Character = 11;  // workers and animals (shadow casters)
 
     static constexpr LayerMask Everything{0xFFFFFFFFu};
     static constexpr LayerMask Nothing{0u};

@@ -161,9 +161,7 @@ Node* Node::FindDeep(std::string_view name, bool includeInactive) const {
     return nullptr;
 }
 
-std::string Node::GetPath() const {
-    return parent_ ? parent_->GetPath() + "/" + name_ : name_;
-}
+std::string Node::GetPath() const { return parent_ ? parent_->GetPath() + "/" + name_ : name_; }
 
 void Node::SetLayerRecursively(int layer) {
     layer_ = layer;
@@ -186,25 +184,17 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 
 // Transform ------------------------------------------------------------------
 
-Vector3 Node::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
-void Node::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Node::SetPosition(Vector3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
 
-Quaternion Node::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Node::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
 }
 
-Vector3 Node::lossyScale() const {
-    return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_;
-}
+Vector3 Node::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_; }
 
 Vector3 Node::TransformPoint(Vector3 local) const {
     Vector3 p = localRotation_ * local.Scaled(localScale_) + localPosition_;

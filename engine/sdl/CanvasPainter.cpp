@@ -221,14 +221,14 @@ void CanvasPainter::DrawTextured(const Mapping& map, const std::vector<Vector2>&
         const std::optional<SDL_FPoint> p = map(polygon[i]);
         // Cutting would have to carry the texture coordinates along: a picture reaching
         // far outside the band is left out instead.
-        if (!p || std::fabs(p->x) > kLogicalWidth + kGuardBand || std::fabs(p->y) > kLogicalHeight + kGuardBand)
-            return;
+        if (!p || std::fabs(p->x) > kLogicalWidth + kGuardBand || std::fabs(p->y) > kLogicalHeight + kGuardBand) return;
         const SDL_FPoint uv{(polygon[i].x - rect.x) / rect.width, 1 - (polygon[i].y - rect.y) / rect.height};
         points[i] = {*p, colour, uv};
     }
     Flush();
     vertices_.clear();
-    for (std::size_t i = 1; i + 1 < count; ++i) vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
@@ -247,10 +247,9 @@ void CanvasPainter::FillPolygon(const Mapping& map, const std::vector<Vector2>& 
     if (count == 4) {
         auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
         const SDL_FPoint* p = points;
-        const bool upright = (same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) &&
-                              same(p[3].y, p[0].y)) ||
-                             (same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) &&
-                              same(p[3].x, p[0].x));
+        const bool upright =
+            (same(p[0].x, p[1].x) && same(p[1].y, p[2].y) && same(p[2].x, p[3].x) && same(p[3].y, p[0].y)) ||
+            (same(p[0].y, p[1].y) && same(p[1].x, p[2].x) && same(p[2].y, p[3].y) && same(p[3].x, p[0].x));
         if (upright) {
             const float x0 = std::min(p[0].x, p[2].x), y0 = std::min(p[0].y, p[2].y);
             const SDL_FRect rect{x0, y0, std::max(p[0].x, p[2].x) - x0, std::max(p[0].y, p[2].y) - y0};
@@ -296,8 +295,8 @@ void CanvasPainter::DrawLabel(const Graphic& graphic, const Mapping& map) {
         if (!(run.style.color == style.color)) style.color = base.color;
         if (run.style.size != style.size) style.size = base.size;
     }
-    const Color colour = Times(Times(style.color, graphic.tint()),
-                               {1, 1, 1, CanvasGroup::EffectiveAlpha(graphic.node())});
+    const Color colour =
+        Times(Times(style.color, graphic.tint()), {1, 1, 1, CanvasGroup::EffectiveAlpha(graphic.node())});
     if (!(colour.a > 0)) return;
 
     const Rect r = graphic.GetLocalRect();

@@ -50,8 +50,8 @@ private:
     /// Queues the local polygon (convex, at most 8 points) as a fan from its first point.
     void FillPolygon(const Mapping& map, const std::vector<Vector2>& polygon, SDL_Color colour);
     /// Draws the local polygon with `texture` spread over `rect`, tinted by `colour`.
-    void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect,
-                      SDL_Texture* texture, SDL_Color colour);
+    void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect, SDL_Texture* texture,
+                      SDL_Color colour);
     /// `clip` narrowed by a mask on the node, in logical pixels.
     std::optional<SDL_Rect> ClipOf(const Node& node, std::optional<SDL_Rect> clip) const;
     void ApplyClip(std::optional<SDL_Rect> clip);

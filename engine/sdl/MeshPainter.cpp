@@ -289,7 +289,8 @@ void MeshPainter::DrawOutline(const Camera& camera, const MeshRenderer& renderer
         const float length = std::sqrt(dx * dx + dy * dy);
         if (length < 1e-4f) continue;
         const float nx = -dy / length * halfWidth, ny = dx / length * halfWidth;
-        const SDL_FPoint q[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+        const SDL_FPoint q[4] = {
+            {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
         for (int idx : {0, 1, 2, 0, 2, 3}) vertices_.push_back({q[idx], colour, {0, 0}});
     }
     if (!vertices_.empty())

@@ -19,7 +19,8 @@ namespace engine::sdl {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : SceneRenderer(renderer, kDefaultFontPath) {}
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), text_(std::make_unique<TextCache>(renderer, fontPath, kTextCacheCapacity)),
+    : renderer_(renderer),
+      text_(std::make_unique<TextCache>(renderer, fontPath, kTextCacheCapacity)),
       meshes_(std::make_unique<MeshPainter>(renderer)),
       sprites_(std::make_unique<SpriteCache>(renderer)) {}
 

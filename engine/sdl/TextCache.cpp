@@ -34,8 +34,8 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath, std::s
     ttfStarted_ = true;
     font_ = TTF_OpenFont(fontPath.c_str(), kOpenSize);
     if (!font_) {
-        Log::Error(fmt::format("SceneRenderer: cannot open font \"{}\": {}; labels are not drawn", fontPath,
-                               TTF_GetError()));
+        Log::Error(
+            fmt::format("SceneRenderer: cannot open font \"{}\": {}; labels are not drawn", fontPath, TTF_GetError()));
         return;
     }
     fontPixelSize_ = kOpenSize;
@@ -64,8 +64,8 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
         fontPixelSize_ = pixelSize;
     }
     TTF_SetFontWrappedAlign(font_, TtfAlign(align));
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font_, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
     if (!surface) {
         if (failedOnce_ != text) {
             failedOnce_ = text;

@@ -56,7 +56,7 @@ private:
     std::size_t rasterised_ = 0;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
-    std::string failedOnce_;    // the last text that failed, logged once
+    std::string failedOnce_;  // the last text that failed, logged once
 };
 
 }  // namespace engine::sdl

@@ -1,7 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -40,9 +40,12 @@ struct StringHash {
 
 // Alternatives in the order of Kind (index + 1).
 using Value = std::variant<std::int32_t, float, std::string>;
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::Int) - 1, Value>, std::int32_t>);
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::Float) - 1, Value>, float>);
-static_assert(std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::String) - 1, Value>, std::string>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::Int) - 1, Value>, std::int32_t>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::Float) - 1, Value>, float>);
+static_assert(
+    std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::String) - 1, Value>, std::string>);
 using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
 
@@ -71,10 +74,8 @@ bool FileIsTheProblem(int rc) {
         case SQLITE_CANTOPEN:
         case SQLITE_AUTH:
         case SQLITE_IOERR:
-        case SQLITE_FORMAT:
-            return true;
-        default:
-            return false;
+        case SQLITE_FORMAT: return true;
+        default: return false;
     }
 }
 
@@ -188,7 +189,8 @@ std::optional<OpenFailure> CheckIntegrity(sqlite3* db) {
 // belongs to another program or version and is not written into.
 std::optional<OpenFailure> CheckSchema(sqlite3* db) {
     StatementPtr st;
-    if (auto f = Prepare(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", st))
+    if (auto f = Prepare(
+            db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", st))
         return f;
     bool hasKv = false;
     std::string others;
@@ -260,7 +262,7 @@ struct KeyValueStore::Impl {
     StatementPtr upsert, remove, removeAll, begin, commit, rollback;
 
     ValueMap values;
-    KeySet dirty;              // keys changed since the last commit: present in values = write, absent = delete
+    KeySet dirty;               // keys changed since the last commit: present in values = write, absent = delete
     bool clearPending = false;  // DeleteAll since the last commit
     bool commitFailing = false;
     std::size_t lastCommitWrites = 0;

@@ -16,8 +16,7 @@ ComponentRegistry::ComponentRegistry() = default;
 ComponentRegistry::~ComponentRegistry() = default;
 
 ComponentType* ComponentRegistry::AddType(std::string name, std::type_index type, const std::string& label,
-                                          std::string cppName,
-                                          std::function<std::unique_ptr<Component>()> factory) {
+                                          std::string cppName, std::function<std::unique_ptr<Component>()> factory) {
     if (name.empty()) {
         RegistrationError("empty name for " + label);
         return nullptr;

@@ -6,9 +6,7 @@ ComponentType::ComponentType(std::string name, std::type_index type, std::string
                              std::function<std::unique_ptr<Component>()> factory)
     : name_(std::move(name)), type_(type), cppName_(std::move(cppName)), factory_(std::move(factory)) {}
 
-std::unique_ptr<Component> ComponentType::Create() const {
-    return factory_ ? factory_() : nullptr;
-}
+std::unique_ptr<Component> ComponentType::Create() const { return factory_ ? factory_() : nullptr; }
 
 const FieldInfo* ComponentType::FindField(std::string_view name) const {
     for (const ComponentType* t = this; t; t = t->base_)

@@ -8,14 +8,9 @@ namespace engine {
 std::string FieldInfo::Describe() const {
     std::string single;
     switch (kind) {
-        case FieldKind::Enum:
-            single = "enum " + (enumTable ? enumTable->name() : std::string("?"));
-            break;
-        case FieldKind::ComponentRef:
-            single = targetName + " reference";
-            break;
-        default:
-            single = std::string(FieldKindName(kind));
+        case FieldKind::Enum: single = "enum " + (enumTable ? enumTable->name() : std::string("?")); break;
+        case FieldKind::ComponentRef: single = targetName + " reference"; break;
+        default: single = std::string(FieldKindName(kind));
     }
     return list ? "list of " + single : single;
 }

@@ -20,10 +20,10 @@ struct FieldInfo {
     std::string name;
     FieldKind kind = FieldKind::Int;
     bool list = false;
-    std::type_index enumType = typeid(void);  // Enum: the C++ enumeration
-    const EnumTable* enumTable = nullptr;     // Enum: its registered names
-    std::type_index target = typeid(void);    // ComponentRef: the class the field points to
-    std::string targetName;                   // ComponentRef: that class's name, for messages
+    std::type_index enumType = typeid(void);        // Enum: the C++ enumeration
+    const EnumTable* enumTable = nullptr;           // Enum: its registered names
+    std::type_index target = typeid(void);          // ComponentRef: the class the field points to
+    std::string targetName;                         // ComponentRef: that class's name, for messages
     std::function<bool(const Component*)> accepts;  // ComponentRef: whether a component fits
     std::string record;  // a member of a record field: that field's name ("paddingInfo" for "paddingInfo.left")
 
@@ -56,23 +56,37 @@ struct PlainFieldTraits {
     }
 };
 
-template <> struct FieldTraits<bool> : PlainFieldTraits<bool, FieldKind::Bool, bool> {};
-template <> struct FieldTraits<int> : PlainFieldTraits<int, FieldKind::Int, std::int64_t> {};
-template <> struct FieldTraits<long> : PlainFieldTraits<long, FieldKind::Int64, std::int64_t> {};
-template <> struct FieldTraits<long long> : PlainFieldTraits<long long, FieldKind::Int64, std::int64_t> {};
-template <> struct FieldTraits<float> : PlainFieldTraits<float, FieldKind::Float, double> {};
-template <> struct FieldTraits<double> : PlainFieldTraits<double, FieldKind::Double, double> {};
-template <> struct FieldTraits<std::string> : PlainFieldTraits<std::string, FieldKind::String, std::string> {};
-template <> struct FieldTraits<Vector2> : PlainFieldTraits<Vector2, FieldKind::Vector2, Vector2> {};
-template <> struct FieldTraits<Vector3> : PlainFieldTraits<Vector3, FieldKind::Vector3, Vector3> {};
-template <> struct FieldTraits<Quaternion> : PlainFieldTraits<Quaternion, FieldKind::Quaternion, Quaternion> {};
-template <> struct FieldTraits<Color> : PlainFieldTraits<Color, FieldKind::Color, Color> {};
-template <> struct FieldTraits<LayerMask> : PlainFieldTraits<LayerMask, FieldKind::LayerMask, LayerMask> {};
-template <> struct FieldTraits<TemplateRef> : PlainFieldTraits<TemplateRef, FieldKind::TemplateRef, TemplateRef> {};
-template <> struct FieldTraits<Node*> : PlainFieldTraits<Node*, FieldKind::NodeRef, Node*> {};
+template <>
+struct FieldTraits<bool> : PlainFieldTraits<bool, FieldKind::Bool, bool> {};
+template <>
+struct FieldTraits<int> : PlainFieldTraits<int, FieldKind::Int, std::int64_t> {};
+template <>
+struct FieldTraits<long> : PlainFieldTraits<long, FieldKind::Int64, std::int64_t> {};
+template <>
+struct FieldTraits<long long> : PlainFieldTraits<long long, FieldKind::Int64, std::int64_t> {};
+template <>
+struct FieldTraits<float> : PlainFieldTraits<float, FieldKind::Float, double> {};
+template <>
+struct FieldTraits<double> : PlainFieldTraits<double, FieldKind::Double, double> {};
+template <>
+struct FieldTraits<std::string> : PlainFieldTraits<std::string, FieldKind::String, std::string> {};
+template <>
+struct FieldTraits<Vector2> : PlainFieldTraits<Vector2, FieldKind::Vector2, Vector2> {};
+template <>
+struct FieldTraits<Vector3> : PlainFieldTraits<Vector3, FieldKind::Vector3, Vector3> {};
+template <>
+struct FieldTraits<Quaternion> : PlainFieldTraits<Quaternion, FieldKind::Quaternion, Quaternion> {};
+template <>
+struct FieldTraits<Color> : PlainFieldTraits<Color, FieldKind::Color, Color> {};
+template <>
+struct FieldTraits<LayerMask> : PlainFieldTraits<LayerMask, FieldKind::LayerMask, LayerMask> {};
+template <>
+struct FieldTraits<TemplateRef> : PlainFieldTraits<TemplateRef, FieldKind::TemplateRef, TemplateRef> {};
+template <>
+struct FieldTraits<Node*> : PlainFieldTraits<Node*, FieldKind::NodeRef, Node*> {};
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> {
     static constexpr bool supported = true;
     static constexpr bool list = false;
@@ -89,7 +103,7 @@ struct FieldTraits<E> {
 std::string ComponentTypeLabel(const std::type_info& type);
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
+requires std::is_base_of_v<Component, T>
 struct FieldTraits<T*> {
     static constexpr bool supported = true;
     static constexpr bool list = false;
@@ -106,8 +120,7 @@ struct FieldTraits<T*> {
 };
 
 template <class E>
-    requires(FieldTraits<E>::supported && !FieldTraits<E>::list)
-struct FieldTraits<std::vector<E>> {
+requires(FieldTraits<E>::supported && !FieldTraits<E>::list) struct FieldTraits<std::vector<E>> {
     static constexpr bool supported = true;
     static constexpr bool list = true;
     using Element = FieldTraits<E>;

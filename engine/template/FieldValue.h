@@ -27,19 +27,19 @@ struct TemplateRef {
 /// What a component field holds, as templates and the registry see it.
 enum class FieldKind {
     Bool,
-    Int,          // 32-bit
+    Int,  // 32-bit
     Int64,
     Float,
     Double,
     String,
-    Enum,         // by name, through a registered enum table
+    Enum,  // by name, through a registered enum table
     Vector2,
     Vector3,
-    Quaternion,   // written as Euler angles in degrees
+    Quaternion,  // written as Euler angles in degrees
     Color,
-    LayerMask,    // written as a list of layer names
-    NodeRef,      // a node of the same template, by path
-    ComponentRef, // a component of the same template, by node path (and type)
+    LayerMask,     // written as a list of layer names
+    NodeRef,       // a node of the same template, by path
+    ComponentRef,  // a component of the same template, by node path (and type)
     TemplateRef,
 };
 
@@ -47,7 +47,7 @@ std::string_view FieldKindName(FieldKind kind);
 
 /// One field value in transit between a template, the registry and a component.
 /// Integers and enums travel as int64, floats as double.
-using FieldValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vector2, Vector3,
-                                Quaternion, Color, LayerMask, Node*, Component*, TemplateRef>;
+using FieldValue = std::variant<std::monostate, bool, std::int64_t, double, std::string, Vector2, Vector3, Quaternion,
+                                Color, LayerMask, Node*, Component*, TemplateRef>;
 
 }  // namespace engine

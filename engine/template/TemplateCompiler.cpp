@@ -275,8 +275,8 @@ private:
             }
             cwhere = where + ", " + typeName;
             if (!type->CanCreate()) {
-                Fail(cwhere, "component type " + typeName +
-                                 " cannot be created (abstract, or no public default constructor)");
+                Fail(cwhere,
+                     "component type " + typeName + " cannot be created (abstract, or no public default constructor)");
                 continue;
             }
             TemplateComponent tc;
@@ -454,9 +454,7 @@ private:
                 ref.where = where;
                 refs_.push_back(std::move(ref));
                 return;
-            case FieldKind::ComponentRef:
-                DecodeComponentRef(v, info, where, std::move(ref));
-                return;
+            case FieldKind::ComponentRef: DecodeComponentRef(v, info, where, std::move(ref)); return;
         }
     }
 
@@ -538,7 +536,8 @@ private:
         if (refs_.empty() || nodes_.empty()) return;
         std::vector<std::vector<int>> children(nodes_.size());
         for (std::size_t i = 1; i < nodes_.size(); ++i)
-            if (nodes_[i].parent >= 0) children[static_cast<std::size_t>(nodes_[i].parent)].push_back(static_cast<int>(i));
+            if (nodes_[i].parent >= 0)
+                children[static_cast<std::size_t>(nodes_[i].parent)].push_back(static_cast<int>(i));
 
         for (const PendingRef& ref : refs_) {
             int target = FindPath(ref.path, children, ref.where);

@@ -12,9 +12,7 @@ namespace {
 constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030 in UTF-8
 constexpr int kGroupSize = 3;
 
-bool IsPerMilleAt(std::string_view format, std::size_t at) {
-    return format.substr(at, kPerMille.size()) == kPerMille;
-}
+bool IsPerMilleAt(std::string_view format, std::size_t at) { return format.substr(at, kPerMille.size()) == kPerMille; }
 
 /// Start of section `section` (0 positive, 1 negative, 2 zero), or 0 when the format has no
 /// such section or it is empty, so that the first section serves instead.
@@ -26,26 +24,24 @@ std::size_t FindSection(std::string_view format, int section) {
     while (src < format.size()) {
         const char ch = format[src++];
         switch (ch) {
-        case '\'':
-        case '"':
-            while (src < format.size() && format[src++] != ch) {
-            }
-            break;
-        case '\\':
-            if (src < format.size()) {
-                ++src;
-            }
-            break;
-        case ';':
-            if (--section != 0) {
+            case '\'':
+            case '"':
+                while (src < format.size() && format[src++] != ch) {}
                 break;
-            }
-            if (src < format.size() && format[src] != ';') {
-                return src;
-            }
-            return 0;
-        default:
-            break;
+            case '\\':
+                if (src < format.size()) {
+                    ++src;
+                }
+                break;
+            case ';':
+                if (--section != 0) {
+                    break;
+                }
+                if (src < format.size() && format[src] != ';') {
+                    return src;
+                }
+                return 0;
+            default: break;
         }
     }
     return 0;
@@ -53,13 +49,13 @@ std::size_t FindSection(std::string_view format, int section) {
 
 /// What one section asks for, read before any digit is written.
 struct SectionLayout {
-    int digitCount = 0;      // "0" and "#" placeholders
-    int decimalPos = -1;     // placeholders before the point
+    int digitCount = 0;        // "0" and "#" placeholders
+    int decimalPos = -1;       // placeholders before the point
     int firstDigit = INT_MAX;  // placeholders before the first "0"
-    int lastDigit = 0;       // placeholders up to and including the last "0"
+    int lastDigit = 0;         // placeholders up to and including the last "0"
     bool scientific = false;
     bool thousandSeps = false;
-    int scaleAdjust = 0;     // powers of ten from "%", "‰" and scaling commas
+    int scaleAdjust = 0;  // powers of ten from "%", "‰" and scaling commas
 };
 
 SectionLayout ScanSection(std::string_view format, std::size_t src) {
@@ -69,63 +65,56 @@ SectionLayout ScanSection(std::string_view format, std::size_t src) {
     while (src < format.size() && format[src] != ';') {
         const char ch = format[src++];
         switch (ch) {
-        case '#':
-            ++layout.digitCount;
-            break;
-        case '0':
-            if (layout.firstDigit == INT_MAX) {
-                layout.firstDigit = layout.digitCount;
-            }
-            ++layout.digitCount;
-            layout.lastDigit = layout.digitCount;
-            break;
-        case '.':
-            if (layout.decimalPos < 0) {
-                layout.decimalPos = layout.digitCount;
-            }
-            break;
-        case ',':
-            if (layout.digitCount > 0 && layout.decimalPos < 0) {
-                if (thousandPos >= 0) {
-                    if (thousandPos == layout.digitCount) {
-                        ++thousandCount;
-                        break;
+            case '#': ++layout.digitCount; break;
+            case '0':
+                if (layout.firstDigit == INT_MAX) {
+                    layout.firstDigit = layout.digitCount;
+                }
+                ++layout.digitCount;
+                layout.lastDigit = layout.digitCount;
+                break;
+            case '.':
+                if (layout.decimalPos < 0) {
+                    layout.decimalPos = layout.digitCount;
+                }
+                break;
+            case ',':
+                if (layout.digitCount > 0 && layout.decimalPos < 0) {
+                    if (thousandPos >= 0) {
+                        if (thousandPos == layout.digitCount) {
+                            ++thousandCount;
+                            break;
+                        }
+                        layout.thousandSeps = true;
                     }
-                    layout.thousandSeps = true;
+                    thousandPos = layout.digitCount;
+                    thousandCount = 1;
                 }
-                thousandPos = layout.digitCount;
-                thousandCount = 1;
-            }
-            break;
-        case '%':
-            layout.scaleAdjust += 2;
-            break;
-        case '\'':
-        case '"':
-            while (src < format.size() && format[src++] != ch) {
-            }
-            break;
-        case '\\':
-            if (src < format.size()) {
-                ++src;
-            }
-            break;
-        case 'E':
-        case 'e':
-            if ((src < format.size() && format[src] == '0') ||
-                (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') &&
-                 format[src + 1] == '0')) {
-                while (++src < format.size() && format[src] == '0') {
+                break;
+            case '%': layout.scaleAdjust += 2; break;
+            case '\'':
+            case '"':
+                while (src < format.size() && format[src++] != ch) {}
+                break;
+            case '\\':
+                if (src < format.size()) {
+                    ++src;
                 }
-                layout.scientific = true;
-            }
-            break;
-        default:
-            if (IsPerMilleAt(format, src - 1)) {
-                layout.scaleAdjust += 3;
-                src += kPerMille.size() - 1;
-            }
-            break;
+                break;
+            case 'E':
+            case 'e':
+                if ((src < format.size() && format[src] == '0') ||
+                    (src + 1 < format.size() && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
+                    while (++src < format.size() && format[src] == '0') {}
+                    layout.scientific = true;
+                }
+                break;
+            default:
+                if (IsPerMilleAt(format, src - 1)) {
+                    layout.scaleAdjust += 3;
+                    src += kPerMille.size() - 1;
+                }
+                break;
         }
     }
     if (layout.decimalPos < 0) {
@@ -170,9 +159,7 @@ std::string FormatCustom(DecimalNumber number, std::string_view format) {
             break;
         }
         number.scale += layout.scaleAdjust;
-        number.Round(layout.scientific
-                         ? layout.digitCount
-                         : number.scale + layout.digitCount - layout.decimalPos);
+        number.Round(layout.scientific ? layout.digitCount : number.scale + layout.digitCount - layout.decimalPos);
         if (number.IsZero()) {
             // Rounded away entirely: the zero section (or the first one) writes it.
             const std::size_t zeroSection = FindSection(format, 2);
@@ -203,8 +190,7 @@ std::string FormatCustom(DecimalNumber number, std::string_view format) {
         }
     }
     auto separatorDue = [&] {
-        if (layout.thousandSeps && digPos > 1 && !separatorAfter.empty() &&
-            digPos == separatorAfter.back() + 1) {
+        if (layout.thousandSeps && digPos > 1 && !separatorAfter.empty() && digPos == separatorAfter.back() + 1) {
             separatorAfter.pop_back();
             return true;
         }
@@ -232,95 +218,92 @@ std::string FormatCustom(DecimalNumber number, std::string_view format) {
             }
         }
         switch (ch) {
-        case '#':
-        case '0': {
-            char digit = '\0';
-            if (adjust < 0) {
-                ++adjust;
-                digit = digPos <= firstDigit ? '0' : '\0';
-            } else if (cur < number.count) {
-                digit = number.digits[cur++];
-            } else {
-                digit = digPos > lastDigit ? '0' : '\0';
-            }
-            if (digit != '\0') {
-                out += digit;
-                if (separatorDue()) {
-                    out += ',';
+            case '#':
+            case '0': {
+                char digit = '\0';
+                if (adjust < 0) {
+                    ++adjust;
+                    digit = digPos <= firstDigit ? '0' : '\0';
+                } else if (cur < number.count) {
+                    digit = number.digits[cur++];
+                } else {
+                    digit = digPos > lastDigit ? '0' : '\0';
                 }
+                if (digit != '\0') {
+                    out += digit;
+                    if (separatorDue()) {
+                        out += ',';
+                    }
+                }
+                --digPos;
+                break;
             }
-            --digPos;
-            break;
-        }
-        case '.':
-            if (digPos != 0 || decimalWritten) {
-                break;  // a repeated point is not echoed
-            }
-            if (lastDigit < 0 || (decimalPos < layout.digitCount && cur < number.count)) {
-                out += '.';
-                decimalWritten = true;
-            }
-            break;
-        case '%':
-            out += '%';
-            break;
-        case ',':
-            break;
-        case '\'':
-        case '"':
-            while (src < format.size() && format[src] != ch) {
-                out += format[src++];
-            }
-            if (src < format.size()) {
-                ++src;
-            }
-            break;
-        case '\\':
-            if (src < format.size()) {
-                out += format[src++];
-            }
-            break;
-        case 'E':
-        case 'e': {
-            if (!scientific) {
-                out += ch;
-                if (src < format.size() && (format[src] == '+' || format[src] == '-')) {
+            case '.':
+                if (digPos != 0 || decimalWritten) {
+                    break;  // a repeated point is not echoed
+                }
+                if (lastDigit < 0 || (decimalPos < layout.digitCount && cur < number.count)) {
+                    out += '.';
+                    decimalWritten = true;
+                }
+                break;
+            case '%': out += '%'; break;
+            case ',': break;
+            case '\'':
+            case '"':
+                while (src < format.size() && format[src] != ch) {
                     out += format[src++];
                 }
-                while (src < format.size() && format[src] == '0') {
+                if (src < format.size()) {
+                    ++src;
+                }
+                break;
+            case '\\':
+                if (src < format.size()) {
                     out += format[src++];
                 }
                 break;
-            }
-            bool positiveSign = false;
-            int minDigits = 0;
-            if (src < format.size() && format[src] == '0') {
-                ++minDigits;
-            } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
-                positiveSign = true;
-            } else if (src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0') {
-                // "E-0": a sign only for negative exponents, the default.
-            } else {
-                out += ch;
+            case 'E':
+            case 'e': {
+                if (!scientific) {
+                    out += ch;
+                    if (src < format.size() && (format[src] == '+' || format[src] == '-')) {
+                        out += format[src++];
+                    }
+                    while (src < format.size() && format[src] == '0') {
+                        out += format[src++];
+                    }
+                    break;
+                }
+                bool positiveSign = false;
+                int minDigits = 0;
+                if (src < format.size() && format[src] == '0') {
+                    ++minDigits;
+                } else if (src + 1 < format.size() && format[src] == '+' && format[src + 1] == '0') {
+                    positiveSign = true;
+                } else if (src + 1 < format.size() && format[src] == '-' && format[src + 1] == '0') {
+                    // "E-0": a sign only for negative exponents, the default.
+                } else {
+                    out += ch;
+                    break;
+                }
+                while (++src < format.size() && format[src] == '0') {
+                    ++minDigits;
+                }
+                minDigits = std::min(minDigits, 10);
+                const int exponent = number.IsZero() ? 0 : number.scale - decimalPos;
+                AppendExponent(out, exponent, ch, minDigits, positiveSign);
+                scientific = false;
                 break;
             }
-            while (++src < format.size() && format[src] == '0') {
-                ++minDigits;
-            }
-            minDigits = std::min(minDigits, 10);
-            const int exponent = number.IsZero() ? 0 : number.scale - decimalPos;
-            AppendExponent(out, exponent, ch, minDigits, positiveSign);
-            scientific = false;
-            break;
-        }
-        default:
-            if (IsPerMilleAt(format, src - 1)) {
-                out += kPerMille;
-                src += kPerMille.size() - 1;
-            } else {
-                out += ch;
-            }
-            break;
+            default:
+                if (IsPerMilleAt(format, src - 1)) {
+                    out += kPerMille;
+                    src += kPerMille.size() - 1;
+                } else {
+                    out += ch;
+                }
+                break;
         }
     }
     return out;

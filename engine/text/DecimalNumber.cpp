@@ -31,8 +31,8 @@ DecimalNumber DecimalNumber::FromDouble(double value, int precision) {
     number.negative = std::signbit(value);
     // Scientific form "d.ddde±x" gives exactly `precision` correctly rounded digits.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, precision - 1);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision - 1);
     const char* p = buffer;
     while (p < result.ptr && *p != 'e') {
         if (*p != '.' && number.count < kMaxDigits) {
@@ -62,10 +62,9 @@ DecimalNumber DecimalNumber::FromInteger(std::int64_t value, int precision) {
     number.precision = precision;
     number.negative = value < 0;
     // Negate in unsigned arithmetic so the most negative value has a magnitude too.
-    const std::uint64_t magnitude =
-        value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    const auto result =
-        std::to_chars(number.digits.data(), number.digits.data() + kMaxDigits, magnitude);
+    const std::uint64_t magnitude = value < 0 ? ~static_cast<std::uint64_t>(value) + 1
+                                              : static_cast<std::uint64_t>(value);
+    const auto result = std::to_chars(number.digits.data(), number.digits.data() + kMaxDigits, magnitude);
     number.count = static_cast<int>(result.ptr - number.digits.data());
     number.scale = number.count;
     if (magnitude == 0) {

@@ -26,17 +26,11 @@ struct StandardFormat {
     int digits = -1;  // -1 when none was given
 };
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 /// Nothing when `format` is a custom format.
 std::optional<StandardFormat> ParseStandard(std::string_view format) {
@@ -139,63 +133,62 @@ std::optional<std::string> FormatStandard(DecimalNumber number, StandardFormat f
     std::string out;
     int digits = format.digits;
     switch (format.letter) {
-    case 'F':
-    case 'f':
-    case 'N':
-    case 'n': {
-        if (digits < 0) {
-            digits = kDefaultFixedDecimals;
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n': {
+            if (digits < 0) {
+                digits = kDefaultFixedDecimals;
+            }
+            number.Round(number.scale + digits);
+            if (number.negative) {
+                out += '-';
+            }
+            AppendFixed(out, number, digits, Upper(format.letter) == 'N');
+            return out;
         }
-        number.Round(number.scale + digits);
-        if (number.negative) {
-            out += '-';
+        case 'E':
+        case 'e': {
+            if (digits < 0) {
+                digits = kDefaultExponentDecimals;
+            }
+            ++digits;
+            number.Round(digits);
+            if (number.negative) {
+                out += '-';
+            }
+            AppendScientific(out, number, digits, format.letter);
+            return out;
         }
-        AppendFixed(out, number, digits, Upper(format.letter) == 'N');
-        return out;
-    }
-    case 'E':
-    case 'e': {
-        if (digits < 0) {
-            digits = kDefaultExponentDecimals;
+        case 'G':
+        case 'g': {
+            if (digits < 1) {
+                digits = number.precision;
+            }
+            number.Round(digits);
+            if (number.negative) {
+                out += '-';
+            }
+            AppendGeneral(out, number, digits, format.letter == 'G' ? 'E' : 'e');
+            return out;
         }
-        ++digits;
-        number.Round(digits);
-        if (number.negative) {
-            out += '-';
+        case 'P':
+        case 'p': {
+            if (digits < 0) {
+                digits = kDefaultFixedDecimals;
+            }
+            if (!number.IsZero()) {
+                number.scale += 2;
+            }
+            number.Round(number.scale + digits);
+            if (number.negative) {
+                out += '-';
+            }
+            AppendFixed(out, number, digits, true);
+            out += '%';
+            return out;
         }
-        AppendScientific(out, number, digits, format.letter);
-        return out;
-    }
-    case 'G':
-    case 'g': {
-        if (digits < 1) {
-            digits = number.precision;
-        }
-        number.Round(digits);
-        if (number.negative) {
-            out += '-';
-        }
-        AppendGeneral(out, number, digits, format.letter == 'G' ? 'E' : 'e');
-        return out;
-    }
-    case 'P':
-    case 'p': {
-        if (digits < 0) {
-            digits = kDefaultFixedDecimals;
-        }
-        if (!number.IsZero()) {
-            number.scale += 2;
-        }
-        number.Round(number.scale + digits);
-        if (number.negative) {
-            out += '-';
-        }
-        AppendFixed(out, number, digits, true);
-        out += '%';
-        return out;
-    }
-    default:
-        return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -213,28 +206,26 @@ std::optional<std::string> FormatFloating(double value, std::string_view format,
         return FormatCustom(DecimalNumber::FromDouble(value, precision), format);
     }
     switch (Upper(standard->letter)) {
-    case 'R': {
-        const DecimalNumber shortForm = DecimalNumber::FromDouble(value, precision);
-        const double back = shortForm.ToDouble();
-        const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
-        const DecimalNumber number = same ? shortForm : DecimalNumber::FromDouble(value, roundTripPrecision);
-        return FormatStandard(number, {'G', number.precision});
-    }
-    case 'E': {
-        // More digits than the type's default asked for: convert with all the type has.
-        const int digits = standard->digits > precision - 1 ? roundTripPrecision : precision;
-        return FormatStandard(DecimalNumber::FromDouble(value, digits), *standard);
-    }
-    case 'G': {
-        const int digits = standard->digits > precision ? roundTripPrecision : precision;
-        return FormatStandard(DecimalNumber::FromDouble(value, digits), *standard);
-    }
-    case 'F':
-    case 'N':
-    case 'P':
-        return FormatStandard(DecimalNumber::FromDouble(value, precision), *standard);
-    default:
-        return std::nullopt;
+        case 'R': {
+            const DecimalNumber shortForm = DecimalNumber::FromDouble(value, precision);
+            const double back = shortForm.ToDouble();
+            const bool same = isFloat ? static_cast<float>(back) == static_cast<float>(value) : back == value;
+            const DecimalNumber number = same ? shortForm : DecimalNumber::FromDouble(value, roundTripPrecision);
+            return FormatStandard(number, {'G', number.precision});
+        }
+        case 'E': {
+            // More digits than the type's default asked for: convert with all the type has.
+            const int digits = standard->digits > precision - 1 ? roundTripPrecision : precision;
+            return FormatStandard(DecimalNumber::FromDouble(value, digits), *standard);
+        }
+        case 'G': {
+            const int digits = standard->digits > precision ? roundTripPrecision : precision;
+            return FormatStandard(DecimalNumber::FromDouble(value, digits), *standard);
+        }
+        case 'F':
+        case 'N':
+        case 'P': return FormatStandard(DecimalNumber::FromDouble(value, precision), *standard);
+        default: return std::nullopt;
     }
 }
 
@@ -263,35 +254,33 @@ std::optional<std::string> FormatInteger(std::int64_t value, std::string_view fo
         return FormatCustom(DecimalNumber::FromInteger(value, precision), format);
     }
     switch (Upper(standard->letter)) {
-    case 'D': {
-        std::string out;
-        if (value < 0) {
-            out += '-';
+        case 'D': {
+            std::string out;
+            if (value < 0) {
+                out += '-';
+            }
+            const std::uint64_t magnitude = value < 0 ? ~static_cast<std::uint64_t>(value) + 1
+                                                      : static_cast<std::uint64_t>(value);
+            char buffer[24];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
+            const int length = static_cast<int>(end - buffer);
+            if (standard->digits > length) {
+                out.append(static_cast<std::size_t>(standard->digits - length), '0');
+            }
+            out.append(buffer, end);
+            return out;
         }
-        const std::uint64_t magnitude =
-            value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude).ptr;
-        const int length = static_cast<int>(end - buffer);
-        if (standard->digits > length) {
-            out.append(static_cast<std::size_t>(standard->digits - length), '0');
+        case 'X': {
+            const std::uint64_t bits = is32 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value))
+                                            : static_cast<std::uint64_t>(value);
+            return ToHex(bits, standard->digits, standard->letter == 'X');
         }
-        out.append(buffer, end);
-        return out;
-    }
-    case 'X': {
-        const std::uint64_t bits = is32 ? static_cast<std::uint32_t>(static_cast<std::int32_t>(value))
-                                        : static_cast<std::uint64_t>(value);
-        return ToHex(bits, standard->digits, standard->letter == 'X');
-    }
-    case 'F':
-    case 'N':
-    case 'P':
-    case 'E':
-    case 'G':
-        return FormatStandard(DecimalNumber::FromInteger(value, precision), *standard);
-    default:
-        return std::nullopt;
+        case 'F':
+        case 'N':
+        case 'P':
+        case 'E':
+        case 'G': return FormatStandard(DecimalNumber::FromInteger(value, precision), *standard);
+        default: return std::nullopt;
     }
 }
 
@@ -310,18 +299,14 @@ std::string ToString(double value) {
     return out;
 }
 
-std::string ToString(float value) {
-    return *FormatFloating(value, {}, true);
-}
+std::string ToString(float value) { return *FormatFloating(value, {}, true); }
 
 std::string ToString(std::int64_t value) {
     char buffer[24];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
-std::string ToString(int value) {
-    return ToString(static_cast<std::int64_t>(value));
-}
+std::string ToString(int value) { return ToString(static_cast<std::int64_t>(value)); }
 
 std::optional<std::string> TryFormat(double value, std::string_view format) {
     return FormatFloating(value, format, false);
@@ -335,9 +320,7 @@ std::optional<std::string> TryFormat(std::int64_t value, std::string_view format
     return FormatInteger(value, format, false);
 }
 
-std::optional<std::string> TryFormat(int value, std::string_view format) {
-    return FormatInteger(value, format, true);
-}
+std::optional<std::string> TryFormat(int value, std::string_view format) { return FormatInteger(value, format, true); }
 
 std::string Format(double value, std::string_view format) {
     if (auto text = TryFormat(value, format)) {

@@ -44,12 +44,11 @@ namespace engine {
 
 /// Integer types other than the three with their own overloads, bool and the character types.
 template <class T>
-concept OtherInteger =
-    std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, int> &&
-    !std::same_as<T, std::int64_t> && !std::same_as<T, char> && !std::same_as<T, signed char> &&
-    !std::same_as<T, unsigned char> && !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
-    !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
-    (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t));
+concept OtherInteger = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, int> &&
+                       !std::same_as<T, std::int64_t> && !std::same_as<T, char> && !std::same_as<T, signed char> &&
+                       !std::same_as<T, unsigned char> && !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
+                       !std::same_as<T, char16_t> && !std::same_as<T, char32_t> &&
+                       (std::is_signed_v<T> || sizeof(T) < sizeof(std::int64_t));
 
 /// General form with 15 significant digits: 0.3, 1234.5, 1E+16, 1.23456789012346E+20.
 std::string ToString(double value);

@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.front())) {
@@ -24,9 +22,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -161,8 +157,8 @@ std::optional<Floating> ParseFloating(std::string_view text) {
     }
     const std::string_view digits = checked.unsignedText;
     Floating value{};
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     if (result.ptr != digits.data() + digits.size()) {
         return std::nullopt;
     }
@@ -188,21 +184,13 @@ std::optional<Floating> ParseFloating(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::int64_t> TryParseInt64(std::string_view text) {
-    return ParseInteger<std::int64_t>(text);
-}
+std::optional<std::int64_t> TryParseInt64(std::string_view text) { return ParseInteger<std::int64_t>(text); }
 
-std::optional<std::int32_t> TryParseInt32(std::string_view text) {
-    return ParseInteger<std::int32_t>(text);
-}
+std::optional<std::int32_t> TryParseInt32(std::string_view text) { return ParseInteger<std::int32_t>(text); }
 
-std::optional<double> TryParseDouble(std::string_view text) {
-    return ParseFloating<double>(text);
-}
+std::optional<double> TryParseDouble(std::string_view text) { return ParseFloating<double>(text); }
 
-std::optional<float> TryParseFloat(std::string_view text) {
-    return ParseFloating<float>(text);
-}
+std::optional<float> TryParseFloat(std::string_view text) { return ParseFloating<float>(text); }
 
 std::optional<bool> TryParseBool(std::string_view text) {
     text = Trim(text);

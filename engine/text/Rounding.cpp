@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kMaxRoundingDigits = 15;
 constexpr double kRoundLimit = 1e16;  // every double this large is a whole number
-constexpr std::array<double, kMaxRoundingDigits + 1> kPowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr std::array<double, kMaxRoundingDigits + 1> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 }  // namespace
 
@@ -38,8 +38,6 @@ double Round(double value, int digits) {
     return RoundToEven(value * power) / power;
 }
 
-double Truncate(double value) {
-    return std::trunc(value);
-}
+double Truncate(double value) { return std::trunc(value); }
 
 }  // namespace engine

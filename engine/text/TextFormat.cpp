@@ -8,9 +8,7 @@ namespace {
 
 constexpr int kMaxIndexOrWidth = 1'000'000;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// Code points in UTF-8 text: every byte that does not continue a sequence.
 std::size_t CharacterCount(std::string_view text) {
@@ -31,18 +29,12 @@ FormatResult Failure(std::string_view composite, std::string error) {
 
 std::optional<std::string> FormatArg::ToText(std::string_view format) const {
     switch (kind_) {
-    case Kind::String:
-        return text_;
-    case Kind::Int32:
-        return TryFormat(static_cast<int>(integer_), format);
-    case Kind::Int64:
-        return TryFormat(integer_, format);
-    case Kind::Double:
-        return TryFormat(double_, format);
-    case Kind::Float:
-        return TryFormat(float_, format);
-    case Kind::Bool:
-        return std::string(bool_ ? "True" : "False");
+        case Kind::String: return text_;
+        case Kind::Int32: return TryFormat(static_cast<int>(integer_), format);
+        case Kind::Int64: return TryFormat(integer_, format);
+        case Kind::Double: return TryFormat(double_, format);
+        case Kind::Float: return TryFormat(float_, format);
+        case Kind::Bool: return std::string(bool_ ? "True" : "False");
     }
     return std::nullopt;
 }
@@ -81,8 +73,7 @@ FormatResult FormatString(std::string_view composite, const std::vector<FormatAr
 
         const std::size_t itemStart = pos++;
         if (pos == length || !IsDigit(composite[pos])) {
-            return Failure(composite,
-                           fmt::format("format item at position {} has no argument index", itemStart));
+            return Failure(composite, fmt::format("format item at position {} has no argument index", itemStart));
         }
         int index = 0;
         do {
@@ -104,8 +95,7 @@ FormatResult FormatString(std::string_view composite, const std::vector<FormatAr
                 ++pos;
             }
             if (pos == length || !IsDigit(composite[pos])) {
-                return Failure(composite,
-                               fmt::format("format item at position {} has no alignment width", itemStart));
+                return Failure(composite, fmt::format("format item at position {} has no alignment width", itemStart));
             }
             do {
                 width = width * 10 + (composite[pos++] - '0');
@@ -120,17 +110,15 @@ FormatResult FormatString(std::string_view composite, const std::vector<FormatAr
             ++pos;
             while (true) {
                 if (pos == length) {
-                    return Failure(composite,
-                                   fmt::format("format item at position {} is not closed", itemStart));
+                    return Failure(composite, fmt::format("format item at position {} is not closed", itemStart));
                 }
                 const char ch = composite[pos++];
                 if (ch == '{') {
                     if (pos < length && composite[pos] == '{') {
                         ++pos;
                     } else {
-                        return Failure(composite,
-                                       fmt::format("unescaped '{{' in the format of the item at position {}",
-                                                   itemStart));
+                        return Failure(composite, fmt::format("unescaped '{{' in the format of the item at position {}",
+                                                              itemStart));
                     }
                 } else if (ch == '}') {
                     if (pos < length && composite[pos] == '}') {
@@ -150,15 +138,13 @@ FormatResult FormatString(std::string_view composite, const std::vector<FormatAr
 
         if (static_cast<std::size_t>(index) >= args.size()) {
             return Failure(composite,
-                           fmt::format("format item at position {} refers to argument {} but {} {} given",
-                                       itemStart, index, args.size(),
-                                       args.size() == 1 ? "argument was" : "arguments were"));
+                           fmt::format("format item at position {} refers to argument {} but {} {} given", itemStart,
+                                       index, args.size(), args.size() == 1 ? "argument was" : "arguments were"));
         }
         std::optional<std::string> text = args[static_cast<std::size_t>(index)].ToText(itemFormat);
         if (!text) {
-            return Failure(composite,
-                           fmt::format("format \"{}\" at position {} does not apply to argument {}",
-                                       itemFormat, itemStart, index));
+            return Failure(composite, fmt::format("format \"{}\" at position {} does not apply to argument {}",
+                                                  itemFormat, itemStart, index));
         }
         const std::size_t characters = CharacterCount(*text);
         const std::size_t padding =

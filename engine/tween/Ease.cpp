@@ -46,12 +46,12 @@ float Evaluate(Ease ease, float x) {
         case Ease::InOutQuart: return x < 0.5f ? 8.0f * std::pow(x, 4.0f) : 1.0f - 8.0f * std::pow(x - 1.0f, 4.0f);
         case Ease::InQuint: return std::pow(x, 5.0f);
         case Ease::OutQuint: return 1.0f + std::pow(x - 1.0f, 5.0f);
-        case Ease::InOutQuint:
-            return x < 0.5f ? 16.0f * std::pow(x, 5.0f) : 1.0f + 16.0f * std::pow(x - 1.0f, 5.0f);
+        case Ease::InOutQuint: return x < 0.5f ? 16.0f * std::pow(x, 5.0f) : 1.0f + 16.0f * std::pow(x - 1.0f, 5.0f);
         case Ease::InExpo: return std::pow(2.0f, 10.0f * x - 10.0f);
         case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * x);
         case Ease::InOutExpo:
-            return x < 0.5f ? std::pow(2.0f, 20.0f * x - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, 10.0f - 20.0f * x)) / 2.0f;
+            return x < 0.5f ? std::pow(2.0f, 20.0f * x - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, 10.0f - 20.0f * x)) / 2.0f;
         case Ease::InCirc: return 1.0f - std::sqrt(1.0f - x * x);
         case Ease::OutCirc: return std::sqrt(1.0f - (x - 1.0f) * (x - 1.0f));
         case Ease::InOutCirc:
@@ -60,16 +60,18 @@ float Evaluate(Ease ease, float x) {
         case Ease::InElastic: return -std::pow(2.0f, 10.0f * x - 10.0f) * std::sin((10.0f * x - 10.75f) * kElastic);
         case Ease::OutElastic: return std::pow(2.0f, -10.0f * x) * std::sin((10.0f * x - 0.75f) * kElastic) + 1.0f;
         case Ease::InOutElastic:
-            return x < 0.5f ? -std::pow(2.0f, 20.0f * x - 10.0f) * std::sin((20.0f * x - 11.125f) * kElasticInOut) / 2.0f
-                            : std::pow(2.0f, 10.0f - 20.0f * x) * std::sin((20.0f * x - 11.125f) * kElasticInOut) / 2.0f +
-                                  1.0f;
+            return x < 0.5f
+                       ? -std::pow(2.0f, 20.0f * x - 10.0f) * std::sin((20.0f * x - 11.125f) * kElasticInOut) / 2.0f
+                       : std::pow(2.0f, 10.0f - 20.0f * x) * std::sin((20.0f * x - 11.125f) * kElasticInOut) / 2.0f +
+                             1.0f;
         case Ease::InBack: return (kBack + 1.0f) * x * x * x - kBack * x * x;
         case Ease::OutBack: return 1.0f + (kBack + 1.0f) * std::pow(x - 1.0f, 3.0f) + kBack * std::pow(x - 1.0f, 2.0f);
         case Ease::InOutBack:
-            return x < 0.5f ? (std::pow(2.0f * x, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * x - kBackInOut)) / 2.0f
-                            : (std::pow(2.0f * x - 2.0f, 2.0f) * ((kBackInOut + 1.0f) * (2.0f * x - 2.0f) + kBackInOut) +
-                               2.0f) /
-                                  2.0f;
+            return x < 0.5f
+                       ? (std::pow(2.0f * x, 2.0f) * ((kBackInOut + 1.0f) * 2.0f * x - kBackInOut)) / 2.0f
+                       : (std::pow(2.0f * x - 2.0f, 2.0f) * ((kBackInOut + 1.0f) * (2.0f * x - 2.0f) + kBackInOut) +
+                          2.0f) /
+                             2.0f;
         case Ease::InBounce: return 1.0f - OutBounce(1.0f - x);
         case Ease::OutBounce: return OutBounce(x);
         case Ease::InOutBounce:

@@ -19,8 +19,7 @@ void RotationTweener::Startup() {
             if (relative) endEuler_ = startEuler_ + endEuler_;
             break;
         case RotateMode::WorldAxisAdd:
-        case RotateMode::LocalAxisAdd:
-            break;  // the angles are an offset in any case
+        case RotateMode::LocalAxisAdd: break;  // the angles are an offset in any case
     }
 }
 

@@ -79,8 +79,7 @@ bool SequenceCore::InsertCallback(float atPosition, std::function<void()> callba
 void SequenceCore::Rewind() {
     // Latest first, so the earliest tween of a property has the last word.
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-        if (it->tween && it->applied >= 0 && it->tween->active() && it->tween->TargetAlive())
-            it->tween->SetPosition(0);
+        if (it->tween && it->applied >= 0 && it->tween->active() && it->tween->TargetAlive()) it->tween->SetPosition(0);
         it->applied = -1;
         it->fired = false;
     }

@@ -5,8 +5,6 @@
 
 namespace engine {
 
-void RegisterTweenComponents(ComponentRegistry& registry) {
-    registry.Register<TweenManager>("TweenManager");
-}
+void RegisterTweenComponents(ComponentRegistry& registry) { registry.Register<TweenManager>("TweenManager"); }
 
 }  // namespace engine

@@ -15,8 +15,9 @@ TweenPath::TweenPath(std::vector<Vector3> points, PathType type, int resolution)
     for (int seg = 0; seg < segments; ++seg) {
         for (int k = 1; k <= perSegment; ++k) {
             // Segment ends are exact integers, so the table has each point's exact distance.
-            float s = k == perSegment ? static_cast<float>(seg + 1)
-                                      : static_cast<float>(seg) + static_cast<float>(k) / static_cast<float>(perSegment);
+            float s = k == perSegment
+                          ? static_cast<float>(seg + 1)
+                          : static_cast<float>(seg) + static_cast<float>(k) / static_cast<float>(perSegment);
             Vector3 p = PointAtParameter(s);
             length_ += Vector3::Distance(previous, p);
             samples_.push_back({s, length_});

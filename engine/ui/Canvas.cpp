@@ -73,10 +73,8 @@ int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder
 Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     switch (root->renderMode) {
-        case RenderMode::ScreenSpaceOverlay:
-            return nullptr;
-        case RenderMode::ScreenSpaceCamera:
-            return Live(root->worldCamera) ? root->worldCamera : nullptr;
+        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceCamera: return Live(root->worldCamera) ? root->worldCamera : nullptr;
         case RenderMode::WorldSpace: {
             if (Live(root->worldCamera)) return root->worldCamera;
             Camera* main = Camera::main();
@@ -113,18 +111,18 @@ void Canvas::UpdateCanvas() const {
         const Node* eye = camera->node();
         position = eye->position() + eye->forward() * planeDistance;
         rotation = eye->rotation();
-        const float viewHeight = camera->orthographic
-                                     ? 2 * camera->orthographicSize
-                                     : 2 * planeDistance *
-                                           std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
+        const float viewHeight =
+            camera->orthographic
+                ? 2 * camera->orthographicSize
+                : 2 * planeDistance * std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
         worldPerUnit = viewHeight / size.y;
     }
     n->SetPosition(position);
     n->SetRotation(rotation);
     const Vector3 parentScale = n->parent() ? n->parent()->lossyScale() : Vector3::one();
     auto over = [](float a, float b) { return b != 0 ? a / b : a; };
-    n->SetLocalScale({over(worldPerUnit, parentScale.x), over(worldPerUnit, parentScale.y),
-                      over(worldPerUnit, parentScale.z)});
+    n->SetLocalScale(
+        {over(worldPerUnit, parentScale.x), over(worldPerUnit, parentScale.y), over(worldPerUnit, parentScale.z)});
 }
 
 Rect Canvas::canvasRect() const {
@@ -167,9 +165,7 @@ void Canvas::OnDisable() {
     hookId_ = 0;
 }
 
-bool Canvas::SceneOrderLess(const Node* a, const Node* b) {
-    return ScenePath(a) < ScenePath(b);
-}
+bool Canvas::SceneOrderLess(const Node* a, const Node* b) { return ScenePath(a) < ScenePath(b); }
 
 bool Canvas::DrawsBefore(const Canvas& a, const Canvas& b) {
     const Camera* ca = a.eventCamera();

@@ -126,8 +126,7 @@ void EventSystem::ProcessPointers(const Input& input) {
             fingers.insert(t.fingerId);
             auto [it, added] = pointers_.try_emplace(t.fingerId);
             if (added) it->second.pointerId = t.fingerId;
-            ProcessPointer(it->second, t.position, t.beganThisFrame, t.endedThisFrame,
-                           t.phase == TouchPhase::Canceled);
+            ProcessPointer(it->second, t.position, t.beganThisFrame, t.endedThisFrame, t.phase == TouchPhase::Canceled);
             if (stopped()) return;
         }
         std::erase_if(pointers_, [&](const auto& entry) {
@@ -150,8 +149,7 @@ void EventSystem::ProcessPointers(const Input& input) {
     }
 }
 
-void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released,
-                                 bool canceled) {
+void EventSystem::ProcessPointer(PointerEventData& data, Vector2 position, bool pressed, bool released, bool canceled) {
     data.delta = pressed ? Vector2{} : position - data.position;
     data.position = position;
     const std::vector<RaycastResult> hits = RaycastAll(position);
@@ -310,8 +308,7 @@ bool EventSystem::PressButton(std::string_view name) {
     if (!best) {
         if (anyNamed)
             Log::Warning(fmt::format("EventSystem.PressButton: no button \"{}\" is interactable and visible", name));
-        else
-            Log::Warning(fmt::format("EventSystem.PressButton: there is no active button \"{}\"", name));
+        else Log::Warning(fmt::format("EventSystem.PressButton: there is no active button \"{}\"", name));
         return false;
     }
     return Press(best);

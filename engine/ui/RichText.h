@@ -29,7 +29,6 @@ enum class TextAlignmentOptions {
     BottomRight,
 };
 
-
 /// The rich text label (the few markup tags the game uses are the renderer's business).
 /// Plain data like Text, with `onChanged` fired by the setters on a real change.
 class RichText : public Graphic {
@@ -74,14 +73,10 @@ private:
 };
 
 inline constexpr EnumEntry<TextAlignmentOptions> kTextAlignmentOptionsEntries[] = {
-    {TextAlignmentOptions::TopLeft, "TopLeft"},
-    {TextAlignmentOptions::Top, "Top"},
-    {TextAlignmentOptions::TopRight, "TopRight"},
-    {TextAlignmentOptions::Left, "Left"},
-    {TextAlignmentOptions::Center, "Center"},
-    {TextAlignmentOptions::Right, "Right"},
-    {TextAlignmentOptions::BottomLeft, "BottomLeft"},
-    {TextAlignmentOptions::Bottom, "Bottom"},
+    {TextAlignmentOptions::TopLeft, "TopLeft"},         {TextAlignmentOptions::Top, "Top"},
+    {TextAlignmentOptions::TopRight, "TopRight"},       {TextAlignmentOptions::Left, "Left"},
+    {TextAlignmentOptions::Center, "Center"},           {TextAlignmentOptions::Right, "Right"},
+    {TextAlignmentOptions::BottomLeft, "BottomLeft"},   {TextAlignmentOptions::Bottom, "Bottom"},
     {TextAlignmentOptions::BottomRight, "BottomRight"},
 };
 constexpr std::span<const EnumEntry<TextAlignmentOptions>> EnumEntries(TextAlignmentOptions) {

@@ -42,9 +42,14 @@ std::optional<Color> ParseColor(std::string_view v) {
         Color color;
     };
     static const Named kNamed[] = {
-        {"black", {0, 0, 0, 1}},          {"blue", {0, 0, 1, 1}},       {"green", {0, 1, 0, 1}},
-        {"orange", {1, 0.5f, 0, 1}},      {"purple", {0.63f, 0.13f, 0.94f, 1}},
-        {"red", {1, 0, 0, 1}},            {"white", {1, 1, 1, 1}},      {"yellow", {1, 1, 0, 1}},
+        {"black", {0, 0, 0, 1}},
+        {"blue", {0, 0, 1, 1}},
+        {"green", {0, 1, 0, 1}},
+        {"orange", {1, 0.5f, 0, 1}},
+        {"purple", {0.63f, 0.13f, 0.94f, 1}},
+        {"red", {1, 0, 0, 1}},
+        {"white", {1, 1, 1, 1}},
+        {"yellow", {1, 1, 0, 1}},
     };
     for (const Named& n : kNamed)
         if (name == n.name) return n.color;
@@ -157,9 +162,13 @@ void Walk(std::string_view text, const RichTextStyle& base, OnText onText) {
             case TagKind::Italic: ++italic; break;
             case TagKind::ItalicEnd: italic = std::max(0, italic - 1); break;
             case TagKind::Color: colors.push_back(tag->color); break;
-            case TagKind::ColorEnd: if (!colors.empty()) colors.pop_back(); break;
+            case TagKind::ColorEnd:
+                if (!colors.empty()) colors.pop_back();
+                break;
             case TagKind::Size: sizes.push_back(tag->size); break;
-            case TagKind::SizeEnd: if (!sizes.empty()) sizes.pop_back(); break;
+            case TagKind::SizeEnd:
+                if (!sizes.empty()) sizes.pop_back();
+                break;
         }
         i = close + 1;
         plainStart = i;

@@ -40,9 +40,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-const Node* ScrollRect::viewNode() const {
-    return viewport && viewport->IsAlive() ? viewport->node() : node();
-}
+const Node* ScrollRect::viewNode() const { return viewport && viewport->IsAlive() ? viewport->node() : node(); }
 
 bool ScrollRect::Usable() const { return content && content->IsAlive() && isActiveAndEnabled(); }
 

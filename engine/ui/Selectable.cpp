@@ -17,12 +17,9 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 Color Selectable::TransitionColor() const {
     if (transition != Transition::ColorTint) return Color::white();
     switch (currentSelectionState()) {
-        case SelectionState::Normal:
-            return normalColor;
-        case SelectionState::Pressed:
-            return pressedColor;
-        case SelectionState::Disabled:
-            return disabledColor;
+        case SelectionState::Normal: return normalColor;
+        case SelectionState::Pressed: return pressedColor;
+        case SelectionState::Disabled: return disabledColor;
     }
     return normalColor;
 }

@@ -32,14 +32,10 @@ enum class TextAnchor {
 enum class TextAlignment { Left, Center, Right };
 
 inline constexpr EnumEntry<TextAnchor> kTextAnchorEntries[] = {
-    {TextAnchor::UpperLeft, "UpperLeft"},
-    {TextAnchor::UpperCenter, "UpperCenter"},
-    {TextAnchor::UpperRight, "UpperRight"},
-    {TextAnchor::MiddleLeft, "MiddleLeft"},
-    {TextAnchor::MiddleCenter, "MiddleCenter"},
-    {TextAnchor::MiddleRight, "MiddleRight"},
-    {TextAnchor::LowerLeft, "LowerLeft"},
-    {TextAnchor::LowerCenter, "LowerCenter"},
+    {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+    {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+    {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+    {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
     {TextAnchor::LowerRight, "LowerRight"},
 };
 constexpr std::span<const EnumEntry<TextAnchor>> EnumEntries(TextAnchor) { return kTextAnchorEntries; }

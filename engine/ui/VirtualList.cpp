@@ -121,8 +121,8 @@ void VirtualList::BuildLines() {
 }
 
 int VirtualList::LineOf(int index) const {
-    auto it = std::upper_bound(lines_.begin(), lines_.end(), index,
-                               [](int i, const Line& line) { return i < line.first; });
+    auto it =
+        std::upper_bound(lines_.begin(), lines_.end(), index, [](int i, const Line& line) { return i < line.first; });
     return it == lines_.begin() ? 0 : static_cast<int>(it - lines_.begin()) - 1;
 }
 

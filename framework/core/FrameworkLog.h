@@ -18,8 +18,7 @@ concept LogPart = std::convertible_to<const T&, std::string_view>;
 class FrameworkLog {
 public:
     static std::string Text(std::string_view typeName, std::initializer_list<std::string_view> parts);
-    static void Write(engine::LogLevel level, std::string_view typeName,
-                      std::initializer_list<std::string_view> parts);
+    static void Write(engine::LogLevel level, std::string_view typeName, std::initializer_list<std::string_view> parts);
 };
 
 }  // namespace framework

@@ -53,11 +53,9 @@ I18N::I18N() {
         std::vector<engine::Problem> problems;
         if (auto loaded = I18NConfig::FromJson(*json, std::string(kConfigResource), problems))
             config = std::move(*loaded);
-        else if (!problems.empty())
-            error = problems.front().ToString();
+        else if (!problems.empty()) error = problems.front().ToString();
     } else {
-        error = "resource \"" + std::string(kConfigResource) + "\" not found in " +
-                engine::Resources::Root().string();
+        error = "resource \"" + std::string(kConfigResource) + "\" not found in " + engine::Resources::Root().string();
     }
     if (!error.empty()) LogError("Error getting Settings in InitAPI: " + error);
     setLanguage(LanguageCode::CN);

@@ -20,8 +20,8 @@ namespace framework {
 /// A value getValue can take as one parameter: text, a number or a bool.
 template <class T>
 concept I18NParam = std::convertible_to<const T&, std::string_view> ||
-                    (std::is_arithmetic_v<T> && !std::same_as<T, char> && !std::same_as<T, signed char> &&
-                     !std::same_as<T, unsigned char> && !std::same_as<T, long double>);
+    (std::is_arithmetic_v<T> && !std::same_as<T, char> && !std::same_as<T, signed char> &&
+     !std::same_as<T, unsigned char> && !std::same_as<T, long double>);
 
 /// The language-sheet texts of the interface and the fonts of the current language.
 ///
@@ -62,8 +62,7 @@ public:
     std::string getValue(std::string_view key, std::span<const double> parameters);
     /// Each parameter turned into text by its type (ParamText).
     template <I18NParam... Args>
-        requires(sizeof...(Args) > 0)
-    std::string getValue(std::string_view key, const Args&... parameters) {
+    requires(sizeof...(Args) > 0) std::string getValue(std::string_view key, const Args&... parameters) {
         const std::vector<std::string> texts{ParamText(parameters)...};
         return getValue(key, std::span<const std::string>(texts));
     }
@@ -84,12 +83,10 @@ public:
     // Without it a string literal would take the bool overload.
     static std::string ParamText(const char* value) { return value ? value : ""; }
     template <std::integral T>
-        requires(!std::same_as<T, int> && !std::same_as<T, std::int64_t> && !std::same_as<T, bool>)
-    static std::string ParamText(T value) {
-        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t))
-            return std::to_string(value);
-        else
-            return ParamText(static_cast<std::int64_t>(value));
+    requires(!std::same_as<T, int> && !std::same_as<T, std::int64_t> && !std::same_as<T, bool>) static std::string
+        ParamText(T value) {
+        if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) return std::to_string(value);
+        else return ParamText(static_cast<std::int64_t>(value));
     }
 
 private:

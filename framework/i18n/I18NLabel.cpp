@@ -43,10 +43,8 @@ void I18NLabel::UpdateText() {
 
 void I18NLabel::ApplyFont(const I18NFonts* fonts) {
     if (dontOverwrite || !initialized) return;
-    if (fonts)
-        ApplyFonts(*fonts);
-    else
-        RestoreDefaults();
+    if (fonts) ApplyFonts(*fonts);
+    else RestoreDefaults();
 }
 
 }  // namespace framework

@@ -27,8 +27,8 @@ engine::TextAnchor I18NText::AlignedAnchor(engine::TextAnchor defaultAnchor, eng
 int I18NText::OffsetFontSize(int defaultSize, int percent) {
     // Whole-number arithmetic, the division truncating; wide enough not to overflow.
     std::int64_t size = defaultSize + std::int64_t{defaultSize} * percent / 100;
-    return static_cast<int>(std::clamp<std::int64_t>(size, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(size, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool I18NText::FindLabel() {

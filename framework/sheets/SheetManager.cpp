@@ -59,10 +59,8 @@ bool SheetManager::LoadSheet(std::string_view fileName, google::protobuf::Messag
     if (!Decode(*bytes, message, notes)) {
         message.Clear();
         std::string size = "(" + std::to_string(bytes->size()) + " bytes)";
-        if (notes.empty())
-            LogError("Sheet file could not be decoded as", message.GetTypeName() + ":", path, size);
-        else
-            LogError("Sheet file could not be decoded as", message.GetTypeName() + ":", path, size + ":", notes);
+        if (notes.empty()) LogError("Sheet file could not be decoded as", message.GetTypeName() + ":", path, size);
+        else LogError("Sheet file could not be decoded as", message.GetTypeName() + ":", path, size + ":", notes);
         return false;
     }
     return true;

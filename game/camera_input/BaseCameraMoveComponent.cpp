@@ -21,8 +21,7 @@ void BaseCameraMoveComponent::Awake() {
     selfCamera = GetComponent<Camera>();
     if (Camera* camera = selfCamera.Get())
         endOrthoSize = camera->orthographicSize;  // nothing eases before the first setup
-    else
-        ErrLog("a camera controller needs a camera on its own object");
+    else ErrLog("a camera controller needs a camera on its own object");
     RegEvent(EventEnum::TouchStartWithOutUI, &BaseCameraMoveComponent::OnTouchStartWithOutUI);
     RegEvent(EventEnum::TouchMoveWithOutUI, &BaseCameraMoveComponent::OnTouchMoveWithOutUI);
 }
@@ -64,10 +63,8 @@ void BaseCameraMoveComponent::RefreshCameraSize() {
     if (!Target()) return;
     const Camera* camera = selfCamera.Get();
     if (!camera) return;
-    if (camera->orthographic)
-        RefreshOrthographicSize(*camera);
-    else if (MeasuresPerspective())
-        RefreshPerspectiveSize(*camera);
+    if (camera->orthographic) RefreshOrthographicSize(*camera);
+    else if (MeasuresPerspective()) RefreshPerspectiveSize(*camera);
 }
 
 void BaseCameraMoveComponent::RefreshOrthographicSize(const Camera& camera) {
@@ -99,8 +96,10 @@ void BaseCameraMoveComponent::RefreshPerspectiveSize(const Camera& camera) {
             float enter = 0;
             corner[i][j] = plane.Raycast(ray, enter) ? ray.GetPoint(enter) : Vector3::zero();
         }
-    cameraWatchWidth = std::min(Vector3::Distance(corner[0][0], corner[1][0]), Vector3::Distance(corner[0][1], corner[1][1]));
-    cameraWatchHeight = std::min(Vector3::Distance(corner[0][0], corner[0][1]), Vector3::Distance(corner[1][0], corner[1][1]));
+    cameraWatchWidth =
+        std::min(Vector3::Distance(corner[0][0], corner[1][0]), Vector3::Distance(corner[0][1], corner[1][1]));
+    cameraWatchHeight =
+        std::min(Vector3::Distance(corner[0][0], corner[0][1]), Vector3::Distance(corner[1][0], corner[1][1]));
 }
 
 void BaseCameraMoveComponent::CheckCurrentPos() {

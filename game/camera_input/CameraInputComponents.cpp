@@ -18,7 +18,9 @@ namespace game {
 void RegisterCameraInputComponents(engine::ComponentRegistry& registry) {
     registry.RegisterEnum<WatchType>("WatchType");
     registry.RegisterEnum<TouchScreen::InputDevice>("TouchScreen.InputDevice");
-    registry.Register<TouchScreen>("TouchScreen").Base<BaseMonBehaviour>().Field("inputDevice", &TouchScreen::inputDevice);
+    registry.Register<TouchScreen>("TouchScreen")
+        .Base<BaseMonBehaviour>()
+        .Field("inputDevice", &TouchScreen::inputDevice);
     registry.Register<BaseCameraMoveComponent>("BaseCameraMoveComponent")
         .Base<BaseMonBehaviour>()
         .Field("MoveSpeed", &BaseCameraMoveComponent::MoveSpeed)
@@ -37,7 +39,9 @@ void RegisterCameraInputComponents(engine::ComponentRegistry& registry) {
         .Field("lookCamera", &LookCamera::lookCamera)
         .Field("needUpdateRefresh", &LookCamera::needUpdateRefresh)
         .Field("isLookBack", &LookCamera::isLookBack);
-    registry.Register<CameraIndependent>("CameraIndependent").Base<BaseMonBehaviour>().Field("index", &CameraIndependent::index);
+    registry.Register<CameraIndependent>("CameraIndependent")
+        .Base<BaseMonBehaviour>()
+        .Field("index", &CameraIndependent::index);
     registry.Register<ShootManager>("ShootManager").Base<BaseMonBehaviour>();
     registry.Register<CutMode>("CutMode").Base<BaseMonBehaviour>();
 }

@@ -70,11 +70,8 @@ void CameraMoveComponent::SetWatchType(WatchType type, Node* focusNode) {
             watchType = type;
             endOrthoSize = NormalOrthographicSize;
             return;
-        case WatchType::Focus:
-            break;
-        default:
-            ErrLog("SetWatchType: unknown watch type ", static_cast<int>(type));
-            return;
+        case WatchType::Focus: break;
+        default: ErrLog("SetWatchType: unknown watch type ", static_cast<int>(type)); return;
     }
     watchType = type;
     endOrthoSize = WatchOrthographicSize;
@@ -87,8 +84,7 @@ void CameraMoveComponent::SetWatchType(WatchType type, Node* focusNode) {
     // above the centre.
     const Node* self = node();
     const Vector3 up = self->up() * WatchOrthographicSize;
-    const float extent =
-        std::fabs(ProjectOnPlane(self->position() + up).z - ProjectOnPlane(self->position() - up).z);
+    const float extent = std::fabs(ProjectOnPlane(self->position() + up).z - ProjectOnPlane(self->position() - up).z);
     currentPos = ToAngleFrame(focusNode->position());
     currentPos.y = MoveNodeHeight();
     currentPos.z -= extent / 10;

@@ -228,10 +228,8 @@ void CutMode::AddCap(engine::Node& target) {
         for (std::size_t i = 0; i + 1 < _rectionVertexs.size(); i += 2) {
             const Vector3 a = _rectionVertexs[i], b = _rectionVertexs[i + 1];
             const int ia = side.Add(a, capNormal), ib = side.Add(b, capNormal);
-            if (Vector3::Dot(Vector3::Cross(a - center, b - center), capNormal) >= 0)
-                side.Triangle(middle, ia, ib);
-            else
-                side.Triangle(middle, ib, ia);
+            if (Vector3::Dot(Vector3::Cross(a - center, b - center), capNormal) >= 0) side.Triangle(middle, ia, ib);
+            else side.Triangle(middle, ib, ia);
         }
     }
 }

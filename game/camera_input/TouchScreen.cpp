@@ -14,10 +14,8 @@ using engine::Vector2;
 void TouchScreen::Update() {
     const Input* input = Input::Current();
     if (!input) return;
-    if (IsHandheld())
-        TouchPath(*input);
-    else
-        MousePath(*input);
+    if (IsHandheld()) TouchPath(*input);
+    else MousePath(*input);
 }
 
 bool TouchScreen::IsHandheld() const {

@@ -56,12 +56,9 @@ public:
 protected:
     /// The key as messages print it: the text key, an enumerator's name, or the number.
     static std::string KeyText(const T& record) {
-        if constexpr (requires { record.GetStrKey(); })
-            return record.GetStrKey();
-        else if constexpr (requires { record.KeyText(); })
-            return record.KeyText();
-        else
-            return std::to_string(record.GetKey());
+        if constexpr (requires { record.GetStrKey(); }) return record.GetStrKey();
+        else if constexpr (requires { record.KeyText(); }) return record.KeyText();
+        else return std::to_string(record.GetKey());
     }
 };
 

@@ -143,8 +143,8 @@ private:
     void MakePool(const T& record, int defaultCount) const {
         const std::string key = record.GetPoolKey();
         if (FindPool(key)) return;
-        if (BasePoolComponent* pool = BasePoolComponent::Init(PoolTemplate(record.GetPrefab()), nullptr, nullptr,
-                                                              defaultCount))
+        if (BasePoolComponent* pool =
+                BasePoolComponent::Init(PoolTemplate(record.GetPrefab()), nullptr, nullptr, defaultCount))
             poolDict[key] = pool;
     }
 

@@ -74,8 +74,7 @@ protected:
             return IntValue(v, name, range, value);
         });
     }
-    void ReadFloatList(std::string_view field, std::vector<float>& out, const Range& range,
-                       Use use) const override {
+    void ReadFloatList(std::string_view field, std::vector<float>& out, const Range& range, Use use) const override {
         ReadList(field, use, out, [&](const Json::Value& v, const std::string& name, float& value) {
             return FloatValue(v, name, range, value);
         });
@@ -129,8 +128,7 @@ private:
         out = static_cast<float>(d);
         return true;
     }
-    bool ReadEnum(const Json::Value& v, const std::string& field, std::span<const EnumChoice> choices,
-                  int& out) const {
+    bool ReadEnum(const Json::Value& v, const std::string& field, std::span<const EnumChoice> choices, int& out) const {
         for (const EnumChoice& c : choices) {
             if ((v.isString() && v.asString() == c.name) || (v.isInt() && v.asInt() == c.value)) {
                 out = c.value;
@@ -139,10 +137,8 @@ private:
         }
         std::string names;
         for (const EnumChoice& c : choices) names += (names.empty() ? "" : ", ") + std::string(c.name);
-        if (v.isString() || v.isInt())
-            problems_.Add(record_, field, KindOf(v) + " is not one of: " + names);
-        else
-            Wrong(field, ("one of: " + names).c_str(), v);
+        if (v.isString() || v.isInt()) problems_.Add(record_, field, KindOf(v) + " is not one of: " + names);
+        else Wrong(field, ("one of: " + names).c_str(), v);
         return false;
     }
     template <class V, class F>
@@ -187,7 +183,8 @@ public:
             problems_.Add(label, {}, "a record must be an object, found " + KindOf(record));
             return;
         }
-        label = MakeRecordLabel(index, keyField, KeyText(record.find(keyField.data(), keyField.data() + keyField.size())));
+        label =
+            MakeRecordLabel(index, keyField, KeyText(record.find(keyField.data(), keyField.data() + keyField.size())));
         JsonRecordReader reader(record, label, problems_);
         read(reader);
         reader.ReportUnknownFields();
@@ -249,8 +246,9 @@ ConfigLoadResult ConfigLoader::LoadText(std::string_view text, const std::string
         return result;
     }
     if (asset->IsTable() ? !content->isArray() : !content->isObject()) {
-        problems.Add({}, body, std::string("expected ") + (asset->IsTable() ? "a list" : "an object") + ", found " +
-                                   KindOf(*content));
+        problems.Add(
+            {}, body,
+            std::string("expected ") + (asset->IsTable() ? "a list" : "an object") + ", found " + KindOf(*content));
         return result;
     }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/config/ConfigAsset.h"
 #include "engine/json/Problem.h"
+#include "game/config/ConfigAsset.h"
 
 namespace game {
 

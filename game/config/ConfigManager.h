@@ -7,8 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/config/ConfigAsset.h"
 #include "engine/json/Problem.h"
+#include "game/config/ConfigAsset.h"
 #include "game/config/General.h"
 #include "game/core/Singleton.h"
 

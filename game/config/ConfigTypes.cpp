@@ -33,11 +33,14 @@ TypeEntry Entry() {
 
 const std::vector<TypeEntry>& Entries() {
     static const std::vector<TypeEntry> entries = {
-        Entry<General>(),           Entry<WorldPrefabConfig>(), Entry<ItemPrefabConfig>(),
-        Entry<FarmProduceConfig>(), Entry<CEOConfig>(),         Entry<CEOSkillConfig>(),
-        Entry<ResearchConfig>(),    Entry<UpgradeConfig>(),     Entry<TaskConfig>(),
-        Entry<AchievementConfig>(), Entry<SpinConfig>(),        Entry<StoreConfig>(),
-        Entry<SpriteConfig>(),      Entry<Sound>(),             Entry<LanguageConfig>(),
+        Entry<General>(),          Entry<WorldPrefabConfig>(),
+        Entry<ItemPrefabConfig>(), Entry<FarmProduceConfig>(),
+        Entry<CEOConfig>(),        Entry<CEOSkillConfig>(),
+        Entry<ResearchConfig>(),   Entry<UpgradeConfig>(),
+        Entry<TaskConfig>(),       Entry<AchievementConfig>(),
+        Entry<SpinConfig>(),       Entry<StoreConfig>(),
+        Entry<SpriteConfig>(),     Entry<Sound>(),
+        Entry<LanguageConfig>(),
     };
     return entries;
 }

@@ -47,14 +47,10 @@ std::vector<ConfigUsage::Name> ConfigUsage::TextKeys() {
 
 std::vector<ConfigUsage::Name> ConfigUsage::SpriteNames() {
     std::vector<Name> names = {
-        {"Gold", "spin sectors and store cells"},
-        {"Diamond", "spin sectors and store prices"},
-        {"New", "main screen gift list"},
-        {"GoldProduct", "main screen gift list"},
-        {"Gift", "main screen gift list"},
-        {"FlyMainCoin", "flying reward reminder"},
-        {"FlyMainBoost", "flying reward reminder"},
-        {"FlyMainSpeed", "flying reward reminder"},
+        {"Gold", "spin sectors and store cells"},   {"Diamond", "spin sectors and store prices"},
+        {"New", "main screen gift list"},           {"GoldProduct", "main screen gift list"},
+        {"Gift", "main screen gift list"},          {"FlyMainCoin", "flying reward reminder"},
+        {"FlyMainBoost", "flying reward reminder"}, {"FlyMainSpeed", "flying reward reminder"},
     };
     for (int s = 1; s <= factoryCount; ++s) names.push_back({fmt::format("factory_{}", s), "UIUnlock icon"});
     for (const char* lounge : {"Lounge1", "Lounge2", "Lounge3"})
@@ -64,7 +60,8 @@ std::vector<ConfigUsage::Name> ConfigUsage::SpriteNames() {
         names.push_back({fmt::format("Upgrade_FarmLv{:02}", a), "farm animal Lv line"});
         names.push_back({fmt::format("Upgrade_FarmCount{:02}", a), "farm animal Count line"});
     }
-    for (int i = 1; i <= farmWorkerCount; ++i) names.push_back({fmt::format("farmer_{:02}", i), "UIFarmerUpgrade rows"});
+    for (int i = 1; i <= farmWorkerCount; ++i)
+        names.push_back({fmt::format("farmer_{:02}", i), "UIFarmerUpgrade rows"});
     return names;
 }
 

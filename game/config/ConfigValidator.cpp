@@ -154,8 +154,8 @@ private:
     template <class Table>
     void Currency(const Table& table, std::size_t index, const std::string& field, PrizeType type) {
         if (type != PrizeType::Gold && type != PrizeType::Diamond)
-            AddAt(table, index, field, "a level can only be paid in Gold or Diamond; " + EnumName(type) +
-                                           " can never be paid");
+            AddAt(table, index, field,
+                  "a level can only be paid in Gold or Diamond; " + EnumName(type) + " can never be paid");
     }
 
     void CheckGeneral() {
@@ -201,7 +201,8 @@ private:
             if (worlds && !worlds->tableDict.contains(item.ID))
                 AddAt(*items, i, "ID", fmt::format("world {} is not in WorldPrefabConfig", item.ID));
             if (item.FactoryID < 1 || item.FactoryID > ConfigUsage::factoryCount)
-                AddAt(*items, i, "FactoryID", fmt::format("factory sort IDs run from 1 to {}", ConfigUsage::factoryCount));
+                AddAt(*items, i, "FactoryID",
+                      fmt::format("factory sort IDs run from 1 to {}", ConfigUsage::factoryCount));
             if (item.Prefab.empty()) AddAt(*items, i, "Prefab", "must name the item's template");
         }
         for (int w = 1; w <= ConfigUsage::worldCount; ++w)
@@ -220,7 +221,8 @@ private:
             if (a.AnimalType == FarmAnimalType::None) AddAt(*animals, i, "AnimalType", "an animal needs a kind");
             else if (!seen.insert({a.FarmID, a.AnimalType}).second)
                 AddAt(*animals, i, "AnimalType",
-                      fmt::format("farm {} already has a {}; the farm ignores this one", a.FarmID, EnumName(a.AnimalType)));
+                      fmt::format("farm {} already has a {}; the farm ignores this one", a.FarmID,
+                                  EnumName(a.AnimalType)));
             SpriteName(*animals, i, "IconStr", a.IconStr);
             TextKey(*animals, i, "Desc", a.Desc);
         }
@@ -259,7 +261,8 @@ private:
             if (s.CEOSkillType == CEOSkillType::None) AddAt(*skills, i, "CEOSkillType", "None is not a skill");
             else if (!seen.insert(s.CEOSkillType).second)
                 AddAt(*skills, i, "CEOSkillType",
-                      fmt::format("a second {} record is never used: buildings take the first", EnumName(s.CEOSkillType)));
+                      fmt::format("a second {} record is never used: buildings take the first",
+                                  EnumName(s.CEOSkillType)));
             TextKey(*skills, i, "Desc", s.Desc);
         }
     }
@@ -316,7 +319,8 @@ private:
                 AddAt(*tasks, i, "TaskChainType", "only the UnlockFactory and UnlockWorld chains are played");
             if (t.TaskChainType == TaskChainType::Random && !counted)
                 AddAt(*tasks, i, "TaskType",
-                      "a random " + EnumName(t.TaskType) + " task never advances: only EarnGold, CostGold and PlayerGame count");
+                      "a random " + EnumName(t.TaskType) +
+                          " task never advances: only EarnGold, CostGold and PlayerGame count");
         }
         for (TaskType chain : {TaskType::UnlockFactory, TaskType::UnlockWorld})
             if (!tasks->ChainTaskDict.contains(chain))
@@ -363,8 +367,9 @@ private:
             if (s.PrizeType == PrizeType::RMB) {
                 if (s.Arg.empty()) AddAt(*store, i, "Arg", "a real-money offer needs its product id");
                 else if (auto [it, fresh] = productIds.try_emplace(s.Arg, i); !fresh)
-                    AddAt(*store, i, "Arg", fmt::format("product id \"{}\" is already used by {}", s.Arg,
-                                                        store->RecordLabel(it->second)));
+                    AddAt(
+                        *store, i, "Arg",
+                        fmt::format("product id \"{}\" is already used by {}", s.Arg, store->RecordLabel(it->second)));
             }
             const bool grants = s.PrizeType == PrizeType::Diamond
                                     ? (s.StoreType == StoreType::GoldEarn || s.StoreType == StoreType::Buff_Boost ||
@@ -372,7 +377,8 @@ private:
                                     : (s.StoreType == StoreType::PassAD || s.StoreType == StoreType::Diamond);
             if (!grants)
                 AddAt(*store, i, "StoreType",
-                      fmt::format("a {} offer priced in {} grants nothing", EnumName(s.StoreType), EnumName(s.PrizeType)));
+                      fmt::format("a {} offer priced in {} grants nothing", EnumName(s.StoreType),
+                                  EnumName(s.PrizeType)));
             if (s.StoreType == StoreType::PassAD) TextKey(*store, i, "Content", s.Content);
             if (s.StoreType != StoreType::PassAD && s.Value < 1)
                 AddAt(*store, i, "Value", "the offer must grant something");
@@ -421,7 +427,8 @@ private:
         if (const auto* texts = Get<LanguageConfig>())
             for (const auto& [name, usedBy] : ConfigUsage::TextKeys()) {
                 if (!texts->Find(name)) {
-                    Add(FileOf<LanguageConfig>(), {}, "key", fmt::format("text key \"{}\" is missing ({})", name, usedBy));
+                    Add(FileOf<LanguageConfig>(), {}, "key",
+                        fmt::format("text key \"{}\" is missing ({})", name, usedBy));
                     continue;
                 }
                 // Every zh text is checked above; the en text of a key the code shows must be there too.
@@ -429,14 +436,16 @@ private:
                 for (std::size_t i = 0; i < texts->tableList.size(); ++i) {
                     if (texts->tableList[i].key != name) continue;
                     if (texts->tableList[i].en.empty())
-                        AddAt(*texts, i, "en", fmt::format("the game shows this text ({}): it cannot be empty", usedBy));
+                        AddAt(*texts, i, "en",
+                              fmt::format("the game shows this text ({}): it cannot be empty", usedBy));
                     break;
                 }
             }
         if (const auto* sprites = Get<SpriteConfig>())
             for (const auto& [name, usedBy] : ConfigUsage::SpriteNames())
                 if (!sprites->Find(name))
-                    Add(FileOf<SpriteConfig>(), {}, "ImageName", fmt::format("sprite \"{}\" is missing ({})", name, usedBy));
+                    Add(FileOf<SpriteConfig>(), {}, "ImageName",
+                        fmt::format("sprite \"{}\" is missing ({})", name, usedBy));
         if (const auto* sounds = Get<Sound>())
             for (const auto& [name, usedBy] : ConfigUsage::SoundNames())
                 if (!sounds->Find(name))
@@ -462,8 +471,9 @@ std::vector<engine::Problem> ConfigValidator::DuplicateKeys(const ConfigAsset& a
         if (!id) continue;
         auto [it, fresh] = first.try_emplace(id->key, i);
         if (!fresh)
-            problems.push_back({file, asset.RecordLabel(i), id->field,
-                                fmt::format("duplicate key {}: lookups keep {}", id->key, asset.RecordLabel(it->second))});
+            problems.push_back(
+                {file, asset.RecordLabel(i), id->field,
+                 fmt::format("duplicate key {}: lookups keep {}", id->key, asset.RecordLabel(it->second))});
     }
     return problems;
 }

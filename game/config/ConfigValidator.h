@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/config/ConfigAsset.h"
 #include "engine/json/Problem.h"
+#include "game/config/ConfigAsset.h"
 
 namespace game {
 

@@ -19,10 +19,8 @@ void ExtendMethod::SetImage(engine::Image* image, const std::string& imageName, 
     if (!isNativeSize) return;
     std::optional<engine::Vector2> size;
     if (spriteSizeSource_) size = spriteSizeSource_(info->ImageSprite);
-    if (size)
-        image->SetNativeSize(*size);
-    else
-        engine::Log::Warning("SetImage cannot size the image to sprite " + imageName + ": its size is unknown");
+    if (size) image->SetNativeSize(*size);
+    else engine::Log::Warning("SetImage cannot size the image to sprite " + imageName + ": its size is unknown");
 }
 
 }  // namespace game

@@ -10,14 +10,14 @@ namespace game {
 /// Stored as { "type": "General", "data": { "LbText": "Prefabs/LbText", ... } }.
 class General : public ConfigAsset {
 public:
-    std::string LbText;                // floating-text node pool
-    std::string Finger;                // tutorial finger node pool
-    std::string Worker;                // factory worker pool
-    std::string Walker;                // walking character
-    std::string WorkerProgress;        // worker progress-bar pool
-    std::string ShowAnimation;         // factory appearance clip
-    std::string TouchMaterial;         // highlight of a touchable object
-    std::string CantTouchMaterial;     // highlight of an object that cannot be touched
+    std::string LbText;             // floating-text node pool
+    std::string Finger;             // tutorial finger node pool
+    std::string Worker;             // factory worker pool
+    std::string Walker;             // walking character
+    std::string WorkerProgress;     // worker progress-bar pool
+    std::string ShowAnimation;      // factory appearance clip
+    std::string TouchMaterial;      // highlight of a touchable object
+    std::string CantTouchMaterial;  // highlight of an object that cannot be touched
     std::string Material;
     std::string FarmDecorationLockUI;  // farm decoration lock pool
     std::string Farm;                  // the farm scene object

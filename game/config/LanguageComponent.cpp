@@ -23,8 +23,7 @@ void LanguageComponent::Refresh() {
     std::string content = key;
     if (const LanguageConfig* texts = ConfigManager::GetConfig<LanguageConfig>())
         content = texts->GetStringContent(key);
-    else
-        ErrLog("LanguageConfig is not loaded; the key is shown");
+    else ErrLog("LanguageConfig is not loaded; the key is shown");
     if (engine::Text* text = text_.Get()) text->SetText(content);
     if (engine::RichText* rich = richText_.Get()) rich->SetText(content);
 }

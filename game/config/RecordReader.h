@@ -55,9 +55,7 @@ public:
     void Float(std::string_view field, float& out, Range range, Use use = Use::Required) const {
         ReadFloat(field, out, range, use);
     }
-    void Double(std::string_view field, double& out, Use use = Use::Required) const {
-        ReadDouble(field, out, {}, use);
-    }
+    void Double(std::string_view field, double& out, Use use = Use::Required) const { ReadDouble(field, out, {}, use); }
     void Double(std::string_view field, double& out, Range range, Use use = Use::Required) const {
         ReadDouble(field, out, range, use);
     }
@@ -97,18 +95,16 @@ protected:
     virtual void ReadFloat(std::string_view field, float& out, const Range& range, Use use) const = 0;
     virtual void ReadDouble(std::string_view field, double& out, const Range& range, Use use) const = 0;
     virtual void ReadIntList(std::string_view field, std::vector<int>& out, const Range& range, Use use) const = 0;
-    virtual void ReadFloatList(std::string_view field, std::vector<float>& out, const Range& range,
-                               Use use) const = 0;
+    virtual void ReadFloatList(std::string_view field, std::vector<float>& out, const Range& range, Use use) const = 0;
 
     struct EnumChoice {
         int value;
         std::string_view name;
     };
     /// True when the field was present and valid; `out` then holds the value.
-    virtual bool EnumValue(std::string_view field, std::span<const EnumChoice> choices, int& out,
-                           Use use) const = 0;
-    virtual bool EnumListValue(std::string_view field, std::span<const EnumChoice> choices,
-                               std::vector<int>& out, Use use) const = 0;
+    virtual bool EnumValue(std::string_view field, std::span<const EnumChoice> choices, int& out, Use use) const = 0;
+    virtual bool EnumListValue(std::string_view field, std::span<const EnumChoice> choices, std::vector<int>& out,
+                               Use use) const = 0;
 
 private:
     template <NamedEnum E>

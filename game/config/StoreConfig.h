@@ -21,8 +21,8 @@ public:
     int Value = 0;                                      // seconds of production or of a boost, or diamonds
     std::string Img;                                    // sprite name
     game::StoreType StoreType = game::StoreType::GoldEarn;
-    std::string Content;                                // text key of a no-ads row's description
-    std::string Arg;                                    // product id of a real-money offer
+    std::string Content;  // text key of a no-ads row's description
+    std::string Arg;      // product id of a real-money offer
 
     int GetKey() const override { return ID; }
     void Read(const RecordReader& r) {

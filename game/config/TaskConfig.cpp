@@ -7,10 +7,8 @@ void TaskConfig::InitDict() {
     RandomTaskList.clear();
     ChainTaskDict.clear();
     for (const TaskConfigInfo& record : tableList) {
-        if (record.TaskChainType == TaskChainType::Order)
-            ChainTaskDict[record.TaskType].push_back(&record);
-        else if (record.TaskChainType == TaskChainType::Random)
-            RandomTaskList.push_back(&record);
+        if (record.TaskChainType == TaskChainType::Order) ChainTaskDict[record.TaskType].push_back(&record);
+        else if (record.TaskChainType == TaskChainType::Random) RandomTaskList.push_back(&record);
     }
 }
 

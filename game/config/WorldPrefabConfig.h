@@ -12,9 +12,9 @@ class WorldPrefabConfigInfo : public BaseConfig {
 public:
     static constexpr std::string_view KeyField = "ID";
 
-    int ID = 0;             // world number, from 1
-    std::string Prefab;     // template of the world's scene content
-    float UnlockTime = 0;   // seconds an unlock of this world waits after paying
+    int ID = 0;            // world number, from 1
+    std::string Prefab;    // template of the world's scene content
+    float UnlockTime = 0;  // seconds an unlock of this world waits after paying
 
     int GetKey() const override { return ID; }
     void Read(const RecordReader& r) {

@@ -58,10 +58,9 @@ protected:
     template <class M>
     void RegEvent(EventEnum eventType, M handler) {
         if constexpr (std::is_member_function_pointer_v<M>)
-            AddAdapter(MakeEventAdapter(
-                eventType, MakeHandler(static_cast<typename MemberClass<M>::type*>(this), handler)));
-        else
-            AddAdapter(MakeEventAdapter(eventType, MakeHandler(this, std::move(handler))));
+            AddAdapter(
+                MakeEventAdapter(eventType, MakeHandler(static_cast<typename MemberClass<M>::type*>(this), handler)));
+        else AddAdapter(MakeEventAdapter(eventType, MakeHandler(this, std::move(handler))));
     }
 
     /// One wired press: counts it and asks for an interstitial past the limit.

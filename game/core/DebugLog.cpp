@@ -1,8 +1,8 @@
 #include "game/core/DebugLog.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -94,9 +94,9 @@ bool DebugLog::Sample(float realTime, float frameSeconds) {
 
 std::string DebugLog::Content(float dpi) {
     using engine::ToString;
-    return "系统显存:" + ToString(_gms) + " 系统内存:" + ToString(_sms) + " 核心数:" + ToString(_pc) + "\n总内存:" +
-           ToString(_tam) + " 总保留内存:" + ToString(_trm) + "\nFPS: " + engine::Format(_fps, "f2") + "\ndpi:" +
-           ToString(dpi);
+    return "系统显存:" + ToString(_gms) + " 系统内存:" + ToString(_sms) + " 核心数:" + ToString(_pc) +
+           "\n总内存:" + ToString(_tam) + " 总保留内存:" + ToString(_trm) + "\nFPS: " + engine::Format(_fps, "f2") +
+           "\ndpi:" + ToString(dpi);
 }
 
 void DebugLog::Update() {

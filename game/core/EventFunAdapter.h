@@ -13,8 +13,7 @@ namespace game {
 template <class... Args>
 class EventFunAdapter final : public LogClass, public IEventInter {
 public:
-    EventFunAdapter(EventEnum type, EventHandler<Args...> handler)
-        : action(std::move(handler)), eventType(type) {}
+    EventFunAdapter(EventEnum type, EventHandler<Args...> handler) : action(std::move(handler)), eventType(type) {}
 
     void RegisterEvent() override { EventManager::Instance().RegisterEvent(eventType, action); }
     void UnRegisterEvent() override { EventManager::Instance().UnRegisterEvent(eventType, action); }

@@ -14,8 +14,8 @@ namespace game {
 /// bound to the same owner, are the same handler.
 struct HandlerKey {
     const void* target = nullptr;
-    const std::type_info* function = nullptr;  // member-function type or lambda type
-    unsigned char member[sizeof(void (HandlerKey::*)())] = {};  // bytes of a member pointer
+    const std::type_info* function = nullptr;                  // member-function type or lambda type
+    unsigned char member[sizeof(void(HandlerKey::*)())] = {};  // bytes of a member pointer
 
     bool operator==(const HandlerKey& o) const {
         return target == o.target && function && o.function && *function == *o.function &&
@@ -31,8 +31,7 @@ public:
 
     /// A member function of `target`.
     template <class C, class M>
-        requires std::is_member_function_pointer_v<M>
-    EventHandler(C* target, M method)
+    requires std::is_member_function_pointer_v<M> EventHandler(C* target, M method)
         : fn_([target, method](Args... args) { (target->*method)(std::forward<Args>(args)...); }) {
         key_.target = target;
         key_.function = &typeid(M);
@@ -42,8 +41,9 @@ public:
 
     /// A lambda or function object owned by `owner` (usually `this` of the caller).
     template <class F>
-        requires std::is_invocable_v<F&, Args...> && (!std::is_member_function_pointer_v<std::decay_t<F>>)
-    EventHandler(const void* owner, F&& f) : fn_(std::forward<F>(f)) {
+    requires std::is_invocable_v<F&, Args...> &&
+        (!std::is_member_function_pointer_v<std::decay_t<F>>)EventHandler(const void* owner, F&& f)
+        : fn_(std::forward<F>(f)) {
         key_.target = owner;
         key_.function = &typeid(std::decay_t<F>);
     }
@@ -97,14 +97,11 @@ struct MemberClass<R C::*> {
 
 /// A handler for a member function of `target`: MakeHandler(this, &UIMain::OnGold).
 template <class C, class M>
-    requires std::is_member_function_pointer_v<M>
-auto MakeHandler(C* target, M method) {
-    return typename CallableArgs<M>::Handler(target, method);
-}
+requires std::is_member_function_pointer_v<M>
+auto MakeHandler(C* target, M method) { return typename CallableArgs<M>::Handler(target, method); }
 /// A handler for a lambda owned by `owner`: MakeHandler(this, [this](int v) { ... }).
 template <class F>
-    requires(!std::is_member_function_pointer_v<std::decay_t<F>>)
-auto MakeHandler(const void* owner, F&& f) {
+requires(!std::is_member_function_pointer_v<std::decay_t<F>>) auto MakeHandler(const void* owner, F&& f) {
     return typename CallableArgs<std::decay_t<F>>::Handler(owner, std::forward<F>(f));
 }
 

@@ -38,9 +38,7 @@ std::size_t EventManager::HandlerCount(EventEnum eventType) const {
     return slot ? slot->Count() : 0;
 }
 
-void EventManager::LogRegisterRefused(const std::string& failure) const {
-    engine::Log::Error("e:" + failure);
-}
+void EventManager::LogRegisterRefused(const std::string& failure) const { engine::Log::Error("e:" + failure); }
 
 void EventManager::LogEmitRefused(EventEnum eventType, bool withoutValues, const std::string& failure) const {
     if (withoutValues) {

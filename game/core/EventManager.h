@@ -19,8 +19,8 @@ std::string EventArgTypeName(const std::type_info& type);
 
 /// The type an event value travels as: string literals travel as std::string.
 template <class T>
-using EventArg = std::conditional_t<std::is_convertible_v<T, const char*> && !std::is_null_pointer_v<T>,
-                                    std::string, std::decay_t<T>>;
+using EventArg = std::conditional_t<std::is_convertible_v<T, const char*> && !std::is_null_pointer_v<T>, std::string,
+                                    std::decay_t<T>>;
 
 /// The process-wide event bus. Each event's handler list is typed by the first
 /// registration's parameter list; registrations and emissions with another list
@@ -65,7 +65,9 @@ private:
     };
 
     template <class... Args>
-    static std::type_index SignatureOf() { return typeid(void (*)(Args...)); }
+    static std::type_index SignatureOf() {
+        return typeid(void (*)(Args...));
+    }
     template <class... Args>
     static std::string SignatureText();
     static std::string MismatchText(EventEnum eventType, const std::string& has, const std::string& wanted);

@@ -14,8 +14,7 @@ std::string LogClass::LogMessage(std::string_view message, std::string_view clas
     return s;
 }
 
-std::string LogClass::LogMessage(std::string_view message, std::string_view className,
-                                 std::string_view transformName) {
+std::string LogClass::LogMessage(std::string_view message, std::string_view className, std::string_view transformName) {
     std::string s;
     s.reserve(className.size() + transformName.size() + message.size() + 6);
     s.append("[").append(className).append("],[").append(transformName).append("]:").append(message);

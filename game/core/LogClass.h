@@ -15,8 +15,7 @@ public:
     static inline bool isShowLog = true;
 
     static std::string LogMessage(std::string_view message, std::string_view className);
-    static std::string LogMessage(std::string_view message, std::string_view className,
-                                  std::string_view transformName);
+    static std::string LogMessage(std::string_view message, std::string_view className, std::string_view transformName);
 
     static void Log(std::string_view message, std::string_view className);
     static void Log(std::string_view message, std::string_view className, std::string_view transformName);

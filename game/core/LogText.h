@@ -18,16 +18,14 @@ inline std::string LogText(const char* value) { return value ? std::string(value
 inline std::string LogText(const std::string& value) { return value; }
 inline std::string LogText(bool value) { return value ? "True" : "False"; }
 template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-std::string LogText(T value) {
+requires(!std::same_as<T, bool> && !std::same_as<T, char>) std::string LogText(T value) {
     return std::to_string(value);
 }
 inline std::string LogText(char value) { return std::string(1, value); }
 /// A missing object adds nothing; a live one adds its short type name.
 inline std::string LogText(const engine::Object* object) { return object ? object->ShortTypeName() : std::string(); }
 template <class E>
-    requires std::is_enum_v<E>
-std::string LogText(E value) {
+requires std::is_enum_v<E> std::string LogText(E value) {
     return std::to_string(static_cast<std::underlying_type_t<E>>(value));
 }
 

@@ -38,10 +38,8 @@ protected:
     template <class M>
     void RegEvent(EventEnum eventType, M method) {
         if constexpr (std::is_member_function_pointer_v<M>)
-            RegisterPermanentEvent(eventType,
-                                   MakeHandler(static_cast<typename MemberClass<M>::type*>(this), method));
-        else
-            RegisterPermanentEvent(eventType, MakeHandler(this, method));
+            RegisterPermanentEvent(eventType, MakeHandler(static_cast<typename MemberClass<M>::type*>(this), method));
+        else RegisterPermanentEvent(eventType, MakeHandler(this, method));
     }
 
     void Log(std::string_view message) const { LogClass::Log(message, TypeName()); }

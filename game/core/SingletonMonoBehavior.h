@@ -40,7 +40,8 @@ T* SingletonMonoBehavior<T>::Instance() {
         holder = engine::Node::Create(*engine, DontDestroyNodeName);
         holder->DontDestroyOnLoad();
     }
-    engine::Node* node = engine::Node::Create(*engine, engine::ShortName(engine::DemangleTypeName(typeid(T).name())), holder);
+    engine::Node* node =
+        engine::Node::Create(*engine, engine::ShortName(engine::DemangleTypeName(typeid(T).name())), holder);
     // Awake runs inside AddComponent and finds the new behaviour through the scene search.
     T* made = node->AddComponent<T>();
     if (made->IsAlive()) _Instance = made;

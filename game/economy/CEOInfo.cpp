@@ -10,15 +10,15 @@
 
 namespace game {
 
-CEOInfo::CEOInfo(const CEOConfigInfo& refCEO) : refCEO(&refCEO), m_lv("CEOLv_" + std::to_string(refCEO.Index), 0, EventEnum::None, SaveRange<int>::NotNegative()) {
+CEOInfo::CEOInfo(const CEOConfigInfo& refCEO)
+    : refCEO(&refCEO),
+      m_lv("CEOLv_" + std::to_string(refCEO.Index), 0, EventEnum::None, SaveRange<int>::NotNegative()) {
     logName = "CEOLv_" + std::to_string(refCEO.Index);
     const CEOSkillConfig* skills = ConfigManager::GetConfig<CEOSkillConfig>();
     for (CEOSkillType type : refCEO.SkillTypeList) {
         const CEOSkillConfigInfo* skill = skills ? skills->GetSkillInfo(type) : nullptr;
-        if (skill)
-            skillList.push_back(skill);
-        else
-            WarnLog("no skill record of type " + EnumName(type) + "; the building goes without it");
+        if (skill) skillList.push_back(skill);
+        else WarnLog("no skill record of type " + EnumName(type) + "; the building goes without it");
     }
 }
 

@@ -84,10 +84,10 @@ CEOInfo* CEOMgr::GetInfo(int index) const {
 void CEOMgr::RefreshAddition() {
     for (auto& [type, value] : additionDic) value = 0;
     for (const auto& info : infoList)
-        for (const CEOSkillConfigInfo* skill : info->skillList) additionDic[skill->CEOSkillType] += info->GetSkillAddition(*skill);
+        for (const CEOSkillConfigInfo* skill : info->skillList)
+            additionDic[skill->CEOSkillType] += info->GetSkillAddition(*skill);
     OffLineManager& offline = OffLineManager::Instance();
-    offline.MAXOFFLINETIME =
-        static_cast<std::int64_t>(GetTypeAddition(CEOSkillType::AwayTime) * 60.0f + 300.0f);
+    offline.MAXOFFLINETIME = static_cast<std::int64_t>(GetTypeAddition(CEOSkillType::AwayTime) * 60.0f + 300.0f);
     offline.OffTimeRewardMul = GetTypeAddition(CEOSkillType::AwayProfit) + 1.0f;
 }
 
@@ -125,10 +125,8 @@ void CEOMgr::RandomHire(bool free) {
             }
         }
     }
-    if (free)
-        chosen->Upgrade(true);
-    else
-        HireCEO(chosen);
+    if (free) chosen->Upgrade(true);
+    else HireCEO(chosen);
 }
 
 void CEOMgr::CEOUpgrade() { RefreshAddition(); }

@@ -48,7 +48,8 @@ void FactoryInfo::InitDataInfo(int PrizeID) {
         key + "_ProduceValueLevelInfo", MaxLevel, [this](int level) { return GetProduceValueLevelUpCost(level); }, 1);
     ProduceSpeedLevelInfo = std::make_unique<LevelInfo>(
         key + "_ProduceSpeedLevelInfo", MaxLevel, [this](int level) { return GetProduceSpeedLevelUpCost(level); }, 1);
-    StageLevelInfo = std::make_unique<LevelInfo>(key + "_StageLevelInfo", 1, [](int) { return 0.0; }, 0);
+    StageLevelInfo = std::make_unique<LevelInfo>(
+        key + "_StageLevelInfo", 1, [](int) { return 0.0; }, 0);
     for (const LevelInfo* line : {ProduceValueLevelInfo.get(), ProduceSpeedLevelInfo.get()})
         if (line->Level() < 1 || line->Level() > MaxLevel)
             ErrLog("saved level " + std::to_string(line->Level()) + " of " + line->levelData.saveKey() +

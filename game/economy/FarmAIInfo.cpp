@@ -14,7 +14,10 @@
 namespace game {
 
 FarmAIInfo::FarmAIInfo(FarmInfo* farmInfo, int index)
-    : farmInfo(farmInfo), index(index), Level(fmt::format("Farm_{}_AI_{}_Lv", farmInfo->farmID, index), 0, EventEnum::None, SaveRange<int>::NotNegative()) {
+    : farmInfo(farmInfo),
+      index(index),
+      Level(fmt::format("Farm_{}_AI_{}_Lv", farmInfo->farmID, index), 0, EventEnum::None,
+            SaveRange<int>::NotNegative()) {
     logName = "FarmAIInfo";
 }
 

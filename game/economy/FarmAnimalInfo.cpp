@@ -31,9 +31,7 @@ FarmAnimalInfo::FarmAnimalInfo(FarmInfo* farmInfo, const FarmProduceConfigInfo& 
 
 void FarmAnimalInfo::SetIncome(double income) { m_income.SetValue(engine::RoundToEven(income)); }
 
-double FarmAnimalInfo::GetIncome() const {
-    return Income() * static_cast<double>(collectMinute * 60.0f) * incomeMul;
-}
+double FarmAnimalInfo::GetIncome() const { return Income() * static_cast<double>(collectMinute * 60.0f) * incomeMul; }
 
 FarmAnimalUpgradeInfo* FarmAnimalInfo::GetUpgradeInfo(FarmAnimalUpgradeType type) const {
     auto it = upgradeDic.find(type);
@@ -91,12 +89,9 @@ void FarmAnimalInfo::CheckIncome() {
     const double base = engine::RoundToEven(FarmMgr::Instance().ProduceSpeedSec());
     const double income = Income();
     double next;
-    if (income <= 0 || base > income)
-        next = base;
-    else if (income / base < minIncomeMul)
-        next = income * minIncomeMul;
-    else
-        next = income * kIncomeStepFloor;
+    if (income <= 0 || base > income) next = base;
+    else if (income / base < minIncomeMul) next = income * minIncomeMul;
+    else next = income * kIncomeStepFloor;
     SetIncome(next);
 }
 

@@ -13,9 +13,9 @@ namespace game {
 FarmAnimalUpgradeInfo::FarmAnimalUpgradeInfo(FarmAnimalInfo* animalInfo, FarmAnimalUpgradeType type)
     : animalInfo(animalInfo),
       type(type),
-      Level(fmt::format("{}_FarmAnimal_{}_{}", animalInfo->refAnimal.FarmID, animalInfo->refAnimal.Index,
-                        EnumName(type)),
-            0, EventEnum::None, SaveRange<int>::NotNegative()) {
+      Level(
+          fmt::format("{}_FarmAnimal_{}_{}", animalInfo->refAnimal.FarmID, animalInfo->refAnimal.Index, EnumName(type)),
+          0, EventEnum::None, SaveRange<int>::NotNegative()) {
     logName = "FarmAnimalUpgradeInfo";
 }
 

@@ -10,7 +10,9 @@
 namespace game {
 
 FarmDecorationInfo::FarmDecorationInfo(FarmInfo* farmInfo, FarmDecorationType type)
-    : farmInfo(farmInfo), type(type), Level(fmt::format("Farm_{}_Decoration_{}", farmInfo->farmID, EnumName(type)), 0, EventEnum::None,
+    : farmInfo(farmInfo),
+      type(type),
+      Level(fmt::format("Farm_{}_Decoration_{}", farmInfo->farmID, EnumName(type)), 0, EventEnum::None,
             SaveRange<int>::NotNegative()) {
     logName = "FarmDecorationInfo";
 }

@@ -19,14 +19,12 @@ enum class FarmDecorationType : int {
 };
 
 inline constexpr std::array<FarmDecorationType, 5> kFarmDecorationTypes{
-    FarmDecorationType::Road, FarmDecorationType::House_1, FarmDecorationType::Pumpkin,
-    FarmDecorationType::Haystack, FarmDecorationType::Flower};
+    FarmDecorationType::Road, FarmDecorationType::House_1, FarmDecorationType::Pumpkin, FarmDecorationType::Haystack,
+    FarmDecorationType::Flower};
 
 inline constexpr EnumEntry<FarmDecorationType> kFarmDecorationTypeEntries[] = {
-    {FarmDecorationType::Road, "Road"},
-    {FarmDecorationType::House_1, "House_1"},
-    {FarmDecorationType::Pumpkin, "Pumpkin"},
-    {FarmDecorationType::Haystack, "Haystack"},
+    {FarmDecorationType::Road, "Road"},       {FarmDecorationType::House_1, "House_1"},
+    {FarmDecorationType::Pumpkin, "Pumpkin"}, {FarmDecorationType::Haystack, "Haystack"},
     {FarmDecorationType::Flower, "Flower"},
 };
 constexpr std::span<const EnumEntry<FarmDecorationType>> EnumEntries(FarmDecorationType) {

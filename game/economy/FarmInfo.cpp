@@ -20,10 +20,8 @@ FarmInfo::FarmInfo(int farmID)
 void FarmInfo::InitAnimal(const FarmProduceConfigInfo& row) {
     Log("type:" + EnumName(row.AnimalType));
     auto it = animalDic.find(row.AnimalType);
-    if (it != animalDic.end())
-        WarnLog("Repeat type");
-    else
-        it = animalDic.emplace(row.AnimalType, std::make_unique<FarmAnimalInfo>(this, row)).first;
+    if (it != animalDic.end()) WarnLog("Repeat type");
+    else it = animalDic.emplace(row.AnimalType, std::make_unique<FarmAnimalInfo>(this, row)).first;
     FarmAnimalInfo* animal = it->second.get();
     if (animal->Lv() < 1) return;
     for (const auto& ai : aiInfoList) {

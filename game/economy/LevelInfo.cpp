@@ -16,7 +16,8 @@ LevelInfo::LevelInfo(std::string key, int maxLevel, PrizeType costType, CostFunc
       levelData(std::move(key), defaultLevel, EventEnum::None, SaveRange<int>::NotNegative()),
       getLevelCostFun(std::move(costFun)) {
     if (!getLevelCostFun)
-        LogClass::ErrLog("no cost function; only a level-up without payment passes", LogClassName(), levelData.saveKey());
+        LogClass::ErrLog("no cost function; only a level-up without payment passes", LogClassName(),
+                         levelData.saveKey());
 }
 
 double LevelInfo::GetLevelUpCost() const {
@@ -34,10 +35,8 @@ bool LevelInfo::LevelUp(bool passCheckMoney) {
         const double cost = GetLevelUpCost();
         IGoldInterface& purse = PlayerManager::Instance().GoldInterface();
         if (!purse.CheckEnoughCount(CostType, cost, false)) return false;
-        if (CostType == PrizeType::Diamond)
-            purse.AddDiamond(ToDiamondCount(-cost));
-        else if (CostType == PrizeType::Gold)
-            purse.AddGold(-cost);
+        if (CostType == PrizeType::Diamond) purse.AddDiamond(ToDiamondCount(-cost));
+        else if (CostType == PrizeType::Gold) purse.AddGold(-cost);
     }
     SetLevel(Level() + 1);
     return true;

@@ -51,12 +51,12 @@ void LoungeInfo::InitDataInfo(int newPrizeID) {
     const std::string key = KeyPrefix();
     logName = key;
     UnlockInfo = std::make_unique<game::UnlockInfo>(key + "_Unlock", [this] { return GetUnlockCost(); });
-    PosLevelInfo = std::make_unique<LevelInfo>(key + "_PosLevelInfo", kPosMaxLevel,
-                                               [this](int level) { return GetPosLevelCost(level); }, 0);
-    GoldLevelInfo = std::make_unique<LevelInfo>(key + "_GoldLevelInfo", kGoldMaxLevel,
-                                                [this](int level) { return GetGoldLevelCost(level); }, 0);
-    TimeLevelInfo = std::make_unique<LevelInfo>(key + "_TimeLevelInfo", kTimeMaxLevel,
-                                                [this](int level) { return GetTimeLevelCost(level); }, 0);
+    PosLevelInfo = std::make_unique<LevelInfo>(
+        key + "_PosLevelInfo", kPosMaxLevel, [this](int level) { return GetPosLevelCost(level); }, 0);
+    GoldLevelInfo = std::make_unique<LevelInfo>(
+        key + "_GoldLevelInfo", kGoldMaxLevel, [this](int level) { return GetGoldLevelCost(level); }, 0);
+    TimeLevelInfo = std::make_unique<LevelInfo>(
+        key + "_TimeLevelInfo", kTimeMaxLevel, [this](int level) { return GetTimeLevelCost(level); }, 0);
 }
 
 void LoungeInfo::LoadComponent(engine::Node* parent) {

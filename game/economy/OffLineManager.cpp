@@ -16,7 +16,9 @@ std::int64_t LocalNowTicks() { return engine::Engine::Current()->clock().LocalTi
 
 }  // namespace
 
-OffLineManager::OffLineManager() : SaveLastLoginTime("SaveLastLoginTime", 0), PendingOfflineTime("PendingOfflineTime", 0, EventEnum::None, SaveRange<std::int64_t>::NotNegative()) {
+OffLineManager::OffLineManager()
+    : SaveLastLoginTime("SaveLastLoginTime", 0),
+      PendingOfflineTime("PendingOfflineTime", 0, EventEnum::None, SaveRange<std::int64_t>::NotNegative()) {
     RegEvent(EventEnum::SwitchForeground, &OffLineManager::OnSwitchForeground);
 }
 
@@ -38,7 +40,9 @@ std::int64_t OffLineManager::GetOfflineTime() {
     return (now - heartbeat) / engine::kTicksPerSecond;
 }
 
-double OffLineManager::ProduceSpeedSec() { return ProduceTimeInterface ? ProduceTimeInterface->ProduceSpeedSec() : 0.0; }
+double OffLineManager::ProduceSpeedSec() {
+    return ProduceTimeInterface ? ProduceTimeInterface->ProduceSpeedSec() : 0.0;
+}
 
 void OffLineManager::CheckOfflineInfo() {
     const std::int64_t offlineTime = GetOfflineTime();

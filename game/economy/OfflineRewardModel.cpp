@@ -10,9 +10,7 @@
 
 namespace game {
 
-OfflineRewardModel::OfflineRewardModel() : self_(std::make_shared<OfflineRewardModel*>(this)) {
-    logName = "UIOffline";
-}
+OfflineRewardModel::OfflineRewardModel() : self_(std::make_shared<OfflineRewardModel*>(this)) { logName = "UIOffline"; }
 
 std::string OfflineRewardModel::AdRatioText() { return "x" + engine::ToString(OffLineManager::OFFLINEADRATIO); }
 std::string OfflineRewardModel::DiamondRatioText() {
@@ -46,14 +44,10 @@ void OfflineRewardModel::OnShowWithoutArgument() {
 }
 
 void OfflineRewardModel::OnClick(const std::string& name) {
-    if (name == "btnClose")
-        TakeReward();
-    else if (name == "btnAD")
-        TakeRewardByVideo();
-    else if (name == "btnDiamond")
-        TakeRewardByDiamond();
-    else
-        WarnLog("no button " + name);
+    if (name == "btnClose") TakeReward();
+    else if (name == "btnAD") TakeRewardByVideo();
+    else if (name == "btnDiamond") TakeRewardByDiamond();
+    else WarnLog("no button " + name);
 }
 
 void OfflineRewardModel::TakeReward() {
@@ -79,7 +73,7 @@ void OfflineRewardModel::TakeRewardByVideo() {
 void OfflineRewardModel::TakeRewardByDiamond() {
     if (!open_) return;
     if (!PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Diamond,
-                                                                   OffLineManager::OFFLINEDIAMONDCOST, true))
+                                                                    OffLineManager::OFFLINEDIAMONDCOST, true))
         return;
     Pay(money * OffLineManager::OFFLINEDIAMONDRATIO, OffLineManager::OFFLINEDIAMONDCOST);
 }

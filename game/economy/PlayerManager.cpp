@@ -14,9 +14,7 @@ void PlayerManager::Init(std::shared_ptr<IGoldInterface> goldInterface) {
     Install(std::move(goldInterface));
 }
 
-void PlayerManager::ChangeGoldInfo(std::shared_ptr<IGoldInterface> goldInterface) {
-    Install(std::move(goldInterface));
-}
+void PlayerManager::ChangeGoldInfo(std::shared_ptr<IGoldInterface> goldInterface) { Install(std::move(goldInterface)); }
 
 void PlayerManager::Install(std::shared_ptr<IGoldInterface> goldInterface) {
     if (!goldInterface) {

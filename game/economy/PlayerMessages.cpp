@@ -4,10 +4,8 @@ namespace game {
 
 void PlayerMessages::Show(const std::string& text) {
     PlayerMessages& self = Instance();
-    if (self.showAction_)
-        self.showAction_(text);
-    else
-        self.Log(text);
+    if (self.showAction_) self.showAction_(text);
+    else self.Log(text);
 }
 
 }  // namespace game

@@ -29,8 +29,7 @@ std::string ResearchInfo::GetDesc() const {
     std::string parameter;
     if (ResearchType == UpgradeType::AutoCollectTime || ResearchType == UpgradeType::SpeedTime)
         parameter = texts->GetStringContent("UpgradeTip_1", {engine::ToString(configInfo->Profit)});
-    else
-        parameter = ExtendMethod::ToPercent(configInfo->Profit);
+    else parameter = ExtendMethod::ToPercent(configInfo->Profit);
     return texts->GetStringContent(EnumName(ResearchType) + "_desc", {parameter});
 }
 

@@ -7,7 +7,8 @@ namespace game {
 void ResearchManager::Init() {
     researchList.clear();
     if (const ResearchConfig* table = ConfigManager::GetConfig<ResearchConfig>())
-        for (const ResearchConfigInfo& row : table->tableList) researchList.push_back(std::make_unique<ResearchInfo>(row));
+        for (const ResearchConfigInfo& row : table->tableList)
+            researchList.push_back(std::make_unique<ResearchInfo>(row));
 }
 
 float ResearchManager::GetAddition(UpgradeType type) const {

@@ -34,7 +34,8 @@ double ResearchWorldInfo::GetLevelUpCost(int level) const {
     const float x = 2.0f * static_cast<float>(level + 1) * NEW_BALANCE_MUL * r;
     const float whole = std::floor(x);
     const double worldScale = std::pow(10.0, 10.0 * (WorldID - 1));
-    const double discount = 1.0 - static_cast<double>(ResearchManager::Instance().GetAddition(UpgradeType::UpgradeCost));
+    const double discount =
+        1.0 - static_cast<double>(ResearchManager::Instance().GetAddition(UpgradeType::UpgradeCost));
     return worldScale * configInfo->InitCost * std::pow(10.0, static_cast<double>(whole)) *
            (1.0 + static_cast<double>(x - whole)) * (1.0 - static_cast<double>(configInfo->Profit)) * discount;
 }
@@ -45,8 +46,7 @@ std::string ResearchWorldInfo::GetDesc() const {
     std::string parameter;
     if (ResearchType == UpgradeType::AutoCollectTime || ResearchType == UpgradeType::SpeedTime)
         parameter = texts->GetStringContent("UpgradeTip_1", {engine::ToString(configInfo->Profit)});
-    else
-        parameter = engine::FormatString("{0:p0}", configInfo->Profit).text;
+    else parameter = engine::FormatString("{0:p0}", configInfo->Profit).text;
     return texts->GetStringContent(EnumName(ResearchType) + "_desc", {parameter});
 }
 

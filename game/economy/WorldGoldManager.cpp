@@ -7,8 +7,8 @@
 
 #include "engine/text/NumberFormat.h"
 #include "game/config/ConfigManager.h"
-#include "game/core/EnumNames.h"
 #include "game/config/LanguageConfig.h"
+#include "game/core/EnumNames.h"
 #include "game/core/EventManager.h"
 #include "game/economy/DiamondCount.h"
 #include "game/economy/PlayerMessages.h"
@@ -17,8 +17,10 @@ namespace game {
 
 WorldGoldManager::WorldGoldManager(int worldID)
     : worldID(worldID),
-      gold("Player_Gold_World_" + std::to_string(worldID), 0.0, EventEnum::GoldChange, SaveRange<double>::NotNegative()),
-      diamond("Player_Diamond_World_" + std::to_string(worldID), 0, EventEnum::DiamondChange, SaveRange<int>::NotNegative()) {
+      gold("Player_Gold_World_" + std::to_string(worldID), 0.0, EventEnum::GoldChange,
+           SaveRange<double>::NotNegative()),
+      diamond("Player_Diamond_World_" + std::to_string(worldID), 0, EventEnum::DiamondChange,
+              SaveRange<int>::NotNegative()) {
     Log("PlayerManager init");
 }
 
@@ -70,9 +72,7 @@ bool WorldGoldManager::CheckEnoughCount(PrizeType prizeType, double count, bool 
             enough = count <= gold.data();
             shortageKey = "GoldNoEnough";
             break;
-        default:
-            LogUnknownCurrency(prizeType);
-            return false;
+        default: LogUnknownCurrency(prizeType); return false;
     }
     if (!enough && isShowMessage) ShowShortage(shortageKey);
     return enough;

@@ -29,16 +29,14 @@ WorldInfo::WorldInfo(int worldID) : WorldID(worldID) {
         [this] { return configInfo ? configInfo->UnlockTime : 0.0f; }, [this] { UnlockSuccess(); });
     if (WorldID == 1 && !UnlockInfo->IsUnlock()) UnlockInfo->Unlock(true);
 
-    ResetLevelInfo = std::make_unique<LevelInfo>(KeyPrefix() + "_ResetLevelInfo", kMaxResetLevel,
-                                                 [this](int level) { return GetResetLevelUpCost(level); }, 1);
+    ResetLevelInfo = std::make_unique<LevelInfo>(
+        KeyPrefix() + "_ResetLevelInfo", kMaxResetLevel, [this](int level) { return GetResetLevelUpCost(level); }, 1);
 
     const int resetLevel = ResetLevel();
     for (int s = 1; s <= factoryCount; ++s) {
         std::function<bool()> canShowUnlock;
-        if (s == 1)
-            canShowUnlock = [this] { return IsUnlock(); };
-        else
-            canShowUnlock = [this, previous = s - 2] { return FactoryList[previous]->IsUnlock(); };
+        if (s == 1) canShowUnlock = [this] { return IsUnlock(); };
+        else canShowUnlock = [this, previous = s - 2] { return FactoryList[previous]->IsUnlock(); };
         FactoryList.push_back(
             std::make_unique<FactoryInfo>(s, FactoryPrizeID(s, WorldID, resetLevel), std::move(canShowUnlock), this));
     }
@@ -147,7 +145,8 @@ void WorldInfo::UnlockSuccess() {
     worlds.AddUnlockWorldProgress();
     if (component) component->InitData();
     worlds.ChangeCurrentWorldInfo(this);
-    if (WorldID != 1 && !FactoryList.empty() && !FactoryList.front()->IsUnlock()) FactoryList.front()->UnlockFactory(true);
+    if (WorldID != 1 && !FactoryList.empty() && !FactoryList.front()->IsUnlock())
+        FactoryList.front()->UnlockFactory(true);
 }
 
 void WorldInfo::GM_UnlockAllFactory() {

@@ -82,8 +82,8 @@ void WorldManager::ChangeCurrentBattleType(BattleType battleType) {
 }
 
 int WorldManager::UnlockCount() const {
-    return static_cast<int>(std::count_if(WorldInfoList.begin(), WorldInfoList.end(),
-                                          [](const auto& world) { return world->IsUnlock(); }));
+    return static_cast<int>(
+        std::count_if(WorldInfoList.begin(), WorldInfoList.end(), [](const auto& world) { return world->IsUnlock(); }));
 }
 
 int WorldManager::FactoryUnlockCount() const {
@@ -177,17 +177,13 @@ void WorldManager::AddUnlockWorldProgress() {
 }
 
 void WorldManager::ShowSupport(FactoryInfo* factoryInfo) {
-    if (windowInterface_)
-        windowInterface_->ShowSupport(factoryInfo);
-    else
-        Log("UISupport");
+    if (windowInterface_) windowInterface_->ShowSupport(factoryInfo);
+    else Log("UISupport");
 }
 
 void WorldManager::ShowUnlockShow(FactoryInfo* factoryInfo) {
-    if (windowInterface_)
-        windowInterface_->ShowUnlockShow(factoryInfo);
-    else
-        Log("UIUnlockShow " + (factoryInfo ? factoryInfo->KeyPrefix() : std::string()));
+    if (windowInterface_) windowInterface_->ShowUnlockShow(factoryInfo);
+    else Log("UIUnlockShow " + (factoryInfo ? factoryInfo->KeyPrefix() : std::string()));
 }
 
 std::unique_ptr<IAchievementRatioInterface> WorldManager::MakeAchievementManager(int worldID) const {

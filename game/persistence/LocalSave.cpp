@@ -34,16 +34,12 @@ void LocalSave::ResetAllData() {
 
 int LocalSave::GetInt(std::string_view key, int defaultValue) { return Store().GetInt(key, defaultValue); }
 void LocalSave::SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-float LocalSave::GetFloat(std::string_view key, float defaultValue) {
-    return Store().GetFloat(key, defaultValue);
-}
+float LocalSave::GetFloat(std::string_view key, float defaultValue) { return Store().GetFloat(key, defaultValue); }
 void LocalSave::SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
 std::string LocalSave::GetString(std::string_view key, std::string_view defaultValue) {
     return Store().GetString(key, defaultValue);
 }
-void LocalSave::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
-}
+void LocalSave::SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
 bool LocalSave::GetBool(std::string_view key, bool defaultValue) {
     return Store().GetInt(key, defaultValue ? 1 : 0) == 1;
 }

@@ -14,7 +14,8 @@ namespace game {
 std::int64_t SaveLongData::GetLocalValue(const std::int64_t& defaultValue) {
     std::string text = LocalSave::GetString(saveKey_, engine::ToString(defaultValue));
     if (auto value = engine::TryParseInt64(text)) return *value;
-    ErrLog("stored text '" + engine::LogExcerpt(text) + "' under " + saveKey_ + " is not a whole number; using the default");
+    ErrLog("stored text '" + engine::LogExcerpt(text) + "' under " + saveKey_ +
+           " is not a whole number; using the default");
     return defaultValue;
 }
 

@@ -8,8 +8,7 @@ namespace game {
 /// A string in the store's string slot.
 class SaveString final : public SaveData<std::string> {
 public:
-    SaveString(std::string key, std::string defaultValue, EventEnum eventType = EventEnum::None)
-        : SaveData(eventType) {
+    SaveString(std::string key, std::string defaultValue, EventEnum eventType = EventEnum::None) : SaveData(eventType) {
         SetDefault(std::move(key), std::move(defaultValue));
     }
     std::string GetLocalValue(const std::string& defaultValue) override {

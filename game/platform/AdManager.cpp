@@ -22,7 +22,9 @@ void AdManager::Init() {
 
 bool AdManager::isForeverNoAdd() const { return isNoAddData.data(); }
 
-bool AdManager::isNoAdd() const { return isForeverNoAdd() || BuffManager::Instance().CheckBuffIsActive(BuffType::NoAd); }
+bool AdManager::isNoAdd() const {
+    return isForeverNoAdd() || BuffManager::Instance().CheckBuffIsActive(BuffType::NoAd);
+}
 
 void AdManager::SetForeverNoAdd() { isNoAddData.SetValue(true); }
 
@@ -30,12 +32,10 @@ bool AdManager::IsRewardADReady() const { return true; }
 
 void AdManager::ShowRewardAd(AdWatchType adWatchType, std::function<void()> action, bool /*showmessage*/,
                              bool mustShow) {
-    ShowRewardAd(
-        adWatchType,
-        std::function<void(AdWatchType)>([action = std::move(action)](AdWatchType) {
-            if (action) action();
-        }),
-        false, mustShow);
+    ShowRewardAd(adWatchType, std::function<void(AdWatchType)>([action = std::move(action)](AdWatchType) {
+                     if (action) action();
+                 }),
+                 false, mustShow);
 }
 
 void AdManager::ShowRewardAd(AdWatchType adWatchType, std::function<void(AdWatchType)> action, bool /*showmessage*/,

@@ -47,10 +47,9 @@ public:
                       bool mustShow, std::vector<T> args) {
         ShowRewardAd(
             adWatchType,
-            std::function<void(AdWatchType)>(
-                [callFun = std::move(callFun), args = std::move(args)](AdWatchType type) {
-                    if (callFun) callFun(type, args);
-                }),
+            std::function<void(AdWatchType)>([callFun = std::move(callFun), args = std::move(args)](AdWatchType type) {
+                if (callFun) callFun(type, args);
+            }),
             false, mustShow);
     }
 

@@ -18,11 +18,8 @@ enum class AnimationState : int {
 };
 
 inline constexpr EnumEntry<AnimationState> kAnimationStateEntries[] = {
-    {AnimationState::Idle, "Idle"},
-    {AnimationState::Run, "Run"},
-    {AnimationState::Work, "Work"},
-    {AnimationState::Walk, "Walk"},
-    {AnimationState::Rest, "Rest"},
+    {AnimationState::Idle, "Idle"}, {AnimationState::Run, "Run"},   {AnimationState::Work, "Work"},
+    {AnimationState::Walk, "Walk"}, {AnimationState::Rest, "Rest"},
 };
 constexpr std::span<const EnumEntry<AnimationState>> EnumEntries(AnimationState) { return kAnimationStateEntries; }
 

@@ -11,8 +11,8 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/General.h"
 #include "game/economy/PlayerManager.h"
-#include "game/economy/WorldManager.h"
 #include "game/economy/WorldInfo.h"
+#include "game/economy/WorldManager.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
@@ -90,8 +90,8 @@ void FactoryComponent::LoadData(FactoryInfo* factoryInfo) {
     if (uIUnlock) uIUnlock->LoadData(factoryInfo);
     HideChildren(Raw);
     HideChildren(OutPut);
-    std::vector<int> levels =
-        FactoryInfo::MakeWorkerAddList(static_cast<int>(WorkbenchList.size()), factoryInfo->ProduceValueLevelInfo->MaxLevel);
+    std::vector<int> levels = FactoryInfo::MakeWorkerAddList(static_cast<int>(WorkbenchList.size()),
+                                                             factoryInfo->ProduceValueLevelInfo->MaxLevel);
     for (std::size_t i = 0; i < WorkbenchList.size(); ++i) WorkbenchList[i]->LoadData(factoryInfo, levels[i], this);
     factoryInfo->SetWorkerAddList(std::move(levels));
     const int decorations = DecorateList ? static_cast<int>(DecorateList->childCount()) : 0;
@@ -144,7 +144,8 @@ void FactoryComponent::MakeHamal() {
     const engine::Vector3 birth = FactoryWorkPosComponent::WorkerBirthOf(Data, node()->position());
     porter->node()->SetPosition(birth);
     if (porter->Agent) porter->Agent->Warp(birth);
-    porter->SetDestination(GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
+    porter->SetDestination(
+        GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
 }
 
 engine::Vector3 FactoryComponent::GetOutPos() const {
@@ -165,8 +166,9 @@ void FactoryComponent::ArriveOutPos() {
     }
     WorkerComponent* porter = hamal.Get();
     if (!porter || !Data) return;
-    porter->SetDestination(FactoryWorkPosComponent::WorkerBirthOf(Data, node()->position()), true, AnimationState::Walk,
-                           [this] { ArriveRawPos(); }, WorkType::Hamal);
+    porter->SetDestination(
+        FactoryWorkPosComponent::WorkerBirthOf(Data, node()->position()), true, AnimationState::Walk,
+        [this] { ArriveRawPos(); }, WorkType::Hamal);
     const int worldID = Data->WorldInfo ? Data->WorldInfo->WorldID : 0;
     porter->GetItem(std::to_string(worldID) + "_" + std::to_string(Data->SortID));
 }
@@ -174,7 +176,8 @@ void FactoryComponent::ArriveOutPos() {
 void FactoryComponent::ArriveRawPos() {
     WorkerComponent* porter = hamal.Get();
     if (!porter) return;
-    porter->SetDestination(GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
+    porter->SetDestination(
+        GetOutPos(), true, AnimationState::Walk, [this] { ArriveOutPos(); }, WorkType::Hamal);
     porter->TakeOutItem();
 }
 
@@ -222,7 +225,8 @@ void FactoryComponent::OnUpdate() {
         const LoadComponent* root = LoadComponent::Current();
         const bool moving = !root || !root->cameraMoveComponent ||
                             root->cameraMoveComponent->watchType == WatchType::Move;
-        SetActive(GoldTip, moving && (CanAfford(*Data->ProduceSpeedLevelInfo) || CanAfford(*Data->ProduceValueLevelInfo)));
+        SetActive(GoldTip,
+                  moving && (CanAfford(*Data->ProduceSpeedLevelInfo) || CanAfford(*Data->ProduceValueLevelInfo)));
         return;
     }
     const bool shown = Data->CanShowUnlock && Data->CanShowUnlock();
@@ -303,7 +307,8 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
         if (windows) windows->ShowFactoryInfo(Data->SortID);
         else Log("no window interface: UIResearch ", Data->SortID);
         // The window returns the camera to free movement when it closes.
-        if (opened && root && root->cameraMoveComponent) root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
+        if (opened && root && root->cameraMoveComponent)
+            root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
     } else if (touchType == TouchType::ShowUnlockFactory) {
         if (windows) windows->ShowUnlockFactory(Data->SortID);
         else Log("no window interface: UIUnlock ", Data->SortID);

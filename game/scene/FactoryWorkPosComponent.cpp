@@ -18,10 +18,10 @@
 namespace game {
 
 FactoryWorkPosComponent::FactoryWorkPosComponent()
-    : workLoopTimeInfo(std::make_unique<LoopTimeInfo>([this] { return GetIntervalTime(); }, false,
-                                                      [this] { WorkOneEnd(); })),
-      restLoopTimeInfo(std::make_unique<LoopTimeInfo>([this] { return GetRestIntervalTime(); }, false,
-                                                      [this] { RestFinish(); })) {}
+    : workLoopTimeInfo(
+          std::make_unique<LoopTimeInfo>([this] { return GetIntervalTime(); }, false, [this] { WorkOneEnd(); })),
+      restLoopTimeInfo(
+          std::make_unique<LoopTimeInfo>([this] { return GetRestIntervalTime(); }, false, [this] { RestFinish(); })) {}
 
 void FactoryWorkPosComponent::Awake() {
     BaseMonBehaviour::Awake();
@@ -90,8 +90,8 @@ void FactoryWorkPosComponent::SendWorker(WorkerComponent* worker, engine::Vector
         (this->*arrive)();
         return;
     }
-    worker->SetDestination(position, needMove, AnimationState::Run, [this, arrive] { (this->*arrive)(); },
-                           WorkType::Producer);
+    worker->SetDestination(
+        position, needMove, AnimationState::Run, [this, arrive] { (this->*arrive)(); }, WorkType::Producer);
 }
 
 void FactoryWorkPosComponent::InitData(bool isInit) {

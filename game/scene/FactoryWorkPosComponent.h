@@ -103,7 +103,8 @@ private:
     void ReturnWorker();
     /// Sends the worker to `position` (placed at once unless `needMove`), or arrives at
     /// once without a worker.
-    void SendWorker(WorkerComponent* worker, engine::Vector3 position, bool needMove, void (FactoryWorkPosComponent::*arrive)());
+    void SendWorker(WorkerComponent* worker, engine::Vector3 position, bool needMove,
+                    void (FactoryWorkPosComponent::*arrive)());
     engine::Vector3 WorkPosition() const;
 };
 

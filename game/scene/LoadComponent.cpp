@@ -72,7 +72,8 @@ void LoadComponent::OnTouchEndWithOutUI(engine::Vector3 p) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
     if (engine::Vector3::Distance(startPos, p) >= kTapTolerance) return;  // a drag
-    const auto hit = engine::Physics::Raycast(camera->ScreenPointToRay(p), engine::Physics::kInfinity, engine::Layers::Everything);
+    const auto hit =
+        engine::Physics::Raycast(camera->ScreenPointToRay(p), engine::Physics::kInfinity, engine::Layers::Everything);
     if (!hit || !hit->node) return;
     TouchItemComponent* item = hit->node->GetComponent<TouchItemComponent>();
     if (!item) return;

@@ -140,8 +140,7 @@ engine::Node* LoungeComponent::SeatParkOf(const TaskData* taskData) const {
     return (*seat)->SeatPark ? (*seat)->SeatPark : (*seat)->node();
 }
 
-std::any LoungeComponent::GetTaskUseData(TaskData* taskData, const std::string& userData,
-                                         const std::type_info& type) {
+std::any LoungeComponent::GetTaskUseData(TaskData* taskData, const std::string& userData, const std::type_info& type) {
     if (type == typeid(engine::Vector3)) {
         const engine::Node* park = SeatParkOf(taskData);
         if (!park) return engine::Vector3{};
@@ -168,7 +167,8 @@ std::any LoungeComponent::GetTaskUseData(TaskData* taskData, const std::string& 
 
 void LoungeComponent::Completed(TaskData* taskData) {
     if (!taskData) return;
-    if (taskData->Type == WorldTaskType::Rest) TaskData::Create(WorldID(), WorldTaskType::Rest, this, 0, taskData->UserData);
+    if (taskData->Type == WorldTaskType::Rest)
+        TaskData::Create(WorldID(), WorldTaskType::Rest, this, 0, taskData->UserData);
     taskData->CancelTask();
 }
 

@@ -17,9 +17,10 @@ constexpr int kDefaultTextureSize = 1024;
 void ProjectionComponent::Start() {
     int size = mRenderTexSize;
     if (size < 1) {
-        engine::Log::Error(fmt::format("ProjectionComponent on \"{}\": mRenderTexSize must be at least 1, got {}; "
-                                       "using {}",
-                                       node()->name(), size, kDefaultTextureSize));
+        engine::Log::Error(
+            fmt::format("ProjectionComponent on \"{}\": mRenderTexSize must be at least 1, got {}; "
+                        "using {}",
+                        node()->name(), size, kDefaultTextureSize));
         size = kDefaultTextureSize;
     }
     mShadowRT = std::make_shared<engine::RenderTexture>();
@@ -35,8 +36,8 @@ void ProjectionComponent::Start() {
     mProjector = node()->GetComponent<engine::Projector>();
     if (!mProjector) {
         // The rig still needs the projector's clip distances; one with the defaults stands in.
-        engine::Log::Error(fmt::format("ProjectionComponent on \"{}\": no Projector on the node; one is added",
-                                       node()->name()));
+        engine::Log::Error(
+            fmt::format("ProjectionComponent on \"{}\": no Projector on the node; one is added", node()->name()));
         mProjector = node()->AddComponent<engine::Projector>();
     }
     mProjector->orthographic = true;

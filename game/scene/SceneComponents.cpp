@@ -2,28 +2,28 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/scene/AnimationEvent.h"
 #include "game/scene/ColliderEvent.h"
 #include "game/scene/EffectComponent.h"
-#include "game/scene/ParticleSystemEvent.h"
-#include "game/scene/ProjectionComponent.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/FactoryWorkPosComponent.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/scene/FollowTextComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/LoungeComponent.h"
+#include "game/scene/ParticleSystemEvent.h"
+#include "game/scene/ProjectionComponent.h"
 #include "game/scene/RestSeatBind.h"
 #include "game/scene/TextComponent.h"
-#include "game/util/AbstractPool.h"
-#include "game/util/BasePool.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WalkPathComponent.h"
 #include "game/scene/WalkerComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/scene/WorldComponent.h"
+#include "game/util/AbstractPool.h"
+#include "game/util/BasePool.h"
 
 namespace game {
 
@@ -57,9 +57,7 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
         .Field("toolName", &FactoryComponent::toolName)
         .Field("produceName", &FactoryComponent::produceName)
         .Field("rawName", &FactoryComponent::rawName);
-    registry.Register<RestSeatBind>("RestSeatBind")
-        .Base<BaseMonBehaviour>()
-        .Field("SeatPark", &RestSeatBind::SeatPark);
+    registry.Register<RestSeatBind>("RestSeatBind").Base<BaseMonBehaviour>().Field("SeatPark", &RestSeatBind::SeatPark);
     registry.Register<LoungeComponent>("LoungeComponent")
         .Base<BaseMonBehaviour>()
         .Field("Type", &LoungeComponent::Type)
@@ -77,9 +75,7 @@ void RegisterSceneComponents(engine::ComponentRegistry& registry) {
         .Field("Lock", &WorldComponent::Lock)
         .Field("Finger", &WorldComponent::Finger)
         .Field("WorkerBirth", &WorldComponent::WorkerBirth);
-    registry.Register<TextComponent>("TextComponent")
-        .Base<AbstractPool>()
-        .Field("MoveNode", &TextComponent::MoveNode);
+    registry.Register<TextComponent>("TextComponent").Base<AbstractPool>().Field("MoveNode", &TextComponent::MoveNode);
     registry.Register<FollowTextComponent>("FollowTextComponent")
         .Base<BaseMonBehaviour>()
         .Field("space", &FollowTextComponent::space)

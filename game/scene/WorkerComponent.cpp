@@ -34,7 +34,8 @@ void WorkerComponent::Awake() {
 
 void WorkerComponent::OnEnable() {
     BasePool::OnEnable();
-    if (workType == WorkType::Hamal) SetDestination(endPos, true, AnimationState::Walk, arriveCallBackFun, WorkType::Hamal);
+    if (workType == WorkType::Hamal)
+        SetDestination(endPos, true, AnimationState::Walk, arriveCallBackFun, WorkType::Hamal);
 }
 
 void WorkerComponent::OnDisable() {

@@ -2,23 +2,23 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "framework/i18n/I18NComponents.h"
-#include "publisher/ui/PublisherComponents.h"
 #include "game/camera_input/CameraInputComponents.h"
 #include "game/config/ConfigComponents.h"
+#include "game/config/ItemComponent.h"
 #include "game/core/BaseMonBehaviour.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/DebugLog.h"
-#include "game/startup/GameManager.h"
-#include "game/config/ItemComponent.h"
 #include "game/economy/EconomyComponents.h"
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
+#include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
 #include "game/util/BasePool.h"
 #include "game/util/PoolComponents.h"
+#include "publisher/ui/PublisherComponents.h"
 
 namespace game {
 

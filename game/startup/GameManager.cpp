@@ -8,8 +8,8 @@
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
-#include "game/platform/AdManager.h"
 #include "game/persistence/LocalSave.h"
+#include "game/platform/AdManager.h"
 #include "game/startup/GameStateMgr.h"
 
 namespace game {

@@ -21,22 +21,14 @@ namespace game {
 // UIFPS is left out on purpose: the manager adds it to its template and it finds its parts by name.
 std::vector<WindowDeclaration> WindowDeclarations() {
     return {
-        DeclareWindow<UILoading>(),
-        DeclareWindow<UIMessage>(),
-        DeclareWindow<UIEffect>(),
-        DeclareWindow<UISetting>(),
-        DeclareWindow<UISupport>(),
-        DeclareWindow<UINew>(),
-        DeclareWindow<UILock>(),
-        DeclareWindow<UIPlayer>(),
-        DeclareWindow<UIMain>(),
-        DeclareWindow<UIMainFarm>(),
-        DeclareWindow<UIOffline>(),
-        DeclareWindow<UIOffline2>(),
-        DeclareWindow<UIUnlock>(),
-        DeclareWindow<UIUnlockWorld>(),
-        DeclareWindow<UIUnlockShow>(),
-        DeclareWindow<Win_BlockUnlockedWindow>(),
+        DeclareWindow<UILoading>(),    DeclareWindow<UIMessage>(),
+        DeclareWindow<UIEffect>(),     DeclareWindow<UISetting>(),
+        DeclareWindow<UISupport>(),    DeclareWindow<UINew>(),
+        DeclareWindow<UILock>(),       DeclareWindow<UIPlayer>(),
+        DeclareWindow<UIMain>(),       DeclareWindow<UIMainFarm>(),
+        DeclareWindow<UIOffline>(),    DeclareWindow<UIOffline2>(),
+        DeclareWindow<UIUnlock>(),     DeclareWindow<UIUnlockWorld>(),
+        DeclareWindow<UIUnlockShow>(), DeclareWindow<Win_BlockUnlockedWindow>(),
     };
 }
 

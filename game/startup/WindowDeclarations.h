@@ -16,7 +16,9 @@ struct WindowDeclaration {
 };
 
 template <class T>
-concept DeclaresButtons = requires { T::Buttons().Names(); };
+concept DeclaresButtons = requires {
+    T::Buttons().Names();
+};
 
 template <class T>
 WindowDeclaration DeclareWindow() {

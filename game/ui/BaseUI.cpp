@@ -95,18 +95,23 @@ void BaseUI::StartShowEffect() {
     engine::Node* self = node();
     auto moveIn = [this, self, p0](engine::Vector3 start) {
         self->SetLocalPosition(start);
-        RunEffect(ShowEffectTime, EaseCurve::Linear,
-                  [self, p0, start](float p) { self->SetLocalPosition(start + (p0 - start) * p); }, false);
+        RunEffect(
+            ShowEffectTime, EaseCurve::Linear,
+            [self, p0, start](float p) { self->SetLocalPosition(start + (p0 - start) * p); }, false);
     };
     auto grow = [this, self] {
         const float s0 = initScale;
-        RunEffect(ShowEffectTime, EaseCurve::OutBack, [self, s0](float p) {
-            const float s = s0 + (1 - s0) * p;
-            self->SetLocalScale({s, s, s});
-        }, false);
+        RunEffect(
+            ShowEffectTime, EaseCurve::OutBack,
+            [self, s0](float p) {
+                const float s = s0 + (1 - s0) * p;
+                self->SetLocalScale({s, s, s});
+            },
+            false);
     };
     auto fadeIn = [this] {
-        RunEffect(ShowEffectTime, EaseCurve::Linear, [this](float p) { SetOpacity(p); }, false);
+        RunEffect(
+            ShowEffectTime, EaseCurve::Linear, [this](float p) { SetOpacity(p); }, false);
     };
     switch (ShowEffectType) {
         case ShowEffectEnum::FromTop: moveIn(p0 + engine::Vector3{0, d.y, 0}); break;
@@ -130,21 +135,28 @@ void BaseUI::StartCloseEffect() {
     auto moveOut = [this, self](engine::Vector3 end) {
         // The start is read on the routine's first frame, which is now.
         const engine::Vector3 start = self->localPosition();
-        RunEffect(CloseEffectTime, EaseCurve::Linear,
-                  [self, start, end](float p) { self->SetLocalPosition(start + (end - start) * p); }, true);
+        RunEffect(
+            CloseEffectTime, EaseCurve::Linear,
+            [self, start, end](float p) { self->SetLocalPosition(start + (end - start) * p); }, true);
     };
     auto shrink = [this, self] {
         const float s0 = initScale;
-        RunEffect(CloseEffectTime, EaseCurve::InBack, [self, s0](float p) {
-            const float s = 1 + (s0 - 1) * Clamp01(p);
-            self->SetLocalScale({s, s, s});
-        }, true);
+        RunEffect(
+            CloseEffectTime, EaseCurve::InBack,
+            [self, s0](float p) {
+                const float s = 1 + (s0 - 1) * Clamp01(p);
+                self->SetLocalScale({s, s, s});
+            },
+            true);
     };
     auto fadeOut = [this] {
-        RunEffect(CloseEffectTime, EaseCurve::Linear, [this](float p) {
-            const float a = Opacity();
-            SetOpacity(a - a * p);
-        }, true);
+        RunEffect(
+            CloseEffectTime, EaseCurve::Linear,
+            [this](float p) {
+                const float a = Opacity();
+                SetOpacity(a - a * p);
+            },
+            true);
     };
     switch (CloseEffectType) {
         case CloseEffectEnum::ToTop: moveOut(p0 + engine::Vector3{0, d.y, 0}); break;
@@ -162,8 +174,8 @@ void BaseUI::StartCloseEffect() {
 }
 
 void BaseUI::RunEffect(float duration, EaseCurve curve, std::function<void(float)> apply, bool finishesClose) {
-    engine::RoutineHandle h = StartRoutine(EffectRoutine(duration, curve, std::move(apply), finishesClose),
-                                           EffectRoutineName);
+    engine::RoutineHandle h =
+        StartRoutine(EffectRoutine(duration, curve, std::move(apply), finishesClose), EffectRoutineName);
     if (h) effects_.push_back(h);
 }
 

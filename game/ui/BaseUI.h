@@ -57,7 +57,10 @@ public:
     virtual void OnShow(const UIArgs& args) { (void)args; }
     /// Whether `args` are ones this window can show; a window that refuses logs why, and
     /// the manager then leaves it closed.
-    virtual bool CheckArgs(const UIArgs& args) { (void)args; return true; }
+    virtual bool CheckArgs(const UIArgs& args) {
+        (void)args;
+        return true;
+    }
     virtual void OnClose() {}
 
     /// Whether an open or close effect routine is running.

@@ -133,8 +133,8 @@ UICanvas* UI::CreateCanvas(UILayer layer, const std::string& name) {
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     const bool unset = canvasScaler.x * canvasScaler.x + canvasScaler.y * canvasScaler.y < 1e-10f;
-    scaler->referenceResolution =
-        unset ? engine::Vector2{static_cast<float>(UIWIDTH), static_cast<float>(UIHEIGHT)} : canvasScaler;
+    scaler->referenceResolution = unset ? engine::Vector2{static_cast<float>(UIWIDTH), static_cast<float>(UIHEIGHT)}
+                                        : canvasScaler;
     n->AddComponent<engine::GraphicRaycaster>();
     auto* canvas = n->AddComponent<UICanvas>();
     ApplyLayer(canvas, layer);

@@ -95,8 +95,7 @@ public:
         const std::string path = GetUIPath<T>();
         UICanvas* canvas = path.empty() ? nullptr : Registered(path);
         T* form = canvas ? dynamic_cast<T*>(canvas->baseUI) : nullptr;
-        if (!form && needShowErrLog)
-            ErrLog("界面还没有初始化:" + engine::DemangleTypeName(typeid(T).name()));
+        if (!form && needShowErrLog) ErrLog("界面还没有初始化:" + engine::DemangleTypeName(typeid(T).name()));
         return form;
     }
 

@@ -21,14 +21,10 @@ enum class UILayer : std::int32_t {
 };
 
 inline constexpr EnumEntry<UILayer> kUILayerEntries[] = {
-    {UILayer::NONE, "NONE"},
-    {UILayer::BACKGROUND, "BACKGROUND"},
-    {UILayer::NORMAL, "NORMAL"},
-    {UILayer::NORMALPLUS, "NORMALPLUS"},
-    {UILayer::ADDITION, "ADDITION"},
-    {UILayer::TOP, "TOP"},
-    {UILayer::NOTICE, "NOTICE"},
-    {UILayer::SHADE, "SHADE"},
+    {UILayer::NONE, "NONE"},         {UILayer::BACKGROUND, "BACKGROUND"},
+    {UILayer::NORMAL, "NORMAL"},     {UILayer::NORMALPLUS, "NORMALPLUS"},
+    {UILayer::ADDITION, "ADDITION"}, {UILayer::TOP, "TOP"},
+    {UILayer::NOTICE, "NOTICE"},     {UILayer::SHADE, "SHADE"},
     {UILayer::DEBUG, "DEBUG"},
 };
 constexpr std::span<const EnumEntry<UILayer>> EnumEntries(UILayer) { return kUILayerEntries; }

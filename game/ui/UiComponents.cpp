@@ -10,16 +10,16 @@
 #include "game/ui/TouchIgnore.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
-#include "game/ui/list/ListComponents.h"
-#include "game/ui/windows/UILoading.h"
-#include "game/ui/windows/UIMessage.h"
-#include "game/ui/windows/UISetting.h"
-#include "game/ui/windows/UISupport.h"
-#include "game/ui/windows/UINew.h"
-#include "game/ui/windows/UILock.h"
 #include "game/ui/effect/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/list/LayoutComponent.h"
+#include "game/ui/list/ListComponents.h"
+#include "game/ui/windows/UILoading.h"
+#include "game/ui/windows/UILock.h"
+#include "game/ui/windows/UIMessage.h"
+#include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UISupport.h"
 
 namespace game {
 
@@ -48,9 +48,15 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("lb_message", &UIMessage::lb_message)
         .Field("bg", &UIMessage::bg);
     registry.Register<UILoading>("UILoading").Base<BaseUI>();
-    registry.Register<UISetting>("UISetting").Base<BaseUI>().Field("mOn", &UISetting::mOn).Field("mOff", &UISetting::mOff);
+    registry.Register<UISetting>("UISetting")
+        .Base<BaseUI>()
+        .Field("mOn", &UISetting::mOn)
+        .Field("mOff", &UISetting::mOff);
     registry.Register<UISupport>("UISupport").Base<BaseUI>();
-    registry.Register<UINew>("UINew").Base<BaseUI>().Field("lb_title", &UINew::lb_title).Field("lb_Desc", &UINew::lb_Desc);
+    registry.Register<UINew>("UINew")
+        .Base<BaseUI>()
+        .Field("lb_title", &UINew::lb_title)
+        .Field("lb_Desc", &UINew::lb_Desc);
     registry.Register<UILock>("UILock")
         .Base<BaseUI>()
         .Field("imgLight", &UILock::imgLight)
@@ -60,7 +66,10 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Base<BasePool>()
         .Field("t1", &CoinComponent::t1)
         .Field("t2", &CoinComponent::t2);
-    registry.Register<UIEffect>("UIEffect").Base<BaseUI>().Field("Coin", &UIEffect::Coin).Field("Diamond", &UIEffect::Diamond);
+    registry.Register<UIEffect>("UIEffect")
+        .Base<BaseUI>()
+        .Field("Coin", &UIEffect::Coin)
+        .Field("Diamond", &UIEffect::Diamond);
     registry.Register<TouchIgnore>("TouchIgnore");
     registry.Register<RadioComponent>("RadioComponent");
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")

@@ -91,8 +91,7 @@ engine::Node* BasePoolComponent::MakeCopy(engine::Node* parent) {
     const std::uint64_t createdBefore = engine.NodesCreated();
     const std::uint64_t countedBefore = nodesCountedByCopies_;
     engine::Node* copy = poolTemplate.Instantiate(parent);
-    const std::uint64_t made =
-        engine.NodesCreated() - createdBefore - (nodesCountedByCopies_ - countedBefore);
+    const std::uint64_t made = engine.NodesCreated() - createdBefore - (nodesCountedByCopies_ - countedBefore);
     nodesMade_ += made;
     nodesCountedByCopies_ += made;
     if (copy) {
@@ -184,11 +183,13 @@ void BasePoolComponent::RecycleAllNode() {
 }
 
 int BasePoolComponent::InUse() const {
-    return static_cast<int>(std::count_if(GetList.begin(), GetList.end(), [](const auto& w) { return w.Get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(GetList.begin(), GetList.end(), [](const auto& w) { return w.Get() != nullptr; }));
 }
 
 int BasePoolComponent::Resting() const {
-    return static_cast<int>(std::count_if(PoolList.begin(), PoolList.end(), [](const auto& w) { return w.Get() != nullptr; }));
+    return static_cast<int>(
+        std::count_if(PoolList.begin(), PoolList.end(), [](const auto& w) { return w.Get() != nullptr; }));
 }
 
 void BasePoolComponent::ReportMissingComponent(engine::Node* node, const std::string& typeName) {

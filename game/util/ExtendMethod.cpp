@@ -44,7 +44,8 @@ std::string ExtendMethod::ToPercent(float number) {
     // Three significant digits, none after the point from 100 % up. The count comes
     // from the magnitude, so a negative share reads like a positive one.
     int decimals = 0;
-    if (std::isfinite(percent)) decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(percent)))));
+    if (std::isfinite(percent))
+        decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(std::fabs(percent)))));
     return engine::Format(percent, "F" + std::to_string(decimals)) + "%";
 }
 

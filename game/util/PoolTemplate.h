@@ -14,9 +14,9 @@ namespace game {
 class PoolTemplate {
 public:
     PoolTemplate() = default;
-    PoolTemplate(std::nullptr_t) {}                                  // NOLINT: converts by design
-    PoolTemplate(std::string path) : path_(std::move(path)) {}       // NOLINT
-    PoolTemplate(const char* path) : path_(path ? path : "") {}      // NOLINT
+    PoolTemplate(std::nullptr_t) {}                                              // NOLINT: converts by design
+    PoolTemplate(std::string path) : path_(std::move(path)) {}                   // NOLINT
+    PoolTemplate(const char* path) : path_(path ? path : "") {}                  // NOLINT
     PoolTemplate(engine::Node* node) : node_(node), isLive_(node != nullptr) {}  // NOLINT
 
     /// A path is set, or the live node is still alive.

@@ -121,10 +121,8 @@ engine::Routine PlatformManager::StrategyRoutine(std::vector<std::string> adList
                 ++count;
                 ++i;
             }
-            if (entry == "customAd")
-                StartRoutine(CustomAdBatch(count));
-            else
-                StartRoutine(InterstitialBatch(count));
+            if (entry == "customAd") StartRoutine(CustomAdBatch(count));
+            else StartRoutine(InterstitialBatch(count));
         }
         // Any other entry (a description, a kind this platform lacks) is skipped.
     }
@@ -142,8 +140,7 @@ engine::Routine PlatformManager::CustomAdBatch(int count) {
     for (int n = 0; n < count; ++n) {
         auto pending = std::make_shared<PendingAnswer>();
         showCustomAd(static_cast<float>(width / 2), static_cast<float>(height / 2), static_cast<float>(width),
-                     static_cast<float>(height) / 3,
-                     [pending](int, const std::string&) { pending->done = true; });
+                     static_cast<float>(height) / 3, [pending](int, const std::string&) { pending->done = true; });
         co_await engine::WaitForSeconds{0.1};
         co_await engine::WaitUntil([pending] { return pending->done; });
     }

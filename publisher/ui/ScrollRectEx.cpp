@@ -109,10 +109,8 @@ float ScrollRectEx::ScrolledDistance() const {
 void ScrollRectEx::SetScrolledDistance(float distance) {
     if (!mContent) return;
     engine::Vector2 p = mContent->anchoredPosition();
-    if (mHorizontal)
-        p.x = -distance;
-    else
-        p.y = distance;
+    if (mHorizontal) p.x = -distance;
+    else p.y = distance;
     mContent->SetAnchoredPosition(p);
     OnValueChange();
 }
@@ -136,14 +134,12 @@ void ScrollRectEx::UpdateLineCounts() {
         return;
     }
     mViewLineCount = static_cast<int>(std::ceil(Along(view) / stepAlong)) + 1;
-    mPerLineCellNum = std::max(
-        1, static_cast<int>(std::floor((Across(view) - PaddingAcross() + spacingAcross) / stepAcross)));
+    mPerLineCellNum =
+        std::max(1, static_cast<int>(std::floor((Across(view) - PaddingAcross() + spacingAcross) / stepAcross)));
     const float used = stepAcross * static_cast<float>(mPerLineCellNum) - spacingAcross + PaddingAcross();
     const int margin = static_cast<int>(std::max(0.0f, (Across(view) - used) / 2));
-    if (mHorizontal)
-        ExtraPadding = {0, 0, margin, margin};
-    else
-        ExtraPadding = {margin, margin, 0, 0};
+    if (mHorizontal) ExtraPadding = {0, 0, margin, margin};
+    else ExtraPadding = {margin, margin, 0, 0};
 }
 
 engine::Vector2 ScrollRectEx::GetPosition(int index) const {
@@ -162,8 +158,9 @@ engine::Vector2 ScrollRectEx::GetPosition(int index) const {
 void ScrollRectEx::ResizeContent() {
     if (!mContent) return;
     const int lines = (mTotal + mPerLineCellNum - 1) / mPerLineCellNum;
-    const float length = std::max(Along(ViewSize()), Along(CellSize()) * static_cast<float>(lines) +
-                                                         Along(Spacing) * static_cast<float>(lines - 1) + PaddingAlong());
+    const float length =
+        std::max(Along(ViewSize()), Along(CellSize()) * static_cast<float>(lines) +
+                                        Along(Spacing) * static_cast<float>(lines - 1) + PaddingAlong());
     mContent->sizeDelta = mHorizontal ? engine::Vector2{length, 0} : engine::Vector2{0, length};
 }
 
@@ -178,8 +175,8 @@ int ScrollRectEx::FirstVisibleLine() const {
 }
 
 bool ScrollRectEx::InView(int index) const {
-    return index >= mStartLineIndex * mPerLineCellNum &&
-           index < (mStartLineIndex + mViewLineCount) * mPerLineCellNum && index < mTotal;
+    return index >= mStartLineIndex * mPerLineCellNum && index < (mStartLineIndex + mViewLineCount) * mPerLineCellNum &&
+           index < mTotal;
 }
 
 void ScrollRectEx::PruneDead() {
@@ -287,10 +284,8 @@ void ScrollRectEx::SetTotal(int total) {
             CreateItem(i);
         }
     }
-    if (mTotal == 0)
-        mSelectIndex = -1;
-    else if (mSelectIndex < 0 || mSelectIndex >= mTotal)
-        SelectItem(0);
+    if (mTotal == 0) mSelectIndex = -1;
+    else if (mSelectIndex < 0 || mSelectIndex >= mTotal) SelectItem(0);
 }
 
 void ScrollRectEx::Refresh() {
@@ -315,10 +310,8 @@ void ScrollRectEx::DeleteItem(int index) {
     for (CustomScrollRectIndex* cell : ItemsInUse()) highest = std::max(highest, cell->mIndex);
     --mTotal;
     ResizeContent();
-    if (mSelectIndex > index)
-        --mSelectIndex;
-    else if (mSelectIndex == index)
-        mSelectIndex = -1;
+    if (mSelectIndex > index) --mSelectIndex;
+    else if (mSelectIndex == index) mSelectIndex = -1;
     if (CustomScrollRectIndex* cell = GetItem(index)) Recycle(cell);
     for (CustomScrollRectIndex* cell : ItemsInUse())
         if (cell->mIndex > index) cell->SetIndex(cell->mIndex - 1);
@@ -368,10 +361,9 @@ void ScrollRectEx::ScrollIndexTo(int index, float fraction, CellAction callback,
     if (!ready_ || mTotal == 0) return;
     if (index < 0 || index >= mTotal) return Error("Scroll Error Index: " + std::to_string(index));
     const float cellLength = Along(CellSize());
-    const float start = PaddingAlongStart() +
-                        static_cast<float>(index / mPerLineCellNum) * (cellLength + Along(Spacing));
-    const float target =
-        std::clamp(start - fraction * (Along(ViewSize()) - cellLength), 0.0f, MaxScrolledDistance());
+    const float start =
+        PaddingAlongStart() + static_cast<float>(index / mPerLineCellNum) * (cellLength + Along(Spacing));
+    const float target = std::clamp(start - fraction * (Along(ViewSize()) - cellLength), 0.0f, MaxScrolledDistance());
     scrolling = true;
     task_ = ScrollTask{++mScrollID, index, target, std::move(callback)};
     Scroller->StopMovement();
@@ -397,8 +389,8 @@ void ScrollRectEx::ScrollToItem(int index, CellAction callback, bool skipAction)
         return;
     }
     const float cellLength = Along(CellSize());
-    const float start = PaddingAlongStart() +
-                        static_cast<float>(index / mPerLineCellNum) * (cellLength + Along(Spacing));
+    const float start =
+        PaddingAlongStart() + static_cast<float>(index / mPerLineCellNum) * (cellLength + Along(Spacing));
     const float viewStart = ScrolledDistance();
     const float viewEnd = viewStart + Along(ViewSize());
     if (start < viewStart - kArrived) {

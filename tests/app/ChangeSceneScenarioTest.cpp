@@ -24,8 +24,8 @@ protected:
         });
         curtain = ui().GetShowForm<game::UIChangeScene>();
         ASSERT_NE(curtain, nullptr);
-        game::EventManager::Instance().RegisterEvent(
-            game::EventEnum::ShowBattleType, game::MakeHandler(this, [this] { ++switches; }));
+        game::EventManager::Instance().RegisterEvent(game::EventEnum::ShowBattleType,
+                                                     game::MakeHandler(this, [this] { ++switches; }));
     }
     game::BattleType Type() { return game::WorldManager::Instance().CurrentBattleType; }
     float Height() { return curtain->FarmMask->sizeDelta.y; }

@@ -6,8 +6,8 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto parsed = ParseCommandLine({"--headless", "--seconds", "90", "--step", "0.05", "--save-dir", "/tmp/s",
-                                    "--resources", "/tmp/r"});
+    auto parsed = ParseCommandLine(
+        {"--headless", "--seconds", "90", "--step", "0.05", "--save-dir", "/tmp/s", "--resources", "/tmp/r"});
     ASSERT_TRUE(std::holds_alternative<GameOptions>(parsed));
     const auto& o = std::get<GameOptions>(parsed);
     EXPECT_EQ(o.command, GameOptions::Command::Headless);
@@ -24,14 +24,10 @@ TEST(CommandLineTest, BadInputNamesTheOptionOrValue) {
         std::string mentions;
     };
     const Case cases[] = {
-        {{"--fast"}, "'--fast'"},
-        {{"--seconds"}, "--seconds"},
-        {{"--seconds", "ten"}, "'ten'"},
-        {{"--seconds", "-5"}, "'-5'"},
-        {{"--frames", "2.5"}, "'2.5'"},
-        {{"--step", "0"}, "'0'"},
-        {{"--save-dir"}, "--save-dir"},
-        {{"--seconds", "1", "--frames", "2"}, "together"},
+        {{"--fast"}, "'--fast'"},        {{"--seconds"}, "--seconds"},
+        {{"--seconds", "ten"}, "'ten'"}, {{"--seconds", "-5"}, "'-5'"},
+        {{"--frames", "2.5"}, "'2.5'"},  {{"--step", "0"}, "'0'"},
+        {{"--save-dir"}, "--save-dir"},  {{"--seconds", "1", "--frames", "2"}, "together"},
     };
     for (const auto& c : cases) {
         auto parsed = ParseCommandLine(c.args);
@@ -103,8 +99,8 @@ TEST(CommandLineTest, AScriptMeansAHeadlessRun) {
 TEST(CommandLineTest, HelpListsTheOptions) {
     auto parsed = ParseCommandLine({"--help"});
     EXPECT_EQ(std::get<GameOptions>(parsed).command, GameOptions::Command::Help);
-    for (const char* option : {"--headless", "--seconds", "--frames", "--step", "--save-dir", "--resources", "--script",
-                               "check-data"})
+    for (const char* option :
+         {"--headless", "--seconds", "--frames", "--step", "--save-dir", "--resources", "--script", "check-data"})
         EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 

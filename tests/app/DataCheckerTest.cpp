@@ -47,7 +47,8 @@ protected:
     ~DataCheckerTest() override { fs::remove_all(copy); }
 
     // Whether some problem names `file` and says something containing `text`.
-    static bool Reports(const std::vector<engine::Problem>& problems, const std::string& file, const std::string& text) {
+    static bool Reports(const std::vector<engine::Problem>& problems, const std::string& file,
+                        const std::string& text) {
         for (const auto& p : problems)
             if (p.file == file && p.ToString().find(text) != std::string::npos) return true;
         return false;
@@ -76,26 +77,20 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         {"broken table JSON", [](const fs::path& d) { WriteFile(d / "Config/SpinConfig.json", "{ \"type\": "); },
          "Config/SpinConfig.json", ""},
         {"missing field",
-         [](const fs::path& d) {
-             Replace(d / "Config/WorldPrefabConfig.json", ", \"UnlockTime\": 900", "");
-         },
+         [](const fs::path& d) { Replace(d / "Config/WorldPrefabConfig.json", ", \"UnlockTime\": 900", ""); },
          "Config/WorldPrefabConfig.json", "UnlockTime"},
         {"duplicate record",
-         [](const fs::path& d) {
-             Replace(d / "Config/WorldPrefabConfig.json", "{\"ID\": 3,", "{\"ID\": 2,");
-         },
+         [](const fs::path& d) { Replace(d / "Config/WorldPrefabConfig.json", "{\"ID\": 3,", "{\"ID\": 2,"); },
          "Config/WorldPrefabConfig.json", "ID=2"},
         {"broken template", [](const fs::path& d) { WriteFile(d / "Scenes/Main.json", "{ \"name\": "); },
          "Scenes/Main.json", ""},
         {"unknown component",
          [](const fs::path& d) { Replace(d / "Scenes/Main.json", "\"GameManager\" }", "\"GameMaster\" }"); },
          "Scenes/Main.json", "GameMaster"},
-        {"missing start-up template", [](const fs::path& d) { fs::remove(d / "Scenes/Main.json"); },
-         "Scenes/Main.json", "missing"},
+        {"missing start-up template", [](const fs::path& d) { fs::remove(d / "Scenes/Main.json"); }, "Scenes/Main.json",
+         "missing"},
         {"label key without a sheet row",
-         [](const fs::path& d) {
-             Replace(d / "UI/UISetting.json", R"("key": "^Sound")", R"("key": "^SoundGone")");
-         },
+         [](const fs::path& d) { Replace(d / "UI/UISetting.json", R"("key": "^Sound")", R"("key": "^SoundGone")"); },
          "UI/UISetting.json", "UISetting/panel/lb_soundTip: text key \"^SoundGone\" has no row in the language sheet"},
         {"sheet row of a label removed",
          [](const fs::path& d) {
@@ -126,15 +121,16 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          [](const fs::path& d) { Replace(d / "Animations/Worker.json", "\"name\": \"Idle\", ", ""); },
          "Animations/Worker.json", "states[0]: missing \"name\""},
         {"unknown language in the settings",
-         [](const fs::path& d) { WriteFile(d / "I18NConfig.json", "{\"language\": \"Klingon\"}"); },
-         "I18NConfig.json", "language: unknown value"},
-        {"empty window template", [](const fs::path& d) { WriteFile(d / "UI/UIStore.json", "{}"); },
-         "UI/UIStore.json", "root"},
+         [](const fs::path& d) { WriteFile(d / "I18NConfig.json", "{\"language\": \"Klingon\"}"); }, "I18NConfig.json",
+         "language: unknown value"},
+        {"empty window template", [](const fs::path& d) { WriteFile(d / "UI/UIStore.json", "{}"); }, "UI/UIStore.json",
+         "root"},
         {"window template without its class's component",
-         [](const fs::path& d) { Replace(d / "UI/UIOffline2.json", R"("type": "UIOffline2")", R"("type": "UIOffline")"); },
+         [](const fs::path& d) {
+             Replace(d / "UI/UIOffline2.json", R"("type": "UIOffline2")", R"("type": "UIOffline")");
+         },
          "UI/UIOffline2.json", "the root must carry the window's component UIOffline2"},
-        {"window template of a class missing",
-         [](const fs::path& d) { fs::remove(d / "UI/UISupport.json"); },
+        {"window template of a class missing", [](const fs::path& d) { fs::remove(d / "UI/UISupport.json"); },
          "UI/UISupport.json", "the window UISupport is built from this template and it is missing"},
         {"negative price",
          [](const fs::path& d) { Replace(d / "Config/CEOConfig.json", R"("Cost": 10,)", R"("Cost": -5,)"); },
@@ -150,9 +146,7 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          },
          "Config/WorldPrefabConfig.json", "ID=2: UnlockTime: must be at least 0, found -1"},
         {"share above 1",
-         [](const fs::path& d) {
-             Replace(d / "Config/UpgradeConfig.json", R"("Profit": 0.05)", R"("Profit": 1.5)");
-         },
+         [](const fs::path& d) { Replace(d / "Config/UpgradeConfig.json", R"("Profit": 0.05)", R"("Profit": 1.5)"); },
          "Config/UpgradeConfig.json", "Profit: must be between 0 and 1, found 1.5"},
         {"empty English text of a key the game shows",
          [](const fs::path& d) {
@@ -174,19 +168,25 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          },
          "UI/UIUnlock.json", "addBtnListenerList: UIUnlock presses the button \"btnAd\""},
         {"world template claiming a later world",
-         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 3)"); },
+         [](const fs::path& d) {
+             Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 3)");
+         },
          "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 3"},
         {"world template claiming an earlier world",
-         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 1)"); },
+         [](const fs::path& d) {
+             Replace(d / "Prefabs/World_2.json", R"("PrefabWorldID": 2)", R"("PrefabWorldID": 1)");
+         },
          "Config/WorldPrefabConfig.json", "ID=2: Prefab: Prefabs/World_2 claims world 1"},
         {"item row naming a template that is no item",
          [](const fs::path& d) {
-             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")", R"("Prefab": "Prefabs/Finger")");
+             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")",
+                     R"("Prefab": "Prefabs/Finger")");
          },
          "Config/ItemPrefabConfig.json", "Prefabs/Finger is not an item"},
         {"item row naming a missing template",
          [](const fs::path& d) {
-             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")", R"("Prefab": "Items/Item_Gone")");
+             Replace(d / "Config/ItemPrefabConfig.json", R"("Prefab": "Items/Item_Wood")",
+                     R"("Prefab": "Items/Item_Gone")");
          },
          "Config/ItemPrefabConfig.json", "template Items/Item_Gone is missing"},
         {"wheel with a sector less than the spin table",
@@ -209,7 +209,7 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
 // A file nested far too deep is one problem naming the file and the place, never a crash.
 TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const char* files[] = {"Config/SpinConfig.json",      "Prefabs/World_1.json",  "Scenes/Main.json",
+    const char* files[] = {"Config/SpinConfig.json",       "Prefabs/World_1.json",   "Scenes/Main.json",
                            "Materials/TouchMaterial.json", "Animations/Worker.json", "I18NConfig.json",
                            "Sheets/Language.json"};
     for (const char* file : files) {
@@ -229,8 +229,8 @@ TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
 // signal, and prints the file.
 TEST_F(DataCheckerTest, TheProgramExitsOneOnADeepFile) {
     WriteFile(copy / "Config/SpinConfig.json", std::string(100000, '{'));
-    const std::string command = std::string("'") + TYCOON_BINARY_DIR + "/app/tycoon' check-data --resources '" +
-                                copy.string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + TYCOON_BINARY_DIR + "/app/tycoon' check-data --resources '" + copy.string() + "' 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);

@@ -3,10 +3,10 @@
 // loader reads it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -99,14 +99,12 @@ const Input kInputs[] = {
     {"a good file", [](const std::string& good) { return good; }, nullptr, nullptr},
     {"comments", [](const std::string& good) { return "// edited by hand\n" + good + " /* the end */\n"; }, nullptr,
      nullptr},
-    {"a duplicate key",
-     [](const std::string& good) { return "\n" + Inside(good, "\"twice\": 1, \"twice\": 2, "); },
+    {"a duplicate key", [](const std::string& good) { return "\n" + Inside(good, "\"twice\": 1, \"twice\": 2, "); },
      "line 2", "not valid JSON: Duplicate key: 'twice'"},
     {"trailing text", [](const std::string& good) { return good + "\n\nmore"; }, "line 3, column 1",
      "not valid JSON: Extra non-whitespace after JSON value."},
-    {"100,000-deep nesting",
-     [](const std::string&) { return std::string(100000, '[') + std::string(100000, ']'); }, "line 1, column 201",
-     "objects and arrays nest deeper than 200 levels"},
+    {"100,000-deep nesting", [](const std::string&) { return std::string(100000, '[') + std::string(100000, ']'); },
+     "line 1, column 201", "objects and arrays nest deeper than 200 levels"},
     {"invalid UTF-8", [](const std::string& good) { return "\n\n" + Inside(good, "\"bad\": \"\xC3\x28\", "); },
      "line 3", "not valid UTF-8"},
     {"an empty file", [](const std::string&) { return std::string(); }, "line 1, column 1", "the file is empty"},

@@ -61,14 +61,13 @@ TEST_F(DeepFirstSceneTest, TheStartFailsNamingTheFileAndPlace) {
     const fs::path data = saveDir.string() + "-resources";
     fs::remove_all(data);
     fs::copy(TYCOON_RESOURCES_DIR, data, fs::copy_options::recursive);
-    std::ofstream(data / "Scenes/Main.json", std::ios::binary | std::ios::trunc)
-        << std::string(100000, '{');
+    std::ofstream(data / "Scenes/Main.json", std::ios::binary | std::ios::trunc) << std::string(100000, '{');
     options.resourcesDir = data.string();
     game.reset();  // one copy of the game at a time on a save folder
     game = std::make_unique<GameApp>(options);
     EXPECT_FALSE(game->Start());
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
-                              "Scenes/Main.json: line 1, column 201: objects and arrays nest deeper"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "Scenes/Main.json: line 1, column 201: objects and arrays nest deeper"));
     game.reset();
     fs::remove_all(data);
 }

@@ -18,12 +18,11 @@ TEST(DesktopInputTest, LogicalPointsBecomeScreenPointsFromTheBottomLeft) {
         float screenX, screenY;
     };
     const Case cases[] = {
-        {0, 0, 0, 1334},        // top-left corner
-        {0, 1334, 0, 0},        // bottom-left corner
-        {750, 1334, 750, 0},    // bottom-right corner
-        {375, 667, 375, 667},   // the middle stays put
-        {100, 1000, 100, 334},
-        {12.5f, 0.5f, 12.5f, 1333.5f},
+        {0, 0, 0, 1334},       // top-left corner
+        {0, 1334, 0, 0},       // bottom-left corner
+        {750, 1334, 750, 0},   // bottom-right corner
+        {375, 667, 375, 667},  // the middle stays put
+        {100, 1000, 100, 334}, {12.5f, 0.5f, 12.5f, 1333.5f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -39,11 +38,10 @@ TEST(DesktopInputTest, OnlyTheDrawnAreaIsOnScreen) {
         bool on;
     };
     const Case cases[] = {
-        {0, 0, true},        {749, 1333, true}, {375, 667, true},  {-1, 500, false},
-        {750, 500, false},   {300, -0.5f, false}, {300, 1334, false}, {-20, -20, false},
+        {0, 0, true},      {749, 1333, true},   {375, 667, true},   {-1, 500, false},
+        {750, 500, false}, {300, -0.5f, false}, {300, 1334, false}, {-20, -20, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DesktopInput::OnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
+    for (const auto& c : cases) EXPECT_EQ(DesktopInput::OnScreen(c.x, c.y), c.on) << c.x << "," << c.y;
 }
 
 class DesktopInputQueueTest : public ::testing::Test {
@@ -79,15 +77,15 @@ TEST_F(DesktopInputQueueTest, TheLeftButtonPlaysOneFingerThroughPressDragAndRele
 TEST_F(DesktopInputQueueTest, OtherButtonsAPressOnTheBarsAndARepeatedPressBeginNothing) {
     input.ButtonDown(kRight, 100, 100);
     input.ButtonDown(kMiddle, 100, 100);
-    input.ButtonDown(kLeft, -5, 100);     // on the bar left of the drawn area
-    input.ButtonDown(kLeft, 100, 1400);   // below it
-    input.ButtonUp(kLeft, 100, 100);      // a release with nothing held
+    input.ButtonDown(kLeft, -5, 100);    // on the bar left of the drawn area
+    input.ButtonDown(kLeft, 100, 1400);  // below it
+    input.ButtonUp(kLeft, 100, 100);     // a release with nothing held
     EXPECT_TRUE(queue.TakeAll().empty());
     EXPECT_FALSE(input.fingerDown());
 
     input.ButtonDown(kLeft, 100, 100);
-    input.ButtonDown(kLeft, 200, 200);    // still held: not a second finger
-    input.ButtonUp(kRight, 200, 200);     // another button's release leaves the finger down
+    input.ButtonDown(kLeft, 200, 200);  // still held: not a second finger
+    input.ButtonUp(kRight, 200, 200);   // another button's release leaves the finger down
     EXPECT_TRUE(input.fingerDown());
     const auto events = queue.TakeAll();
     ASSERT_EQ(events.size(), 1u);
@@ -142,10 +140,9 @@ TEST(DesktopFrameTest, FrameSecondsFollowTheCounterAndAreCapped) {
         double seconds;
     };
     const Case cases[] = {
-        {1000, 60000, 1.0 / 60},       {0, 1000, 0},
-        {50, 1000, 0.05},              {100, 1000, kMaxFrameSeconds},
+        {1000, 60000, 1.0 / 60},           {0, 1000, 0}, {50, 1000, 0.05}, {100, 1000, kMaxFrameSeconds},
         {5000000, 1000, kMaxFrameSeconds},  // a long stall
-        {10, 0, kMaxFrameSeconds},     // a counter without a rate
+        {10, 0, kMaxFrameSeconds},          // a counter without a rate
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(FrameSeconds(c.ticks, c.perSecond), c.seconds) << c.ticks << "/" << c.perSecond;

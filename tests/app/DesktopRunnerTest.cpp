@@ -45,10 +45,8 @@ TEST(DesktopRunnerTest, TheWindowNeedsThePlayCommandDrawingAndADisplay) {
         SCOPED_TRACE(c.what);
         const PlayMode mode = ChoosePlayMode(WithCommand(c.command), c.drawing, c.environment);
         EXPECT_EQ(mode.window, c.window);
-        if (std::string(c.reason).empty())
-            EXPECT_EQ(mode.reason, "");
-        else
-            EXPECT_NE(mode.reason.find(c.reason), std::string::npos) << mode.reason;
+        if (std::string(c.reason).empty()) EXPECT_EQ(mode.reason, "");
+        else EXPECT_NE(mode.reason.find(c.reason), std::string::npos) << mode.reason;
     }
 }
 
@@ -58,17 +56,13 @@ public:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~ScopedEnvironment() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
+            if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
+            else unsetenv(it->first.c_str());
         }
     }
 
@@ -88,8 +82,9 @@ protected:
     }
     ~DesktopRunnerPlayTest() override { std::filesystem::remove_all(dir); }
 
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("tycoon-desktop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("tycoon-desktop-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     GameOptions options;  // Play: the window if it can be had
     ScopedEnvironment environment;
     std::ostringstream out;

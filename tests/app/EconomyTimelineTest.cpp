@@ -99,7 +99,8 @@ TEST_F(EconomyTimelineTest, ATableWithoutTheThirdWorldIsNamed) {
     game::test::TempResources resources;
     resources.CopyShipped();
     resources.Replace("WorldPrefabConfig.json", R"(,
-    {"ID": 3, "Prefab": "Prefabs/World_3", "UnlockTime": 1800})", "");
+    {"ID": 3, "Prefab": "Prefabs/World_3", "UnlockTime": 1800})",
+                      "");
     const EconomyTimeline::Result result = EconomyTimeline::Build(resources.dir());
     EXPECT_FALSE(result.Ok());
     EXPECT_EQ(result.error, "WorldPrefabConfig has no record of world 3");

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/support/FixedGuide.h"
+#include "app/support/ScriptedScenarioTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -13,8 +15,6 @@
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMain_GiftChild.h"
 #include "game/ui/windows/UINew.h"
-#include "app/support/FixedGuide.h"
-#include "app/support/ScriptedScenarioTest.h"
 #include "game/util/ComTool.h"
 
 namespace app {

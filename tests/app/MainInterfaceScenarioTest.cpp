@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
+#include "app/support/ScriptedScenarioTest.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -20,7 +21,6 @@
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UISetting.h"
-#include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {
@@ -43,7 +43,8 @@ TEST_F(MainInterfaceScenarioTest, PlayShowsTheCurrencyBarAndTheFactoryBar) {
     EXPECT_TRUE(Line("expect-window UIPlayer")) << out.str();
     EXPECT_TRUE(Line("expect-window UIMain")) << out.str();
     engine::Node* bar = ui().GetForm<game::UIMain>()->node();
-    for (const char* name : {"btnSetting", "btnShop", "btnUpgrade", "btnTask", "btnAchievement", "btnSpin", "btnNoAd"}) {
+    for (const char* name :
+         {"btnSetting", "btnShop", "btnUpgrade", "btnTask", "btnAchievement", "btnSpin", "btnNoAd"}) {
         engine::Node* button = bar->Find(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_NE(button->GetComponent<engine::Button>(), nullptr) << name;

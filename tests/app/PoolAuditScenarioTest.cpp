@@ -102,7 +102,8 @@ protected:
     // finding in itself: it brings nodes of its own).
     void FindPools() {
         for (BasePoolComponent* pool : game->engine().FindObjectsOfType<BasePoolComponent>(true)) {
-            const bool known = std::any_of(audits.begin(), audits.end(), [pool](const Audit& a) { return a.pool.Get() == pool; });
+            const bool known =
+                std::any_of(audits.begin(), audits.end(), [pool](const Audit& a) { return a.pool.Get() == pool; });
             if (known) continue;
             Audit a;
             a.pool = pool;
@@ -174,7 +175,8 @@ protected:
             EXPECT_EQ(c.destroyed, 0) << when << ": " << a.name << " copies destroyed";
             EXPECT_EQ(pool->AdoptedCount(), a.adoptedAtStart) << when << ": " << a.name << " took in foreign nodes";
             if (const auto* typed = dynamic_cast<const game::PoolComponent*>(pool)) {
-                EXPECT_EQ(ActiveTypedNodesAway(*typed), c.inUse) << when << ": " << a.name << " active nodes of its type away";
+                EXPECT_EQ(ActiveTypedNodesAway(*typed), c.inUse)
+                    << when << ": " << a.name << " active nodes of its type away";
             }
         }
     }
@@ -335,7 +337,8 @@ TEST_F(PoolAuditScenarioTest, ThirtyMinutesOfFullPlayMakeNodesOnlyThroughPoolsTh
     EXPECT_EQ(madeDuringPlay, nodesByPools) << "nodes made outside pools, those still alive:" << outside;
 
     // No pool complained along the way.
-    for (const char* complaint : {"拷贝对象为空", "此节点不属于此缓存池", "此节点已经在缓存池中", "节点上没有绑定 IPoolInter组件"})
+    for (const char* complaint :
+         {"拷贝对象为空", "此节点不属于此缓存池", "此节点已经在缓存池中", "节点上没有绑定 IPoolInter组件"})
         EXPECT_FALSE(log->Contains(complaint)) << complaint;
 }
 

@@ -74,7 +74,8 @@ TEST_F(ResearchWindowScenarioTest, ATapOnAnUnlockedFactoryOpensItsLevelWindowAnd
     EXPECT_EQ(TextOf(window->Value->GetComponentInChildren<engine::Text>(true)), "10");
     ASSERT_EQ(window->Woker->childCount(), 9u);
     EXPECT_TRUE(window->Woker->GetChild(0)->activeSelf());
-    for (std::size_t i = 1; i < window->Woker->childCount(); ++i) EXPECT_FALSE(window->Woker->GetChild(i)->activeSelf()) << i;
+    for (std::size_t i = 1; i < window->Woker->childCount(); ++i)
+        EXPECT_FALSE(window->Woker->GetChild(i)->activeSelf()) << i;
     EXPECT_FALSE(window->btn_rest->activeSelf());
     EXPECT_FALSE(window->resetImage->activeSelf());
     game::UIResearch_child* speed = Row(game::ResearchType::Speed);
@@ -312,7 +313,8 @@ TEST_F(ResearchWindowScenarioTest, BadArgumentsAreLoggedAndTheWindowStaysClosed)
     EXPECT_EQ(ui().ShowForm<game::UIResearch>(2), nullptr);  // still locked
     game->Step(options.step);
     EXPECT_EQ(Shown(), nullptr);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UIResearch does not open: the argument is not a factory sort ID"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "UIResearch does not open: the argument is not a factory sort ID"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no factory with sort ID 11"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "factory 2 is still locked"));
     EXPECT_EQ(factory->ValueLevel(), 1);

@@ -65,8 +65,8 @@ TEST_F(SaveFolderTest, ASecondCopyOnTheSameFolderRefusesToStartAndNamesTheFolder
     {
         GameApp second(options);
         EXPECT_TRUE(second.saveProblem().fatal);
-        EXPECT_TRUE(Has(second.saveProblem().message, "another copy of the game is using the save folder " +
-                                                          saveDir.string()))
+        EXPECT_TRUE(
+            Has(second.saveProblem().message, "another copy of the game is using the save folder " + saveDir.string()))
             << second.saveProblem().message;
         EXPECT_FALSE(second.engine().store().isPersistent());
     }

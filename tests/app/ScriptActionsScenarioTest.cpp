@@ -90,10 +90,10 @@ TEST_F(ScriptActionsScenarioTest, ExpectGoldComparesWithEachOperator) {
         bool holds;
     };
     const Case cases[] = {
-        {"expect-gold < 1001", true},  {"expect-gold < 1000", false}, {"expect-gold <= 1000", true},
-        {"expect-gold <= 999", false}, {"expect-gold == 1000", true}, {"expect-gold == 1000.5", false},
+        {"expect-gold < 1001", true},  {"expect-gold < 1000", false},  {"expect-gold <= 1000", true},
+        {"expect-gold <= 999", false}, {"expect-gold == 1000", true},  {"expect-gold == 1000.5", false},
         {"expect-gold >= 1000", true}, {"expect-gold >= 1001", false}, {"expect-gold > 999", true},
-        {"expect-gold > 1000", false}, {"expect-gold != 999", true},  {"expect-gold != 1000", false},
+        {"expect-gold > 1000", false}, {"expect-gold != 999", true},   {"expect-gold != 1000", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Line(c.line), c.holds) << c.line << ": " << out.str();

@@ -7,17 +7,17 @@
 
 #include "app/GameApp.h"
 #include "app/support/GameScenarioTest.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Layers.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/CoDelegator.h"
 #include "game/core/EventManager.h"
 #include "game/persistence/SaveIntData.h"
 #include "game/startup/GameManager.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/util/NodePoolManager.h"
-#include "engine/render/Camera.h"
-#include "engine/resources/Resources.h"
-#include "engine/scene/Layers.h"
-#include "engine/ui/Canvas.h"
-#include "engine/storage/KeyValueStore.h"
 
 namespace app {
 namespace {
@@ -49,9 +49,8 @@ TEST_F(StartupScenarioTest, WalksFromProcessStartToBattleOnceThroughEveryState) 
     game->Start();
     game->Advance(1.0);
     ASSERT_EQ(walk.size(), 7u);
-    const GameState expected[] = {GameState::Loading, GameState::InitManger, GameState::LoadAsset,
-                                  GameState::Login,   GameState::Main,       GameState::LoadBattle,
-                                  GameState::Battle};
+    const GameState expected[] = {GameState::Loading, GameState::InitManger, GameState::LoadAsset, GameState::Login,
+                                  GameState::Main,    GameState::LoadBattle, GameState::Battle};
     for (std::size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(walk[i].state, expected[i]) << i;
     EXPECT_EQ(game::GameStateMgr::Instance().preState(), GameState::LoadBattle);
     // Loading starts in the first frame; the four quick states share the frame in
@@ -61,10 +60,9 @@ TEST_F(StartupScenarioTest, WalksFromProcessStartToBattleOnceThroughEveryState) 
     for (int i = 2; i <= 5; ++i) EXPECT_EQ(walk[i].frame, walk[1].frame) << i;
     EXPECT_GT(walk[6].frame, walk[5].frame);
     EXPECT_EQ(log->Count("加载到15个配置"), 1u);
-    for (const auto& line : log->lines())
-        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
-    for (const char* line : {"LoadConfig", "InitManager", "LoadAsset", "LoadLoginScene", "LoadMainScene",
-                             "LoadBattleScene"})
+    for (const auto& line : log->lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    for (const char* line :
+         {"LoadConfig", "InitManager", "LoadAsset", "LoadLoginScene", "LoadMainScene", "LoadBattleScene"})
         EXPECT_EQ(log->Count(line), 1u) << line;
 }
 

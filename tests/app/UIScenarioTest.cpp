@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
+#include "app/support/ScriptedScenarioTest.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
@@ -21,7 +22,6 @@
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UISetting.h"
-#include "app/support/ScriptedScenarioTest.h"
 
 namespace app {
 namespace {

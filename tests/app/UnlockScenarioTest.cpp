@@ -60,7 +60,9 @@ protected:
     }
     static game::UI& Ui() { return *game::UI::Existing(); }
     template <class T>
-    static T* Shown() { return Ui().GetShowForm<T>(); }
+    static T* Shown() {
+        return Ui().GetShowForm<T>();
+    }
     game::CameraMoveComponent& Camera() { return *game::LoadComponent::Current()->cameraMoveComponent; }
     bool Press(engine::Button* button) {
         if (!button) return false;
@@ -223,7 +225,6 @@ TEST_F(UnlockWaitScenarioTest, PayingStartsTheWaitThePanelAndTheWindowCountDownA
     EXPECT_NEAR(panel->img_progress->fillAmount, 30.0f / wait, 0.02f);
     EXPECT_NE(panel->lb_leftTime->text(), shown0);
 
-
     // Pressing OK again pays nothing twice; the window opened now shows the countdown.
     TapLockOf(sixth);
     window = Shown<game::UIUnlock>();
@@ -344,7 +345,6 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     const double price = lounge->UnlockInfo->GetUnlockCost();
     EXPECT_EQ(panel->lb_unlockCost->text(), game::UnlockTexts::PriceText(price));
 
-
     // The benches stand still until factory 1 opens, so the purse moves only by the presses.
     ASSERT_FALSE(Factory(1, 1)->IsUnlock());
     Purse().AddPrize(game::PrizeType::Gold, price + 1000);
@@ -354,11 +354,11 @@ TEST_F(UnlockScenarioTest, ALoungeIsBoughtByItsPanelAndItsWindowLevelsEachLineFo
     auto* window = Shown<game::Win_BlockUnlockedWindow>();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->loungeInfo, lounge);
-    EXPECT_EQ(window->lb_name->text(), game::ConfigManager::GetConfig<game::LanguageConfig>()->GetStringContent("Lounge2_Title"));
+    EXPECT_EQ(window->lb_name->text(),
+              game::ConfigManager::GetConfig<game::LanguageConfig>()->GetStringContent("Lounge2_Title"));
     EXPECT_FALSE(window->lb_name->text().empty());
     EXPECT_EQ(Camera().watchType, game::WatchType::Focus);
     ASSERT_EQ(window->childList.size(), 3u);
-
 
     const LineType lines[] = {LineType::PosCount, LineType::Gold, LineType::Time};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -402,7 +402,8 @@ TEST_F(UnlockScenarioTest, ALoungePanelShortOfGoldShowsTheShortageAndChangesNoth
     PlayToBattle();
     game::LoungeInfo* lounge = World(1)->GetLounge(LoungeType::Lounge2);
     LookAt(dynamic_cast<game::LoungeComponent*>(lounge->component)->node());
-    auto* panel = dynamic_cast<game::UILoungeInfoUnlock*>(dynamic_cast<game::LoungeComponent*>(lounge->component)->uIUnlock);
+    auto* panel =
+        dynamic_cast<game::UILoungeInfoUnlock*>(dynamic_cast<game::LoungeComponent*>(lounge->component)->uIUnlock);
     ASSERT_TRUE(panel->btnOK->interactable);
     ASSERT_EQ(Purse().Gold(), 0.0);
     ASSERT_TRUE(Press(panel->btnOK));

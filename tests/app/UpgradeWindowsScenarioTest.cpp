@@ -19,9 +19,9 @@
 #include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/UIUpgradeChild.h"
+#include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/windows/UIMessage.h"
-#include "game/ui/list/LayoutComponent.h"
 
 namespace app {
 namespace {
@@ -146,7 +146,8 @@ TEST_F(UpgradeWindowsScenarioTest, BadArgumentsAreLoggedAndTheWindowsStayClosed)
     EXPECT_EQ(ui().GetShowForm<game::UIFarmAnimalUp>(), nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UIUpgrade does not open: the argument is not an UpGrades"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "currentChooseUpGrades not find :None"));
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UIFarmUpgrade does not open: the argument is not a FarmUpgradeInfo"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "UIFarmUpgrade does not open: the argument is not a FarmUpgradeInfo"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UIFarmUpgrade does not open: no building or animal given"));
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "UIFarmAnimalUp does not open"));
 }
@@ -170,7 +171,8 @@ TEST_F(UpgradeWindowsScenarioTest, TheFarmerButtonListsTheWorkersAndTheFirstIsHi
     EXPECT_EQ(Farm()->GetAIInfo(0)->Lv(), 1);
     EXPECT_EQ(purse().Diamond(), 0);
     EXPECT_EQ(first->txtLv->text(), "LV 1");
-    EXPECT_NE(first->txtDesc->text().find("100%<color=#05c309>(+20%)</color>"), std::string::npos) << first->txtDesc->text();
+    EXPECT_NE(first->txtDesc->text().find("100%<color=#05c309>(+20%)</color>"), std::string::npos)
+        << first->txtDesc->text();
 
     // The second costs 20 diamonds: the press is answered with the shortage message.
     game::FarmAIUpgradeView* second = window->rows[1];

@@ -16,8 +16,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/windows/UIOffline.h"
-#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIUnlock.h"
 #include "game/economy/windows/UIUnlockShow.h"
 #include "game/economy/windows/UIUnlockWorld.h"
@@ -190,9 +190,12 @@ game::FactoryInfo* FirstFactory(test::WindowScenarioTest&) {
 
 const WindowCase kWindows[] = {
     {"UIUnlock", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUnlock>(1); }, {}},
-    {"UIUnlockWorld", [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUnlockWorld>(2); }, {}},
+    {"UIUnlockWorld",
+     [](test::WindowScenarioTest&) { return game::UI::Instance()->ShowForm<game::UIUnlockWorld>(2); },
+     {}},
     {"UIUnlockShow",
-     [](test::WindowScenarioTest& t) { return game::UI::Instance()->ShowForm<game::UIUnlockShow>(FirstFactory(t)); }, {}},
+     [](test::WindowScenarioTest& t) { return game::UI::Instance()->ShowForm<game::UIUnlockShow>(FirstFactory(t)); },
+     {}},
     {"UIResearch",
      [](test::WindowScenarioTest& t) {
          FirstFactory(t)->UnlockFactory(true);

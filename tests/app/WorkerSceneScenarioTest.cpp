@@ -55,15 +55,14 @@ protected:
 
     FactoryWorkPosComponent* bench(std::size_t i) const { return scenery->WorkbenchList.at(i); }
     static WorkerComponent* WorkerOf(const FactoryWorkPosComponent* b) { return b->workerComponent.Get(); }
-    Vector3 Birth() const {
-        return dynamic_cast<game::WorldComponent*>(world->component)->WorkerBirth->position();
-    }
+    Vector3 Birth() const { return dynamic_cast<game::WorldComponent*>(world->component)->WorkerBirth->position(); }
     static bool StandsAt(const WorkerComponent* worker, Vector3 p) {
         return Vector3::Distance(worker->node()->position(), p) < WorkerComponent::kArriveDistance;
     }
     std::size_t ShownOutput() const {
         std::size_t shown = 0;
-        for (std::size_t i = 0; i < scenery->OutPut->childCount(); ++i) shown += scenery->OutPut->GetChild(i)->activeSelf();
+        for (std::size_t i = 0; i < scenery->OutPut->childCount(); ++i)
+            shown += scenery->OutPut->GetChild(i)->activeSelf();
         return shown;
     }
 
@@ -96,9 +95,9 @@ TEST_F(WorkerSceneScenarioTest, ABenchThatOpensWhileShownGetsAWorkerWhoRunsInFro
     EXPECT_EQ(worker->workType, game::WorkType::Producer);
     EXPECT_EQ(worker->CurrentAnimationState(), AnimationState::Run);
     EXPECT_EQ(worker->Agent->speed, WorkerComponent::kRunSpeed);
-    EXPECT_TRUE(worker->workerList[0]->activeSelf());  // factory 1 wears model 0
+    EXPECT_TRUE(worker->workerList[0]->activeSelf());                       // factory 1 wears model 0
     EXPECT_NE(bench(0)->workLoopTimeInfo->TimeType, game::TimeType::Play);  // works once there
-    EXPECT_EQ(WorkerOf(bench(1)), nullptr);  // value level 8 is far off
+    EXPECT_EQ(WorkerOf(bench(1)), nullptr);                                 // value level 8 is far off
 
     const Vector3 workPos = bench(0)->WokerPos->position();
     ASSERT_TRUE(StepUntil([&] { return worker->CurrentAnimationState() == AnimationState::Work; }, 20));
@@ -134,10 +133,12 @@ TEST_F(WorkerSceneScenarioTest, LookingAwayReturnsTheWorkersWhileGoldFlowsAndLoo
     ASSERT_TRUE(factory->UnlockFactory(false));
     factory->ProduceValueLevelInfo->SetLevel(8);
     scenery->ShowValueLevelInfo(false);
-    ASSERT_TRUE(StepUntil([&] {
-        return WorkerOf(bench(0))->CurrentAnimationState() == AnimationState::Work &&
-               WorkerOf(bench(1))->CurrentAnimationState() == AnimationState::Work;
-    }, 20));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return WorkerOf(bench(0))->CurrentAnimationState() == AnimationState::Work &&
+                   WorkerOf(bench(1))->CurrentAnimationState() == AnimationState::Work;
+        },
+        20));
     game::BasePoolComponent* workers = FactoryWorkPosComponent::WorkerPool.Get();
     const std::size_t outWhileWatched = workers->GetList.size();  // two workers and the porter
 
@@ -149,8 +150,8 @@ TEST_F(WorkerSceneScenarioTest, LookingAwayReturnsTheWorkersWhileGoldFlowsAndLoo
     const double before = purse.Gold();
     const std::size_t outputBefore = ShownOutput();
     Frames(60 * 10);
-    EXPECT_GT(purse.Gold(), before);             // the benches pay on unseen
-    EXPECT_EQ(ShownOutput(), outputBefore);      // but show nothing
+    EXPECT_GT(purse.Gold(), before);         // the benches pay on unseen
+    EXPECT_EQ(ShownOutput(), outputBefore);  // but show nothing
     EXPECT_EQ(WorkerOf(bench(0)), nullptr);
 
     Watch(1);

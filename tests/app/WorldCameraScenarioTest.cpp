@@ -8,6 +8,7 @@
 #include "app/GameApp.h"
 #include "app/ScriptActions.h"
 #include "app/ScriptRunner.h"
+#include "app/support/ScriptedScenarioTest.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -19,15 +20,14 @@
 #include "game/camera_input/CameraMgr.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/economy/WorldManager.h"
+#include "game/economy/windows/UIUnlockShow.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/ISceneWindowInterface.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/scene/WorldComponent.h"
-#include "game/ui/UI.h"
-#include "game/economy/windows/UIUnlockShow.h"
-#include "app/support/ScriptedScenarioTest.h"
 #include "game/startup/GameStateMgr.h"
+#include "game/ui/UI.h"
 
 namespace app {
 namespace {
@@ -85,8 +85,10 @@ protected:
         const float h = static_cast<float>(Main().pixelHeight());
         for (Vector2 corner : {Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}}) {
             const Vector3 g = Ground(corner);
-            EXPECT_LE(std::fabs(g.x - area.centre.x), area.Width / 2 + 0.05f) << when << " corner " << corner.x << "," << corner.y;
-            EXPECT_LE(std::fabs(g.z - area.centre.z), area.Height / 2 + 0.05f) << when << " corner " << corner.x << "," << corner.y;
+            EXPECT_LE(std::fabs(g.x - area.centre.x), area.Width / 2 + 0.05f)
+                << when << " corner " << corner.x << "," << corner.y;
+            EXPECT_LE(std::fabs(g.z - area.centre.z), area.Height / 2 + 0.05f)
+                << when << " corner " << corner.x << "," << corner.y;
         }
     }
     Vector3 LookPoint() { return Ground({Main().pixelWidth() / 2.0f, Main().pixelHeight() / 2.0f}); }
@@ -182,7 +184,7 @@ TEST_F(WorldCameraScenarioTest, TheWheelZoomsBetweenTheTwoSizesAndTheViewStaysIn
 TEST_F(WorldCameraScenarioTest, TappingAFactoryFocusesOnItAndClosingItsWindowFreesTheView) {
     PlayToBattle();
     game::FactoryInfo* factory = game::WorldManager::Instance().GetWorldInfo(1)->GetFactory(1);
-    ASSERT_TRUE(factory->UnlockFactory(false));  // the first factory is free
+    ASSERT_TRUE(factory->UnlockFactory(false));             // the first factory is free
     game::UI::Existing()->CloseForm<game::UIUnlockShow>();  // its celebration
     engine::Node* building = FactoryNode(1);
     camera->SetWatchPos(building->position());

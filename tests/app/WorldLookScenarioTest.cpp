@@ -123,7 +123,8 @@ TEST_F(WorldLookScenarioTest, EachWorldStandsOnASlabWhoseTopIsItsGroundInAColour
         const game::CameraArea area = world->GetCameraArea();
         EXPECT_GE(box.size().x, area.Width);
         EXPECT_GE(box.size().z, area.Height);
-        ExpectNear({box.center.x, 0, box.center.z}, {area.centre.x, 0, area.centre.z}, "world " + std::to_string(info->WorldID));
+        ExpectNear({box.center.x, 0, box.center.z}, {area.centre.x, 0, area.centre.z},
+                   "world " + std::to_string(info->WorldID));
         colours.insert(Rgb(*floor->GetComponent<engine::MeshRenderer>()));
     }
     EXPECT_EQ(colours.size(), game::WorldManager::Instance().WorldInfoList.size());

@@ -23,17 +23,17 @@ class LanguageSheetCompiler {
 public:
     struct Result {
         bool ok = false;
-        std::string bytes;                  // the sheet, when ok
-        std::vector<engine::Problem> errors;    // the first error, when not ok
+        std::string bytes;                    // the sheet, when ok
+        std::vector<engine::Problem> errors;  // the first error, when not ok
         std::vector<engine::Problem> warnings;
         int records = 0;
-        std::vector<std::string> keys;      // every "Lang", in file order
+        std::vector<std::string> keys;  // every "Lang", in file order
         struct Row {
             std::string place;  // "line 3, record 1"
             std::string cn;
             std::string en;
         };
-        std::vector<Row> rows;              // the texts of each key, beside `keys`
+        std::vector<Row> rows;  // the texts of each key, beside `keys`
     };
 
     static Result Compile(std::string_view json, std::string_view sourceName);

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     if (in.bad()) return Fail("cannot read " + source.string());
 
     tools::LanguageSheetCompiler::Result result = tools::LanguageSheetCompiler::Compile(json, source.string());
-    for (const engine::Problem& warning : result.warnings) std::cerr << "sheetc: warning: " << warning.ToString() << '\n';
+    for (const engine::Problem& warning : result.warnings)
+        std::cerr << "sheetc: warning: " << warning.ToString() << '\n';
     for (const engine::Problem& error : result.errors) Fail(error.ToString());
     if (!result.ok) return 1;
 

@@ -6,18 +6,18 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ui/list/LayoutComponent.h"
 #include "game/economy/windows/FarmAIUpgradeView.h"
 #include "game/economy/windows/FarmAnimalUpView.h"
 #include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/UIFarmAnimalUp.h"
 #include "game/economy/windows/UIFarmUpgrade.h"
 #include "game/economy/windows/UIFarmerUpgrade.h"
-#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIResearch_child.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/UIUpgradeChild.h"
+#include "game/ui/list/LayoutComponent.h"
 
 namespace game {
 

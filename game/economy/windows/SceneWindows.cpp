@@ -1,7 +1,7 @@
 #include "game/economy/windows/SceneWindows.h"
 
-#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIUnlock.h"
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/UnlockWithTime.h"
 #include "game/economy/windows/UnlockTexts.h"
-#include "game/scene/SceneUnlockPanel.h"
 #include "game/platform/AdManager.h"
+#include "game/scene/SceneUnlockPanel.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/util/ExtendMethod.h"
 
@@ -42,8 +42,8 @@ public:
     void OnUpdate() override {
         if (!this->Data) return;
         if (const engine::Camera* camera = engine::Camera::main())
-            this->node()->SetRotation(ExtendMethod::GetLookTarget(
-                this->node(), this->node()->position() + camera->node()->forward()));
+            this->node()->SetRotation(
+                ExtendMethod::GetLookTarget(this->node(), this->node()->position() + camera->node()->forward()));
         const UnlockWithTime& unlock = Timed();
         const UnlockProgressType progress = unlock.UnlockProgress();
         SetActive(BuildInfo, progress == UnlockProgressType::Lock);

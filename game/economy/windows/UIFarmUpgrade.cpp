@@ -81,7 +81,8 @@ void UIFarmUpgrade::ShowBuilding() {
     ExtendMethod::SetText(txtDesc, WindowText(ceoInfo->refCEO->Desc));
     ExtendMethod::SetText(txtSkillDesc, SkillText(*ceoInfo));
     if (ceoInfo->IsMax()) ExtendMethod::SetText(txtCost, "Max");
-    else if (ceoInfo->Lv() == 0) ExtendMethod::SetText(txtCost, std::to_string(CEOMgr::Instance().GetHireCost(ceoInfo->refCEO->BuildingID)));
+    else if (ceoInfo->Lv() == 0)
+        ExtendMethod::SetText(txtCost, std::to_string(CEOMgr::Instance().GetHireCost(ceoInfo->refCEO->BuildingID)));
     else ExtendMethod::SetText(txtCost, engine::ToString(ceoInfo->GetCost()));
     if (btnHire) ExtendMethod::SetActiveExpend(btnHire, !ceoInfo->IsMax());
 }
@@ -94,10 +95,10 @@ void UIFarmUpgrade::ShowAnimal() {
     ExtendMethod::SetText(txtDesc, WindowText(animalInfo->refAnimal.Desc));
     const bool canHire = animalInfo->CanUnlock();
     if (canHire)
-        ExtendMethod::SetText(txtSkillDesc, WindowText("AniDesc_1", {engine::ToString(engine::RoundToEven(animalInfo->GetIncome())),
-                                                                    engine::ToString(animalInfo->collectMinute)}));
-    else
-        ExtendMethod::SetText(txtSkillDesc, WindowText("AniDesc_2", {std::to_string(animalInfo->refAnimal.Index)}));
+        ExtendMethod::SetText(txtSkillDesc,
+                              WindowText("AniDesc_1", {engine::ToString(engine::RoundToEven(animalInfo->GetIncome())),
+                                                       engine::ToString(animalInfo->collectMinute)}));
+    else ExtendMethod::SetText(txtSkillDesc, WindowText("AniDesc_2", {std::to_string(animalInfo->refAnimal.Index)}));
     ExtendMethod::SetText(txtCost, animalInfo->IsMax() ? std::string("Max") : engine::ToString(animalInfo->GetCost()));
     if (btnHire) ExtendMethod::SetActiveExpend(btnHire, canHire && !animalInfo->IsMax());
 }

@@ -38,9 +38,8 @@ void UIOffline::OnShow(const UIArgs& args) {
 }
 
 const WindowButtons<UIOffline>& UIOffline::Buttons() {
-    static const WindowButtons<UIOffline> buttons = {{"btnClose", &UIOffline::PressClose},
-                                                     {"btnAD", &UIOffline::PressAd},
-                                                     {"btnDiamond", &UIOffline::PressDiamond}};
+    static const WindowButtons<UIOffline> buttons = {
+        {"btnClose", &UIOffline::PressClose}, {"btnAD", &UIOffline::PressAd}, {"btnDiamond", &UIOffline::PressDiamond}};
     return buttons;
 }
 

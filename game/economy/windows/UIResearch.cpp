@@ -99,8 +99,8 @@ void UIResearch::ShowFigures() {
     ExtendMethod::SetText(TextIn(Value), BigNumber(factoryInfo->GetFactoryWorkOneGold(valueLevel)).ToString());
     if (resetImage) ExtendMethod::SetActiveExpend(resetImage, factoryInfo->StageLevel() > 0);
     if (btn_rest) {
-        const bool linesAtTop =
-            factoryInfo->ProduceValueLevelInfo->IsMaxLevel() && factoryInfo->ProduceSpeedLevelInfo->IsMaxLevel();
+        const bool linesAtTop = factoryInfo->ProduceValueLevelInfo->IsMaxLevel() &&
+                                factoryInfo->ProduceSpeedLevelInfo->IsMaxLevel();
         ExtendMethod::SetActiveExpend(btn_rest, !factoryInfo->StageLevelInfo->IsMaxLevel() && linesAtTop);
     }
 }
@@ -123,8 +123,8 @@ void UIResearch::ShowPictures() {
         ExtendMethod::SetActiveExpend(rawNode->node(), hasRaw);
     }
     const int worldID = factoryInfo->WorldInfo ? factoryInfo->WorldInfo->WorldID : 0;
-    ExtendMethod::SetText(lb_title, WindowText("factory_title_" + std::to_string(worldID) + "_" +
-                                               std::to_string(factoryInfo->SortID)));
+    ExtendMethod::SetText(
+        lb_title, WindowText("factory_title_" + std::to_string(worldID) + "_" + std::to_string(factoryInfo->SortID)));
 }
 
 void UIResearch::OnClick(const std::string& name) {
@@ -133,13 +133,13 @@ void UIResearch::OnClick(const std::string& name) {
         engine::Weak<UIResearch> self(this);
         FactoryInfo* factory = factoryInfo;
         AdManager::Instance()->ShowRewardAd(AdWatchType::NoReward, std::function<void()>([self, factory] {
-            if (!factory->ResetFactory(true)) return;
-            UIResearch* window = self.Get();
-            if (window && window->factoryInfo == factory) {
-                window->ShowFigures();
-                window->ShowRows();
-            }
-        }));
+                                                if (!factory->ResetFactory(true)) return;
+                                                UIResearch* window = self.Get();
+                                                if (window && window->factoryInfo == factory) {
+                                                    window->ShowFigures();
+                                                    window->ShowRows();
+                                                }
+                                            }));
         return;
     }
     BaseUI::OnClick(name);

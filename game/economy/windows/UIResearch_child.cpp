@@ -51,7 +51,8 @@ LevelInfo* UIResearch_child::Line() const {
 
 bool UIResearch_child::CanAfford() const {
     const LevelInfo* line = Line();
-    return line && PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, line->GetLevelUpCost(), false);
+    return line &&
+           PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, line->GetLevelUpCost(), false);
 }
 
 std::string UIResearch_child::SpeedStepText(const FactoryInfo& factory, int level) {
@@ -148,12 +149,15 @@ void UIResearch_child::OnClick(const std::string& name) {
         FactoryInfo* factory = factoryInfo;
         const ResearchType line = type;
         AdManager::Instance()->ShowRewardAd(AdWatchType::LevelFactory, std::function<void()>([self, factory, line] {
-            // The reward goes to the line the video was watched for, even if the row shows
-            // another factory by the time it ends.
-            const bool done = line == ResearchType::Speed ? factory->LevelUpSpeed(true) : factory->LevelUpValue(true);
-            UIResearch_child* row = self.Get();
-            if (done && row && row->factoryInfo == factory) row->ShowInfo(factory, false);
-        }));
+                                                // The reward goes to the line the video was watched for, even if the
+                                                // row shows another factory by the time it ends.
+                                                const bool done = line == ResearchType::Speed
+                                                                      ? factory->LevelUpSpeed(true)
+                                                                      : factory->LevelUpValue(true);
+                                                UIResearch_child* row = self.Get();
+                                                if (done && row && row->factoryInfo == factory)
+                                                    row->ShowInfo(factory, false);
+                                            }));
         return;
     }
     BaseMonBehaviour::OnClick(name);

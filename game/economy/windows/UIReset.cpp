@@ -54,7 +54,8 @@ double UIReset::ResetCost() const { return worldInfo ? worldInfo->ResetLevelInfo
 void UIReset::ShowResetInfo() {
     const double price = ResetCost();
     ExtendMethod::SetText(lb_ResetCost, BigNumber(price).ToString());
-    if (btnOK) btnOK->interactable = PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, price, false);
+    if (btnOK)
+        btnOK->interactable = PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, price, false);
 }
 
 void UIReset::OnClick(const std::string& name) {

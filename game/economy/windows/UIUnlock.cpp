@@ -45,10 +45,8 @@ void UIUnlock::OnShow(const UIArgs& args) {
     if (const LanguageConfig* language = ConfigManager::GetConfig<LanguageConfig>(); language && lb_title)
         lb_title->SetText(language->GetStringContent("factory_title_" + std::to_string(factory->SortID)));
     if (icon) ExtendMethod::SetImage(icon, "factory_" + std::to_string(factory->SortID), false);
-    if (factory->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock)
-        ShowWaitUnlockInfo();
-    else
-        ShowUnlockInfo();
+    if (factory->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock) ShowWaitUnlockInfo();
+    else ShowUnlockInfo();
 }
 
 void UIUnlock::ShowWaitUnlockInfo() {
@@ -56,7 +54,8 @@ void UIUnlock::ShowWaitUnlockInfo() {
     SetActive(btnAd, true);
     SetActive(LeftTime, true);
     SetActive(BuildInfo, false);
-    if (factoryInfo && lb_leftTime) lb_leftTime->SetText(UnlockTexts::CountdownText(factoryInfo->UnlockInfo->LeftUnlockTime()));
+    if (factoryInfo && lb_leftTime)
+        lb_leftTime->SetText(UnlockTexts::CountdownText(factoryInfo->UnlockInfo->LeftUnlockTime()));
 }
 
 void UIUnlock::ShowUnlockInfo() {
@@ -77,7 +76,8 @@ void UIUnlock::OnUpdate() {
     if (!factoryInfo) return;
     switch (factoryInfo->UnlockInfo->UnlockProgress()) {
         case UnlockProgressType::WaitTimeLock:
-            if (lb_leftTime) lb_leftTime->SetText(UnlockTexts::CountdownText(factoryInfo->UnlockInfo->LeftUnlockTime()));
+            if (lb_leftTime)
+                lb_leftTime->SetText(UnlockTexts::CountdownText(factoryInfo->UnlockInfo->LeftUnlockTime()));
             break;
         case UnlockProgressType::Unlock: CloseForm(); break;
         default: break;

@@ -21,8 +21,7 @@ void SetActive(engine::Node* node, bool active) {
 void UIUnlockWorld::OnShow(const UIArgs& args) {
     const int* worldID = UIArg<int>(args);
     WorldInfo* world = nullptr;
-    if (!worldID)
-        ErrLog("UIUnlockWorld needs the world's WorldID as a 32-bit integer");
+    if (!worldID) ErrLog("UIUnlockWorld needs the world's WorldID as a 32-bit integer");
     else if (!(world = WorldManager::Instance().GetWorldInfo(*worldID)))
         ErrLog("UIUnlockWorld: there is no world ", *worldID);
     if (!world) {
@@ -31,16 +30,15 @@ void UIUnlockWorld::OnShow(const UIArgs& args) {
     }
     showing_ = true;
     worldInfo = world;
-    if (world->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock)
-        ShowWaitUnlockInfo();
-    else
-        ShowUnlockInfo();
+    if (world->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock) ShowWaitUnlockInfo();
+    else ShowUnlockInfo();
 }
 
 void UIUnlockWorld::ShowWaitUnlockInfo() {
     SetActive(LeftTime, true);
     SetActive(BuildInfo, false);
-    if (worldInfo && lb_leftTime) lb_leftTime->SetText(UnlockTexts::CountdownText(worldInfo->UnlockInfo->LeftUnlockTime()));
+    if (worldInfo && lb_leftTime)
+        lb_leftTime->SetText(UnlockTexts::CountdownText(worldInfo->UnlockInfo->LeftUnlockTime()));
 }
 
 void UIUnlockWorld::ShowUnlockInfo() {

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/EnumNames.h"
 #include "game/config/PrizeType.h"
+#include "game/core/EnumNames.h"
 #include "game/core/EventManager.h"
 #include "game/economy/BaseResearchInfo.h"
 #include "game/economy/BigNumber.h"
@@ -63,7 +63,8 @@ void UIUpgradeChild::Refresh() {
     SetActive(upgrade, true);
     const double price = line.GetLevelUpCost();
     ExtendMethod::SetText(lb_prize, BigNumber(price).ToString());
-    const bool affordable = PlayerManager::Instance().GoldInterface().CheckEnoughCount(info->GetCostType(), price, false);
+    const bool affordable =
+        PlayerManager::Instance().GoldInterface().CheckEnoughCount(info->GetCostType(), price, false);
     if (btnUpgrade) btnUpgrade->interactable = affordable;
     SetActive(unactive, !affordable);
     SetActive(btnAds, info->GetCostType() == PrizeType::Gold && !affordable);
@@ -80,14 +81,12 @@ void UIUpgradeChild::OnClick(const std::string& name) {
         if (info->GetCostType() != PrizeType::Gold || info->LevelInfo->IsMaxLevel()) return;
         engine::Weak<UIUpgradeChild> self(this);
         BaseResearchInfo* item = info;
-        AdManager::Instance()->ShowRewardAd(
-            AdWatchType::UpGrade,
-            std::function<void()>([self, item] {
-                if (!item->LevelInfo->LevelUp(true)) return;
-                UIUpgradeChild* row = self.Get();
-                if (row && row->info == item) row->Refresh();
-            }),
-            false, true);
+        AdManager::Instance()->ShowRewardAd(AdWatchType::UpGrade, std::function<void()>([self, item] {
+                                                if (!item->LevelInfo->LevelUp(true)) return;
+                                                UIUpgradeChild* row = self.Get();
+                                                if (row && row->info == item) row->Refresh();
+                                            }),
+                                            false, true);
         return;
     }
     BaseMonBehaviour::OnClick(name);

@@ -36,7 +36,8 @@ void Win_BlockUnlockedWindow::OnShow(const UIArgs& args) {
     constexpr Line lines[] = {Line::PosCount, Line::Gold, Line::Time};
     if (childList.size() < std::size(lines))
         ErrLog("Win_BlockUnlockedWindow has ", childList.size(), " rows for its ", std::size(lines), " lines");
-    for (std::size_t i = 0; i < childList.size() && i < std::size(lines); ++i) childList[i]->RefreshInfo(loungeInfo, lines[i]);
+    for (std::size_t i = 0; i < childList.size() && i < std::size(lines); ++i)
+        childList[i]->RefreshInfo(loungeInfo, lines[i]);
 }
 
 void Win_BlockUnlockedWindow::OnClose() {

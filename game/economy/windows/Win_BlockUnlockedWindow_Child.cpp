@@ -40,7 +40,9 @@ void Win_BlockUnlockedWindow_Child::RefreshGold() {
     const bool enough = UnlockTexts::EnoughGold(cost);
     const bool atMax = levelInfo->IsMaxLevel();
     framework::I18N& i18n = framework::I18N::Instance();
-    const std::string text = atMax ? i18n.getValue("Max") : cost != 0 ? UnlockTexts::PriceText(cost) : i18n.getValue("Free");
+    const std::string text = atMax       ? i18n.getValue("Max")
+                             : cost != 0 ? UnlockTexts::PriceText(cost)
+                                         : i18n.getValue("Free");
     if (txtAdDesc) txtAdDesc->SetText(text);
     if (txtCost) txtCost->SetText(text);
     SetActive(goADInfo, !atMax && !enough);
@@ -58,16 +60,15 @@ void Win_BlockUnlockedWindow_Child::RefreshLevelInfo() {
             text = i18n.getValue("Title_Win_BlockUnlockedWindow3", current);
             break;
         case LoungeInfo::LoungeLevelType::Gold:
-            text = i18n.getValue("Title_Win_BlockUnlockedWindow7", UnlockTexts::PriceText(m_LoungeInfo->GetGold(current)));
+            text =
+                i18n.getValue("Title_Win_BlockUnlockedWindow7", UnlockTexts::PriceText(m_LoungeInfo->GetGold(current)));
             break;
         case LoungeInfo::LoungeLevelType::Time: {
             const double seconds = engine::Round(m_LoungeInfo->GetTimeValue(current), 2);
             text = i18n.getValue("Title_Win_BlockUnlockedWindow7", engine::FormatString("{0}s", seconds).text);
             break;
         }
-        default:
-            ErrLog("RefreshLevelInfo levelType:", EnumName(levelType), " is not find");
-            return;
+        default: ErrLog("RefreshLevelInfo levelType:", EnumName(levelType), " is not find"); return;
     }
     if (desc) desc->SetText(text);
 }

@@ -9,7 +9,7 @@
 namespace engine {
 class Node;
 class Random;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -36,7 +36,8 @@ public:
     static engine::Vector3 RandomMiddleOffset(engine::Random& random);
 
 private:
-    engine::Routine Flight(engine::Vector3 endPos, engine::Vector3 middlePos, std::function<void(engine::Node*)> callback);
+    engine::Routine Flight(engine::Vector3 endPos, engine::Vector3 middlePos,
+                           std::function<void(engine::Node*)> callback);
     engine::Routine Leg(engine::Vector3 from, engine::Vector3 to, float duration);
 };
 

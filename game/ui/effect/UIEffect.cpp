@@ -33,7 +33,8 @@ void UIEffect::ShowEffect(FlyEffect* effect, engine::Vector3 startScreenPoint, e
     // The window sits on an overlay canvas, so screen points map without a camera.
     engine::Vector2 start;
     engine::Vector2 end;
-    if (!engine::RectTransform::ScreenPointToLocalPoint(node(), {startScreenPoint.x, startScreenPoint.y}, start)) return;
+    if (!engine::RectTransform::ScreenPointToLocalPoint(node(), {startScreenPoint.x, startScreenPoint.y}, start))
+        return;
     if (!engine::RectTransform::ScreenPointToLocalPoint(node(), endScreenPoint, end)) return;
     effect->StartFly({start.x, start.y, 0}, {end.x, end.y, 0});
 }

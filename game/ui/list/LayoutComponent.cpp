@@ -7,9 +7,7 @@ namespace game {
 
 namespace {
 
-LayoutNode NodeOf(const engine::RectTransform* rect) {
-    return {rect->sizeDelta.x, rect->sizeDelta.y, rect->pivot};
-}
+LayoutNode NodeOf(const engine::RectTransform* rect) { return {rect->sizeDelta.x, rect->sizeDelta.y, rect->pivot}; }
 
 }  // namespace
 
@@ -55,8 +53,7 @@ DirInfo LayoutComponent::GetDirInfo() {
                 if (step > 0)
                     lineCount = static_cast<int>(
                         std::floor((content->sizeDelta.y - paddingInfo.top + paddingInfo.bottom) / step));
-                else
-                    ErrLog("autoLineLie needs a cell height plus gap_y above 0, keeps lineCount ", lineCount);
+                else ErrLog("autoLineLie needs a cell height plus gap_y above 0, keeps lineCount ", lineCount);
             }
             info.lineCount = lineCount;
         } else if (priorityDir == ViewDir::Horizontal) {
@@ -65,8 +62,7 @@ DirInfo LayoutComponent::GetDirInfo() {
                 if (step > 0)
                     lieCount = static_cast<int>(
                         std::floor((content->sizeDelta.x - paddingInfo.left + paddingInfo.right) / step));
-                else
-                    ErrLog("autoLineLie needs a cell width plus gap_x above 0, keeps lieCount ", lieCount);
+                else ErrLog("autoLineLie needs a cell width plus gap_x above 0, keeps lieCount ", lieCount);
             }
             info.lieCount = lieCount;
         } else {

@@ -85,10 +85,8 @@ void StoreScrollView::Bind(engine::Node* cell, int listIndex) {
     const int slot = DataIndexOf(listIndex);
     if (slot < 0) return;
     const StoreInfoModel& model = Data[static_cast<std::size_t>(slot)];
-    if (model.Type == StoreCellType::Title)
-        BindTitle(cell, model);
-    else if (model.Type == StoreCellType::Cell)
-        BindCell(cell, model, slot);
+    if (model.Type == StoreCellType::Title) BindTitle(cell, model);
+    else if (model.Type == StoreCellType::Cell) BindCell(cell, model, slot);
 }
 
 void StoreScrollView::BindTitle(engine::Node* cell, const StoreInfoModel& model) {

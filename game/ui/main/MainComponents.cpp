@@ -5,8 +5,8 @@
 #include "engine/ui/Text.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMain.h"
-#include "game/ui/main/UIMain_GiftChild.h"
 #include "game/ui/main/UIMainFarm.h"
+#include "game/ui/main/UIMain_GiftChild.h"
 #include "game/ui/main/UIPlayer.h"
 
 namespace game {
@@ -34,12 +34,13 @@ void RegisterMainComponents(engine::ComponentRegistry& registry) {
         .Field("btnAchievement", &UIMain::btnAchievement)
         .Field("btnSpin", &UIMain::btnSpin)
         .Field("btnfarm", &UIMain::btnfarm);
-    registry.Register<UIMain_GiftChild>("UIMain_GiftChild").Base<BaseMonBehaviour>().Field("image", &UIMain_GiftChild::image);
+    registry.Register<UIMain_GiftChild>("UIMain_GiftChild")
+        .Base<BaseMonBehaviour>()
+        .Field("image", &UIMain_GiftChild::image);
     registry.Register<UIMainFarm>("UIMainFarm")
         .Base<BaseUI>()
         .Field("farmerTip", &UIMainFarm::farmerTip)
         .Field("txtFramerTip", &UIMainFarm::txtFramerTip);
-
 }
 
 }  // namespace game

@@ -15,13 +15,13 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
+#include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
-#include "game/economy/windows/UIChangeScene.h"
-#include "game/economy/windows/UIResearch.h"
-#include "game/economy/windows/UIUpgrade.h"
 
 namespace game {
 
@@ -130,9 +130,7 @@ void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
-void UIMain::ChangeBattleType(BattleType battleType) {
-    UIChangeScene::PlayBattleType(battleType);
-}
+void UIMain::ChangeBattleType(BattleType battleType) { UIChangeScene::PlayBattleType(battleType); }
 
 void UIMain::SetTip(engine::Node* tip, int count) {
     if (!tip) return;

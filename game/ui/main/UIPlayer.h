@@ -5,8 +5,8 @@
 #include "engine/math/Vector3.h"
 #include "game/economy/BattleType.h"
 #include "game/ui/BaseUI.h"
-#include "game/ui/WindowButtons.h"
 #include "game/ui/IEffectInterface.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Node;

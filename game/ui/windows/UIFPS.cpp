@@ -63,8 +63,7 @@ void UIFPS::OnClick(const std::string& name) {
 }
 
 std::string UIFPS::FormatFps(float frameRate, int targetFrameRate) {
-    return "FPS: " + engine::Format(frameRate, "0.0") + "max:" +
-           engine::ToString(targetFrameRate);
+    return "FPS: " + engine::Format(frameRate, "0.0") + "max:" + engine::ToString(targetFrameRate);
 }
 
 engine::Vector2 UIFPS::SlotPosition(int index, float screenHeight) const {

@@ -95,8 +95,8 @@ TEST_F(AnimationTest, ALoopingClipNeverStopsAndFiresItsEventsEveryPlay) {
     animation->Play("Pop");
     Frames(8);  // two plays
     EXPECT_TRUE(animation->isPlaying());
-    EXPECT_EQ(listener->heard, (std::vector<std::string>{"start@2", "middle@3", "end@5", "start@5", "middle@7",
-                                                         "end@9", "start@9"}));
+    EXPECT_EQ(listener->heard,
+              (std::vector<std::string>{"start@2", "middle@3", "end@5", "start@5", "middle@7", "end@9", "start@9"}));
     EXPECT_TRUE(Near(node->localScale(), Vector3::zero()));  // back at the start of a play
     Frames(80);
     EXPECT_TRUE(animation->isPlaying());
@@ -198,7 +198,8 @@ TEST_F(AnimationTest, ClipsLoadFromResourcesAndBrokenOnesAreReported) {
     EXPECT_EQ(a->GetClipCount(), 1);
     EXPECT_TRUE(a->isPlaying());
     EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken.json: wrapMode: \"Sometimes\" is none of"));
-    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animations/Broken.json: events: event \"Late\" comes after the clip's length"));
+    EXPECT_TRUE(
+        log->Contains(LogLevel::Error, "Animations/Broken.json: events: event \"Late\" comes after the clip's length"));
     for (int i = 0; i < 2; ++i) engine.Step(0.1f);
     EXPECT_TRUE(Near(top->localPosition(), {0, 1, 0}));
 }

@@ -21,7 +21,8 @@ using Journal = std::vector<std::string>;
 class Recorder : public StateMachineBehaviour {
 public:
     Recorder() = default;
-    Recorder(std::shared_ptr<Journal> journal, std::string label) : journal(std::move(journal)), label(std::move(label)) {}
+    Recorder(std::shared_ptr<Journal> journal, std::string label)
+        : journal(std::move(journal)), label(std::move(label)) {}
     void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override { Note("enter " + info.name); }
     void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override { Note("exit " + info.name); }
     void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
@@ -45,7 +46,9 @@ public:
 
 class EventListener : public Behaviour, public AnimationEventReceiver {
 public:
-    void OnAnimationEvent(const AnimationEvent& e) override { heard.push_back(e.functionName + ":" + e.stringParameter); }
+    void OnAnimationEvent(const AnimationEvent& e) override {
+        heard.push_back(e.functionName + ":" + e.stringParameter);
+    }
     std::vector<std::string> heard;
 };
 
@@ -81,7 +84,8 @@ protected:
             s.behaviours.push_back(spec);
             c->states.push_back(s);
         }
-        c->transitions = {AnyTo("Idle", AnimatorConditionMode::Equals, 0), AnyTo("Run", AnimatorConditionMode::Equals, 1),
+        c->transitions = {AnyTo("Idle", AnimatorConditionMode::Equals, 0),
+                          AnyTo("Run", AnimatorConditionMode::Equals, 1),
                           AnyTo("Work", AnimatorConditionMode::Equals, 2)};
         return c;
     }

@@ -39,7 +39,8 @@ TEST(JsonReaderTest, AppliesOneRuleSetAndNamesTheFileAndPlaceOfEachBreach) {
         {"brackets inside strings", R"({"a": "[[[[{{{{", "b": "\"]"})", Mode::Strict, nullptr, nullptr},
         {"as deep as allowed", Nested(JsonReader::kMaxDepth), Mode::Strict, nullptr, nullptr},
         {"more siblings than the depth limit", Siblings(JsonReader::kMaxDepth + 1), Mode::Strict, nullptr, nullptr},
-        {"duplicate key", "{\"a\": 1,\n \"a\": 2}", Mode::Strict, "line 2, column 2", "not valid JSON: Duplicate key: 'a'"},
+        {"duplicate key", "{\"a\": 1,\n \"a\": 2}", Mode::Strict, "line 2, column 2",
+         "not valid JSON: Duplicate key: 'a'"},
         {"trailing text", R"({"a": 1} x)", Mode::Strict, "line 1, column 10",
          "not valid JSON: Extra non-whitespace after JSON value."},
         {"second value", R"({"a": 1} {})", Mode::Strict, "line 1, column 10", "not valid JSON"},
@@ -47,7 +48,8 @@ TEST(JsonReaderTest, AppliesOneRuleSetAndNamesTheFileAndPlaceOfEachBreach) {
         {"one level too deep", Nested(JsonReader::kMaxDepth + 1), Mode::Strict, "line 1, column 201",
          "objects and arrays nest deeper than 200 levels"},
         {"100000 arrays", Nested(100000), Mode::Strict, "line 1, column 201", "objects and arrays nest deeper"},
-        {"100000 objects", std::string(100000, '{'), Mode::Strict, "line 1, column 201", "objects and arrays nest deeper"},
+        {"100000 objects", std::string(100000, '{'), Mode::Strict, "line 1, column 201",
+         "objects and arrays nest deeper"},
         {"deep on a later line", "{\"a\":\n  " + Nested(300), Mode::Strict, "line 2, column 202",
          "objects and arrays nest deeper"},
         {"invalid byte", "{\"a\": \"x\xFFy\"}", Mode::Strict, "line 1, column 9", "not valid UTF-8"},
@@ -107,13 +109,13 @@ TEST(JsonReaderTest, KnowsWellFormedUtf8) {
     EXPECT_TRUE(JsonReader::IsValidUtf8(""));
     EXPECT_TRUE(JsonReader::IsValidUtf8("plain"));
     EXPECT_TRUE(JsonReader::IsValidUtf8("\xE7\x94\xB2 \xF0\x9F\x98\x80 \xC3\xA9"));
-    EXPECT_TRUE(JsonReader::IsValidUtf8("\xF4\x8F\xBF\xBF"));       // U+10FFFF
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\xF4\x90\x80\x80"));      // past U+10FFFF
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\xED\xBF\xBF"));          // a surrogate
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\xE0\x80\xAF"));          // overlong
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\xC3"));                  // cut short
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\xC3\x28"));              // not a continuation
-    EXPECT_FALSE(JsonReader::IsValidUtf8("\x80"));                  // a lone continuation
+    EXPECT_TRUE(JsonReader::IsValidUtf8("\xF4\x8F\xBF\xBF"));   // U+10FFFF
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\xED\xBF\xBF"));      // a surrogate
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\xE0\x80\xAF"));      // overlong
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\xC3"));              // cut short
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\xC3\x28"));          // not a continuation
+    EXPECT_FALSE(JsonReader::IsValidUtf8("\x80"));              // a lone continuation
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("tycoon-log-" + std::to_string(::getpid()) + "-" + info->name());
+        path_ =
+            std::filesystem::temp_directory_path() / ("tycoon-log-" + std::to_string(::getpid()) + "-" + info->name());
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }

@@ -187,7 +187,8 @@ TEST_F(NavMeshAgentTest, WalksAroundAnObstacleWithoutEnteringIt) {
         engine.Step(0.25f);
         ++frames;
         Vector3 p = agent->node()->position();
-        EXPECT_FALSE(std::fabs(p.x) < 2.99f && std::fabs(p.z) < 2.99f) << "inside the obstacle at " << p.x << "," << p.z;
+        EXPECT_FALSE(std::fabs(p.x) < 2.99f && std::fabs(p.z) < 2.99f)
+            << "inside the obstacle at " << p.x << "," << p.z;
     }
     EXPECT_TRUE(Near(agent->node()->position(), {8, 0, 0}));
     EXPECT_EQ(frames, static_cast<int>(std::ceil(length / 2.0f / 0.25f)));

@@ -7,9 +7,7 @@ using namespace engine;
 namespace {
 
 // A 20 × 20 field with a 6 × 6 barn in the middle.
-WalkableArea FieldWithBarn() {
-    return WalkableArea({{-10, -10, 10, 10, true}, {-3, -3, 3, 3, false}});
-}
+WalkableArea FieldWithBarn() { return WalkableArea({{-10, -10, 10, 10, true}, {-3, -3, 3, 3, false}}); }
 
 float Length(const std::vector<Vector2>& points) {
     float length = 0;
@@ -26,7 +24,7 @@ TEST(WalkableAreaTest, ContainsTheGroundAndNotTheObstacles) {
         bool inside;
     };
     for (const Case c : {Case{{0, 0}, false}, Case{{-9, 9}, true}, Case{{10, 10}, true},  // ground edges are walkable
-                         Case{{10.5f, 0}, false}, Case{{3, 0}, true},                       // obstacle edges too
+                         Case{{10.5f, 0}, false}, Case{{3, 0}, true},                     // obstacle edges too
                          Case{{2.9f, 0}, false}, Case{{-5, -5}, true}}) {
         SCOPED_TRACE(std::to_string(c.p.x) + "," + std::to_string(c.p.y));
         EXPECT_EQ(area.Contains(c.p), c.inside);
@@ -41,12 +39,12 @@ TEST(WalkableAreaTest, SegmentsMustStayOnTheGround) {
         bool inside;
     };
     for (const Case c : {
-             Case{{-8, -8}, {8, -8}, true},   // below the barn
-             Case{{-8, 0}, {8, 0}, false},    // through the barn
-             Case{{-3, -3}, {3, -3}, true},   // along the barn's wall
-             Case{{-3, -3}, {3, 3}, false},   // across the barn's floor
-             Case{{-8, -8}, {12, -8}, false}, // off the field
-             Case{{-3, 3}, {-3, 3}, true},    // a point on the wall
+             Case{{-8, -8}, {8, -8}, true},    // below the barn
+             Case{{-8, 0}, {8, 0}, false},     // through the barn
+             Case{{-3, -3}, {3, -3}, true},    // along the barn's wall
+             Case{{-3, -3}, {3, 3}, false},    // across the barn's floor
+             Case{{-8, -8}, {12, -8}, false},  // off the field
+             Case{{-3, 3}, {-3, 3}, true},     // a point on the wall
          }) {
         EXPECT_EQ(area.SegmentInside(c.a, c.b), c.inside)
             << "(" << c.a.x << "," << c.a.y << ")-(" << c.b.x << "," << c.b.y << ")";

@@ -28,7 +28,9 @@ public:
     void OnCollisionExit(const Collision& c) override { Note("CollisionExit", c); }
 
 private:
-    void Note(const char* what, const Collider& other) { notes.push_back(std::string(what) + " " + other.node()->name()); }
+    void Note(const char* what, const Collider& other) {
+        notes.push_back(std::string(what) + " " + other.node()->name());
+    }
     void Note(const char* what, const Collision& c) {
         notes.push_back(std::string(what) + " " + c.node->name());
         collisions.push_back(c);
@@ -70,8 +72,7 @@ TEST_F(ContactReceiverTest, BothSidesHearEachPhaseWithTheOtherCollider) {
         for (ContactPhase phase : {ContactPhase::Enter, ContactPhase::Stay, ContactPhase::Exit})
             ContactReceiver::Deliver(phase, *box, *sphere);
         const std::string k = c.kind;
-        EXPECT_EQ(crateJournal->notes,
-                  (std::vector<std::string>{k + "Enter Ball", k + "Stay Ball", k + "Exit Ball"}));
+        EXPECT_EQ(crateJournal->notes, (std::vector<std::string>{k + "Enter Ball", k + "Stay Ball", k + "Exit Ball"}));
         EXPECT_EQ(ballJournal->notes,
                   (std::vector<std::string>{k + "Enter Crate", k + "Stay Crate", k + "Exit Crate"}));
     }

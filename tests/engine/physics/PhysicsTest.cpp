@@ -44,7 +44,8 @@ struct ShapeCase {
 const ShapeCase kShapes[] = {
     {"box", [](Node* n) -> Collider* { return n->AddComponent<BoxCollider>(); }},
     {"sphere", [](Node* n) -> Collider* { return n->AddComponent<SphereCollider>(); }},
-    {"mesh", [](Node* n) -> Collider* {
+    {"mesh",
+     [](Node* n) -> Collider* {
          auto* c = n->AddComponent<MeshCollider>();
          c->sharedMesh = std::make_shared<Mesh>(Mesh::Box());
          return c;

@@ -126,7 +126,8 @@ TEST_F(CameraTest, MatricesProjectLikeWorldToScreenPoint) {
         ASSERT_TRUE(camera->SetPixelSize(v.width, v.height));
         const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
         const Node* n = camera->node();
-        for (Vector3 p : {n->position() + n->forward() * 7 + n->up() * 1, n->position() + n->forward() * 30 - n->right() * 4}) {
+        for (Vector3 p :
+             {n->position() + n->forward() * 7 + n->up() * 1, n->position() + n->forward() * 30 - n->right() * 4}) {
             const Vector3 ndc = viewProjection.MultiplyPoint(p);
             const Vector3 screen = camera->WorldToScreenPoint(p);
             EXPECT_NEAR((ndc.x + 1) * 0.5f * v.width, screen.x, 1e-2f);

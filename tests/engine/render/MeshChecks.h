@@ -49,9 +49,8 @@ inline ::testing::AssertionResult IsClosed(const Mesh& mesh) {
         auto reverse = directed.find({edge.second, edge.first});
         const int back = reverse == directed.end() ? 0 : reverse->second;
         if (count != 1 || back != 1)
-            return ::testing::AssertionFailure()
-                   << fmt::format("edge {}-{} runs {} time(s) one way and {} the other", edge.first, edge.second,
-                                  count, back);
+            return ::testing::AssertionFailure() << fmt::format("edge {}-{} runs {} time(s) one way and {} the other",
+                                                                edge.first, edge.second, count, back);
     }
     return ::testing::AssertionSuccess();
 }

@@ -54,8 +54,8 @@ TEST_F(MeshTest, PrimitivesAreClosedOutwardAndSound) {
         // Every vertex normal agrees with the faces that use it.
         for (std::size_t t = 0; t < c.mesh.triangles.size(); t += 3) {
             const int a = c.mesh.triangles[t], b = c.mesh.triangles[t + 1], d = c.mesh.triangles[t + 2];
-            const Vector3 face = Vector3::Cross(c.mesh.vertices[b] - c.mesh.vertices[a],
-                                                c.mesh.vertices[d] - c.mesh.vertices[a]);
+            const Vector3 face =
+                Vector3::Cross(c.mesh.vertices[b] - c.mesh.vertices[a], c.mesh.vertices[d] - c.mesh.vertices[a]);
             for (int v : {a, b, d}) EXPECT_GT(Vector3::Dot(face, c.mesh.normals[v]), 0) << "triangle " << t / 3;
         }
     }
@@ -123,11 +123,26 @@ TEST_F(MeshTest, ValidateNamesWhatIsWrong) {
         return m;
     };
     const Case cases[] = {
-        {"partial triangle", with([](Mesh& m) { m.triangles = {0, 1}; }), "2 triangle indices is not a multiple of 3"},
-        {"index too large", with([](Mesh& m) { m.triangles = {0, 1, 3}; }), "index 3 at 2 is outside the 3 vertices"},
-        {"negative index", with([](Mesh& m) { m.triangles = {-1, 1, 2}; }), "index -1 at 0"},
-        {"normals", with([](Mesh& m) { m.normals = {{0, 0, 1}}; }), "1 normals for 3 vertices"},
-        {"uv", with([](Mesh& m) { m.uv = {{0, 0}, {1, 1}}; }), "2 uv for 3 vertices"},
+        {"partial triangle", with([](Mesh& m) {
+             m.triangles = {0, 1};
+         }),
+         "2 triangle indices is not a multiple of 3"},
+        {"index too large", with([](Mesh& m) {
+             m.triangles = {0, 1, 3};
+         }),
+         "index 3 at 2 is outside the 3 vertices"},
+        {"negative index", with([](Mesh& m) {
+             m.triangles = {-1, 1, 2};
+         }),
+         "index -1 at 0"},
+        {"normals", with([](Mesh& m) {
+             m.normals = {{0, 0, 1}};
+         }),
+         "1 normals for 3 vertices"},
+        {"uv", with([](Mesh& m) {
+             m.uv = {{0, 0}, {1, 1}};
+         }),
+         "2 uv for 3 vertices"},
     };
     for (const auto& c : cases) {
         auto problem = c.mesh.Validate();

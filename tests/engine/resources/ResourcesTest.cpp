@@ -52,7 +52,7 @@ TEST(ResourcesTest, NamesThatLeaveTheRootAreRefusedAndLogged) {
     res.Write("UI/Inside.json", "{}");
     const std::string absolute = (res.root().parent_path() / "secret.txt").string();
 
-    const std::vector<std::string> refused = {"../secret.txt", "UI/../../secret.txt", "UI/..", absolute,
+    const std::vector<std::string> refused = {"../secret.txt", "UI/../../secret.txt",    "UI/..", absolute,
                                               "C:/secret.txt", "UI\\..\\..\\secret.txt", ".."};
     for (const std::string& name : refused) {
         SCOPED_TRACE(name);
@@ -79,8 +79,7 @@ TEST(ResourcesTest, ListsFilesBelowAFolderSortedAndFiltered) {
     res.Write("UI/notes.txt", "");
     res.Write("Config/X.json", "{}");
 
-    EXPECT_EQ(Resources::List("UI", ".json"),
-              (std::vector<std::string>{"UI/A.json", "UI/B.json", "UI/Cells/C.json"}));
+    EXPECT_EQ(Resources::List("UI", ".json"), (std::vector<std::string>{"UI/A.json", "UI/B.json", "UI/Cells/C.json"}));
     EXPECT_EQ(Resources::List("UI").size(), 4u);
     EXPECT_EQ(Resources::List("", ".json").size(), 4u);
     EXPECT_TRUE(Resources::List("Missing").empty());

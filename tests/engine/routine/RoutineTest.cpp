@@ -61,8 +61,7 @@ Routine Forever(int* ticks, bool* destroyed) {
 }
 
 // Each frame logs "<id>.<n>" and, in frame `at`, runs `action` before waiting again.
-Routine TickThen(std::vector<std::string>* log, std::string id, int at, std::function<void()> action,
-                 bool* destroyed) {
+Routine TickThen(std::vector<std::string>* log, std::string id, int at, std::function<void()> action, bool* destroyed) {
     Sentinel s{destroyed};
     for (int i = 1;; ++i) {
         co_await NextFrame{};
@@ -80,18 +79,14 @@ Routine Hold(std::shared_ptr<int> token) {
 }
 
 Routine FlagAfter(bool real, double seconds, bool* done) {
-    if (real)
-        co_await WaitForRealSeconds{seconds};
-    else
-        co_await WaitForSeconds{seconds};
+    if (real) co_await WaitForRealSeconds{seconds};
+    else co_await WaitForSeconds{seconds};
     *done = true;
 }
 
 Routine AwaitCondition(bool until, std::function<bool()> predicate, bool* done) {
-    if (until)
-        co_await WaitUntil{std::move(predicate)};
-    else
-        co_await WaitWhile{std::move(predicate)};
+    if (until) co_await WaitUntil{std::move(predicate)};
+    else co_await WaitWhile{std::move(predicate)};
     *done = true;
 }
 
@@ -302,7 +297,8 @@ TEST_F(RoutineTest, WaitUntilAndWaitWhilePollOncePerFrameFromTheNextFrame) {
 
 TEST_F(RoutineTest, ConditionTrueFromTheStartStillWaitsOneFrame) {
     bool done = false;
-    host->StartRoutine(AwaitCondition(true, [] { return true; }, &done));
+    host->StartRoutine(AwaitCondition(
+        true, [] { return true; }, &done));
     EXPECT_FALSE(done);
     engine.Step(kDt);
     EXPECT_TRUE(done);
@@ -444,12 +440,10 @@ TEST_F(RoutineTest, RoutineStoppingAnotherDuringItsResume) {
         log.clear();
         bool victimDestroyed = false;
         RoutineHandle victim;
-        auto startVictim = [&] {
-            victim = host->StartRoutine(TickThen(&log, "v", 0, nullptr, &victimDestroyed));
-        };
+        auto startVictim = [&] { victim = host->StartRoutine(TickThen(&log, "v", 0, nullptr, &victimDestroyed)); };
         if (victimFirst) startVictim();
-        RoutineHandle killer =
-            host->StartRoutine(TickThen(&log, "k", 2, [&] { host->StopRoutine(victim); }, nullptr));
+        RoutineHandle killer = host->StartRoutine(TickThen(
+            &log, "k", 2, [&] { host->StopRoutine(victim); }, nullptr));
         if (!victimFirst) startVictim();
         engine.Step(kDt);
         engine.Step(kDt);
@@ -540,10 +534,13 @@ TEST_F(RoutineTest, DisablingTheBehaviourAloneKeepsItsRoutinesRunning) {
 
 TEST_F(RoutineTest, RoutineDestroyingItsOwnBehaviourEndsAtItsNextWait) {
     bool destroyed = false;
-    host->StartRoutine(TickThen(&log, "r", 1, [&] {
-        Node::Destroy(node);
-        log.push_back("goes on");
-    }, &destroyed));
+    host->StartRoutine(TickThen(
+        &log, "r", 1,
+        [&] {
+            Node::Destroy(node);
+            log.push_back("goes on");
+        },
+        &destroyed));
     engine.Step(kDt);
     EXPECT_EQ(log, (Strings{"r.1", "goes on"}));
     EXPECT_TRUE(destroyed);
@@ -558,10 +555,8 @@ TEST_F(RoutineTest, StartOnAnInactiveOrDestroyedBehaviourIsRefused) {
         sink->Clear();
         Node* n = Node::Create("n");
         auto* owner = n->AddComponent<Host>();
-        if (destroy)
-            Node::Destroy(owner);
-        else
-            n->SetActive(false);
+        if (destroy) Node::Destroy(owner);
+        else n->SetActive(false);
         auto token = std::make_shared<int>(0);
         RoutineHandle h = owner->StartRoutine(Hold(token), "late");
         EXPECT_FALSE(h);
@@ -639,8 +634,9 @@ TEST_F(RoutineTest, ThrowingConditionIsLoggedAndEndsOnlyItsRoutine) {
     int ticks = 0;
     bool done = false;
     host->StartRoutine(Forever(&ticks, nullptr));
-    RoutineHandle h = host->StartRoutine(
-        AwaitCondition(true, []() -> bool { throw std::runtime_error("bad predicate"); }, &done), "cond");
+    RoutineHandle h = host->StartRoutine(AwaitCondition(
+                                             true, []() -> bool { throw std::runtime_error("bad predicate"); }, &done),
+                                         "cond");
     EXPECT_NO_THROW(engine.Step(kDt));
     EXPECT_TRUE(sink->Contains(LogLevel::Error, "routine 'cond' failed: bad predicate"));
     EXPECT_FALSE(runner().IsRunning(h));
@@ -653,10 +649,13 @@ TEST_F(RoutineTest, ThrowingConditionIsLoggedAndEndsOnlyItsRoutine) {
 TEST_F(RoutineTest, ConditionStoppingItsOwnRoutineEndsItWithoutResuming) {
     bool done = false;
     RoutineHandle cond;
-    cond = host->StartRoutine(AwaitCondition(true, [&] {
-        host->StopRoutine(cond);
-        return true;
-    }, &done));
+    cond = host->StartRoutine(AwaitCondition(
+        true,
+        [&] {
+            host->StopRoutine(cond);
+            return true;
+        },
+        &done));
     engine.Step(kDt);
     EXPECT_FALSE(done);
     EXPECT_FALSE(runner().IsRunning(cond));

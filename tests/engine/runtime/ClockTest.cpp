@@ -28,10 +28,8 @@ public:
         tzset();
     }
     ~TimeZone() {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
-        else
-            unsetenv("TZ");
+        if (saved_) setenv("TZ", saved_->c_str(), 1);
+        else unsetenv("TZ");
         tzset();
     }
     TimeZone(const TimeZone&) = delete;
@@ -71,8 +69,8 @@ TEST(ClockTest, UtcSecondsRoundTowardsThePast) {
         std::int64_t ms;
         std::int64_t seconds;
     };
-    const Case cases[] = {{0, 0}, {999, 0}, {1000, 1}, {1999, 1}, {-1, -1}, {-1000, -1}, {-1001, -2},
-                          {k2024Ms + 999, k2024Ms / kMsPerSecond}};
+    const Case cases[] = {{0, 0},   {999, 0},    {1000, 1},   {1999, 1},
+                          {-1, -1}, {-1000, -1}, {-1001, -2}, {k2024Ms + 999, k2024Ms / kMsPerSecond}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(ManualClock(c.ms).UtcSeconds(), c.seconds);
@@ -110,8 +108,7 @@ TEST(ClockTest, AdvanceSecondsKeepsSubMillisecondSteps) {
 }
 
 TEST(ClockTest, AdvanceSecondsStaysWithinTheYearsTheClockCanShow) {
-    const double lastSecondsFrom2024 =
-        static_cast<double>(ManualClock::kLastUtcMilliseconds - k2024Ms) / kMsPerSecond;
+    const double lastSecondsFrom2024 = static_cast<double>(ManualClock::kLastUtcMilliseconds - k2024Ms) / kMsPerSecond;
     const double firstSecondsFrom2024 =
         static_cast<double>(ManualClock::kFirstUtcMilliseconds - k2024Ms) / kMsPerSecond;
     struct Case {

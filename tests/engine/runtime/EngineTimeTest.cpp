@@ -248,8 +248,8 @@ TEST(EngineTimeTest, FramePhasesRunInOrderAroundTheBehaviourSteps) {
     engine.Post([&] { order.push_back("posted"); });
     recorder->onUpdate = [&] { Node::Destroy(doomed); };
     engine.Step(kDt);
-    EXPECT_EQ(order, (Strings{"posted", "Input.a", "Input.b", "Start", "FixedStep", "FixedUpdate", "Update",
-                              "routine", "LateUpdate", "EndOfFrame", "Draw"}));
+    EXPECT_EQ(order, (Strings{"posted", "Input.a", "Input.b", "Start", "FixedStep", "FixedUpdate", "Update", "routine",
+                              "LateUpdate", "EndOfFrame", "Draw"}));
     order.clear();
     recorder->onUpdate = nullptr;
     engine.Step(kDt);

@@ -15,8 +15,7 @@ TEST(LayersTest, NamesAndNumbersMapBothWays) {
         int layer;
     };
     for (const Case c : {Case{"Default", 0}, Case{"TransparentFX", 1}, Case{"Ignore Raycast", 2}, Case{"Water", 4},
-                         Case{"UI", 5}, Case{"Ground", 8}, Case{"World", 9}, Case{"Farm", 10},
-                         Case{"Character", 11}}) {
+                         Case{"UI", 5}, Case{"Ground", 8}, Case{"World", 9}, Case{"Farm", 10}, Case{"Character", 11}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Layers::NameToLayer(c.name), c.layer);
         EXPECT_EQ(Layers::LayerToName(c.layer), c.name);

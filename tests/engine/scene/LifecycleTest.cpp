@@ -19,7 +19,10 @@ public:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); if (onUpdate) onUpdate(); }
+    void Update() override {
+        Note("Update");
+        if (onUpdate) onUpdate();
+    }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
@@ -80,8 +83,7 @@ TEST_F(LifecycleTest, ParentActivationReachesChildrenInOrder) {
     EXPECT_FALSE(c1->activeInHierarchy());
     EXPECT_TRUE(c1->activeSelf());
     root->SetActive(true);
-    EXPECT_EQ(Take(), (Steps{"root.Awake", "root.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake",
-                             "c2.OnEnable"}));
+    EXPECT_EQ(Take(), (Steps{"root.Awake", "root.OnEnable", "c1.Awake", "c1.OnEnable", "c2.Awake", "c2.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, BehaviourAddedDuringFrameStartsNextFrameAndUpdatesInCreationOrder) {
@@ -98,11 +100,10 @@ TEST_F(LifecycleTest, BehaviourAddedDuringFrameStartsNextFrameAndUpdatesInCreati
         }
     };
     engine.Step(0.1f);
-    EXPECT_EQ(Take(), (Steps{"a.Update", "c.Awake", "c.OnEnable", "b.Update", "a.LateUpdate",
-                             "b.LateUpdate"}));
+    EXPECT_EQ(Take(), (Steps{"a.Update", "c.Awake", "c.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
     engine.Step(0.1f);
-    EXPECT_EQ(Take(), (Steps{"c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
-                             "b.LateUpdate", "c.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Steps{"c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ReenabledBehaviourKeepsItsCreationOrderPlace) {
@@ -133,8 +134,8 @@ TEST_F(LifecycleTest, StartsRunInCreationOrderWhateverOrderTheyWereEnabledIn) {
     for (int i : {2, 0, 3, 1}) nodes[i]->SetActive(true);
     Take();
     engine.Step(0.1f);
-    EXPECT_EQ(Take(), (Steps{"a.Start", "b.Start", "c.Start", "d.Start", "a.Update", "b.Update", "c.Update",
-                             "d.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
+    EXPECT_EQ(Take(), (Steps{"a.Start", "b.Start", "c.Start", "d.Start", "a.Update", "b.Update", "c.Update", "d.Update",
+                             "a.LateUpdate", "b.LateUpdate", "c.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBeforeFirstFrameStartsOnlyWhenEnabled) {

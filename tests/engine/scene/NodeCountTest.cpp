@@ -17,7 +17,7 @@ struct CountCase {
     // Acts on a scene that holds one root "a" with a child "b".
     std::function<void(Engine&, Node* a, Node* b)> act;
     std::uint64_t createdAfterAct;
-    std::uint64_t aliveInFrame;    // before the frame ends
+    std::uint64_t aliveInFrame;     // before the frame ends
     std::uint64_t aliveAfterFrame;  // once destroyed nodes are freed
 };
 

@@ -141,7 +141,9 @@ TEST(NodeTest, ReparentingUnderInactiveParentDisables) {
 }
 
 TEST(QuaternionTest, EulerRoundTripAndLookRotation) {
-    struct Case { Vector3 euler; };
+    struct Case {
+        Vector3 euler;
+    };
     for (Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 60}, Vector3{10, 200, 5}, Vector3{0, 270, 0}}) {
         Vector3 back = Quaternion::Euler(e).EulerAngles();
         EXPECT_LT(Quaternion::Angle(Quaternion::Euler(back), Quaternion::Euler(e)), 0.01f)

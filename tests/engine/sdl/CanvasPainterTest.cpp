@@ -116,8 +116,11 @@ TEST_F(CanvasPainterTest, AnImageColoursExactlyItsRectangle) {
         const Rect screen = RectTransform::ScreenRectOf(rt->node());
         EXPECT_FLOAT_EQ(screen.xMin(), static_cast<float>(c.x0)) << c.name;
         EXPECT_FLOAT_EQ(kHeight - screen.yMax(), static_cast<float>(c.y0)) << c.name;
-        for (auto [x, y] : std::vector<std::pair<int, int>>{
-                 {c.x0, c.y0}, {c.x1 - 1, c.y0}, {c.x0, c.y1 - 1}, {c.x1 - 1, c.y1 - 1}, {(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2}})
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{c.x0, c.y0},
+                                                            {c.x1 - 1, c.y0},
+                                                            {c.x0, c.y1 - 1},
+                                                            {c.x1 - 1, c.y1 - 1},
+                                                            {(c.x0 + c.x1) / 2, (c.y0 + c.y1) / 2}})
             EXPECT_TRUE(NearColor(At(x, y), kGreen)) << c.name << " at " << x << ", " << y;
         for (auto [x, y] : std::vector<std::pair<int, int>>{
                  {c.x0 - 1, c.y0}, {c.x1, c.y0}, {c.x0, c.y0 - 1}, {c.x0, c.y1}, {c.x1, c.y1 - 1}})
@@ -182,7 +185,7 @@ TEST_F(CanvasPainterTest, LaterSiblingsChildrenAndHigherSortingOrdersDrawOnTop) 
     EXPECT_TRUE(NearColor(At(375 - 80, 667), kRed));
     EXPECT_TRUE(NearColor(At(375 + 20, 667), kGreen));
     EXPECT_TRUE(NearColor(At(375 + 50, 667), kBlue));
-    EXPECT_TRUE(NearColor(At(375 + 20, 267), kBlue));   // the high canvas over the low one
+    EXPECT_TRUE(NearColor(At(375 + 20, 267), kBlue));  // the high canvas over the low one
     EXPECT_TRUE(NearColor(At(375 + 120, 267), kRed));  // the low one where it is alone
 }
 
@@ -209,8 +212,11 @@ TEST_F(CanvasPainterTest, FilledImagesShowTheirShare) {
     const std::vector<Case> cases = {
         {"horizontal quarter", Image::FillMethod::Horizontal, 0.25f, {{-99, 0}, {-55, -90}}, {{-45, 0}, {50, 0}}},
         {"vertical half", Image::FillMethod::Vertical, 0.5f, {{0, 5}, {-90, 95}}, {{0, -5}, {90, -95}}},
-        {"radial half from the bottom, clockwise", Image::FillMethod::Radial360, 0.5f,
-         {{-50, 50}, {-50, -50}, {-95, 0}}, {{50, 50}, {50, -50}, {95, 0}}},
+        {"radial half from the bottom, clockwise",
+         Image::FillMethod::Radial360,
+         0.5f,
+         {{-50, 50}, {-50, -50}, {-95, 0}},
+         {{50, 50}, {50, -50}, {95, 0}}},
         {"radial quarter", Image::FillMethod::Radial360, 0.25f, {{-50, 50}, {-95, 5}}, {{-50, -50}, {50, 50}}},
         {"nothing", Image::FillMethod::Horizontal, 0, {}, {{0, 0}, {-99, 0}}},
     };
@@ -222,8 +228,10 @@ TEST_F(CanvasPainterTest, FilledImagesShowTheirShare) {
         image->fillMethod = c.method;
         image->SetFillAmount(c.amount);
         Draw();
-        for (auto [dx, dy] : c.coloured) EXPECT_TRUE(NearColor(At(375 + dx, 667 + dy), kGreen)) << c.name << " " << dx << ", " << dy;
-        for (auto [dx, dy] : c.empty) EXPECT_TRUE(NearColor(At(375 + dx, 667 + dy), kBlack)) << c.name << " " << dx << ", " << dy;
+        for (auto [dx, dy] : c.coloured)
+            EXPECT_TRUE(NearColor(At(375 + dx, 667 + dy), kGreen)) << c.name << " " << dx << ", " << dy;
+        for (auto [dx, dy] : c.empty)
+            EXPECT_TRUE(NearColor(At(375 + dx, 667 + dy), kBlack)) << c.name << " " << dx << ", " << dy;
     }
 }
 
@@ -233,8 +241,8 @@ TEST_F(CanvasPainterTest, MasksClipWhatLiesBelowThem) {
         bool rectMask;
         bool showMaskGraphic;
     };
-    for (const Case& c : {Case{"mask", false, true}, Case{"mask without its graphic", false, false},
-                          Case{"rect mask", true, true}}) {
+    for (const Case& c :
+         {Case{"mask", false, true}, Case{"mask without its graphic", false, false}, Case{"rect mask", true, true}}) {
         engine.DestroyAll();
         root = MakeCanvas("Canvas");
         Image* viewport = MakeImage("Viewport", top(), {0, 0}, {200, 200}, kBlue);
@@ -270,9 +278,9 @@ TEST_F(CanvasPainterTest, TextSitsWhereItsAlignmentPutsIt) {
     };
     // A 600 x 300 rectangle: pixels 75..675 x 517..817, thirds 200 x 100.
     const std::vector<Case> cases = {
-        {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 1, 0}, {TextAnchor::UpperRight, 2, 0},
-        {TextAnchor::MiddleLeft, 0, 1},  {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
-        {TextAnchor::LowerLeft, 0, 2},   {TextAnchor::LowerCenter, 1, 2}, {TextAnchor::LowerRight, 2, 2},
+        {TextAnchor::UpperLeft, 0, 0},  {TextAnchor::UpperCenter, 1, 0},  {TextAnchor::UpperRight, 2, 0},
+        {TextAnchor::MiddleLeft, 0, 1}, {TextAnchor::MiddleCenter, 1, 1}, {TextAnchor::MiddleRight, 2, 1},
+        {TextAnchor::LowerLeft, 0, 2},  {TextAnchor::LowerCenter, 1, 2},  {TextAnchor::LowerRight, 2, 2},
     };
     for (const Case& c : cases) {
         engine.DestroyAll();
@@ -344,7 +352,7 @@ TEST_F(CanvasPainterTest, AScreenOfAnotherSizeMapsToTheDesignResolution) {
     Image* image = MakeImage("Image", top(), {0, 0}, {200, 100}, kGreen);
     Draw();
     const Rect screen = RectTransform::ScreenRectOf(image->node());
-    EXPECT_FLOAT_EQ(screen.width, 400);  // twice the pixels on the screen...
+    EXPECT_FLOAT_EQ(screen.width, 400);            // twice the pixels on the screen...
     EXPECT_TRUE(NearColor(At(276, 618), kGreen));  // ...the same logical place in the picture
     EXPECT_TRUE(NearColor(At(474, 716), kGreen));
     EXPECT_TRUE(NearColor(At(273, 667), kBlack));

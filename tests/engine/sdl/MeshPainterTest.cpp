@@ -66,7 +66,8 @@ TEST_F(MeshPainterTest, AnOrthographicCameraShowsARedBoxInTheCentreOverItsBackgr
     // 2 units are 266.8 px: the box spans about 242..508 x 534..800.
     EXPECT_TRUE(NearColor(At(250, 545), Lit(kRed)));
     EXPECT_TRUE(NearColor(At(500, 790), Lit(kRed)));
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {749, 0}, {0, 1333}, {749, 1333}, {230, 667}, {375, 520}})
+    for (auto [x, y] :
+         std::vector<std::pair<int, int>>{{0, 0}, {749, 0}, {0, 1333}, {749, 1333}, {230, 667}, {375, 520}})
         EXPECT_TRUE(NearColor(At(x, y), kSky)) << x << ", " << y;
 }
 
@@ -98,8 +99,10 @@ TEST_F(MeshPainterTest, OnlyShownRenderersOnLayersTheCameraSeesAreDrawn) {
         {"two layers", Layers::World, Layers::MaskOf(Layers::Ground) | Layers::MaskOf(Layers::World), nullptr, true},
         {"another layer", Layers::World, Layers::MaskOf(Layers::Ground), nullptr, false},
         {"nothing", Layers::Default, Layers::Nothing, nullptr, false},
-        {"renderer disabled", Layers::Default, Layers::Everything, [](MeshRenderer* r) { r->SetEnabled(false); }, false},
-        {"node inactive", Layers::Default, Layers::Everything, [](MeshRenderer* r) { r->node()->SetActive(false); }, false},
+        {"renderer disabled", Layers::Default, Layers::Everything, [](MeshRenderer* r) { r->SetEnabled(false); },
+         false},
+        {"node inactive", Layers::Default, Layers::Everything, [](MeshRenderer* r) { r->node()->SetActive(false); },
+         false},
         {"no mesh", Layers::Default, Layers::Everything,
          [](MeshRenderer* r) { r->GetComponent<MeshFilter>()->mesh.reset(); }, false},
         {"empty mesh", Layers::Default, Layers::Everything,

@@ -33,8 +33,8 @@ protected:
     // One folder per test and process: CTest runs the cases of this suite side by side.
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
-        ("tycoon-offscreen-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-         "-" + std::to_string(::getpid()));
+        ("tycoon-offscreen-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+         std::to_string(::getpid()));
 };
 
 TEST_F(OffscreenTargetTest, ASavedScreenshotLoadsBackWithItsSizeAndPixels) {

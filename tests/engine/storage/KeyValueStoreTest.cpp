@@ -49,22 +49,27 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // ---------------------------------------------------------------- round trips
 
 TEST_F(KeyValueStoreTest, EveryKindRoundTripsAcrossAReopen) {
-    const std::vector<std::pair<std::string, std::int32_t>> ints = {
-        {"zero", 0}, {"one", 1}, {"minus", -1},
-        {"min", std::numeric_limits<std::int32_t>::min()}, {"max", std::numeric_limits<std::int32_t>::max()}};
-    const std::vector<std::pair<std::string, float>> floats = {
-        {"f.zero", 0.0f}, {"f.negzero", -0.0f}, {"f.tenth", 0.1f}, {"f.small", -3.25e-8f},
-        {"f.denormal", std::numeric_limits<float>::denorm_min()}, {"f.max", std::numeric_limits<float>::max()},
-        {"f.inf", std::numeric_limits<float>::infinity()}, {"f.neginf", -std::numeric_limits<float>::infinity()},
-        {"f.nan", std::numeric_limits<float>::quiet_NaN()}};
-    const std::vector<std::pair<std::string, std::string>> strings = {
-        {"s.empty", ""},
-        {"s.text", "1.23456789012346E+20"},
-        {"s.controls", "line\nbreak\ttab\r"},
-        {"s.nul", std::string("a\0b", 3)},
-        {"s.long", std::string(100000, 'x')},
-        {"金币_世界_1", "钻石 💎 Ünïcödé"},
-        {"🔑", "ключ"}};
+    const std::vector<std::pair<std::string, std::int32_t>> ints = {{"zero", 0},
+                                                                    {"one", 1},
+                                                                    {"minus", -1},
+                                                                    {"min", std::numeric_limits<std::int32_t>::min()},
+                                                                    {"max", std::numeric_limits<std::int32_t>::max()}};
+    const std::vector<std::pair<std::string, float>> floats = {{"f.zero", 0.0f},
+                                                               {"f.negzero", -0.0f},
+                                                               {"f.tenth", 0.1f},
+                                                               {"f.small", -3.25e-8f},
+                                                               {"f.denormal", std::numeric_limits<float>::denorm_min()},
+                                                               {"f.max", std::numeric_limits<float>::max()},
+                                                               {"f.inf", std::numeric_limits<float>::infinity()},
+                                                               {"f.neginf", -std::numeric_limits<float>::infinity()},
+                                                               {"f.nan", std::numeric_limits<float>::quiet_NaN()}};
+    const std::vector<std::pair<std::string, std::string>> strings = {{"s.empty", ""},
+                                                                      {"s.text", "1.23456789012346E+20"},
+                                                                      {"s.controls", "line\nbreak\ttab\r"},
+                                                                      {"s.nul", std::string("a\0b", 3)},
+                                                                      {"s.long", std::string(100000, 'x')},
+                                                                      {"金币_世界_1", "钻石 💎 Ünïcödé"},
+                                                                      {"🔑", "ключ"}};
 
     {
         auto store = OpenFile();
@@ -100,8 +105,8 @@ TEST_F(KeyValueStoreTest, EveryKindRoundTripsAcrossAReopen) {
 
 TEST_F(KeyValueStoreTest, KeysAndValuesWithQuotesAndSqlAreStoredLiterally) {
     const std::vector<std::string> keys = {
-        "it's", "\"quoted\"", "'); DROP TABLE kv; --", "x' OR '1'='1", "%", "_", "a%", "?1", ":key", "@k", "$k",
-        "\\", "", "kv", "SELECT * FROM kv"};
+        "it's", "\"quoted\"", "'); DROP TABLE kv; --", "x' OR '1'='1", "%", "_", "a%", "?1", ":key", "@k", "$k", "\\",
+        "",     "kv",         "SELECT * FROM kv"};
     {
         auto store = OpenFile();
         for (const auto& k : keys) store->SetString(k, k + "|" + k);
@@ -144,11 +149,8 @@ TEST_F(KeyValueStoreTest, MissingKeysAndKeysOfAnotherKindAnswerTheDefault) {
         const char* asString;
     };
     const Case cases[] = {
-        {"missing", false, -1, -1.0f, "def"},
-        {"int", true, 7, -1.0f, "def"},
-        {"float", true, -1, 2.5f, "def"},
-        {"string", true, -1, -1.0f, "text"},
-        {"digits", true, -1, -1.0f, "123"},  // text is never parsed as a number
+        {"missing", false, -1, -1.0f, "def"}, {"int", true, 7, -1.0f, "def"},     {"float", true, -1, 2.5f, "def"},
+        {"string", true, -1, -1.0f, "text"},  {"digits", true, -1, -1.0f, "123"},  // text is never parsed as a number
     };
     for (const Case& c : cases) {
         EXPECT_EQ(store->HasKey(c.key), c.hasKey) << c.key;
@@ -273,7 +275,7 @@ TEST_F(KeyValueStoreTest, FileIsInWalModeAndSaveLeavesNothingInTheWal) {
 
     ASSERT_TRUE(store->Save());
     EXPECT_EQ(fs::file_size(dir / "save.db-wal"), 0u);  // everything is in the file itself
-    EXPECT_TRUE(store->Save());                        // and saving again is harmless
+    EXPECT_TRUE(store->Save());                         // and saving again is harmless
 }
 
 TEST_F(KeyValueStoreTest, ACommitThatCannotWriteKeepsItsChangesForTheNextOne) {
@@ -374,8 +376,8 @@ TEST_P(KeyValueStoreDamageTest, FileIsMovedAsideWithItsBytesAndANewStoreWorks) {
     ASSERT_EQ(report.status, StoreOpenStatus::MovedAside) << report.reason;
     EXPECT_NE(report.reason.find(GetParam().reasonHas), std::string::npos) << report.reason;
     EXPECT_EQ(report.movedTo.parent_path(), dir);
-    EXPECT_TRUE(std::regex_match(report.movedTo.filename().string(),
-                                 std::regex(R"(save\.db\.damaged-\d{8}-\d{6}(-\d+)?)")))
+    EXPECT_TRUE(
+        std::regex_match(report.movedTo.filename().string(), std::regex(R"(save\.db\.damaged-\d{8}-\d{6}(-\d+)?)")))
         << report.movedTo;
     EXPECT_TRUE(HasBytes(report.movedTo, original));
     EXPECT_TRUE(log->Contains(LogLevel::Error, File().string()));
@@ -414,15 +416,20 @@ void CorruptPages(const fs::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyValueStore, KeyValueStoreDamageTest,
-    ::testing::Values(
-        Damage{"Garbage", Garbage, "file is not a database"},
-        Damage{"CorruptedPages", CorruptPages, "integrity check failed"},
-        Damage{"DatabaseOfAnotherProgram",
-               [](const fs::path& f) { RawExec(f, "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'a')"); },
-               "another kind"},
-        Damage{"KvTableOfWrongShape",
-               [](const fs::path& f) { RawExec(f, "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('a', 'b')"); },
-               "wrong shape"}),
+    ::testing::Values(Damage{"Garbage", Garbage, "file is not a database"},
+                      Damage{"CorruptedPages", CorruptPages, "integrity check failed"},
+                      Damage{"DatabaseOfAnotherProgram",
+                             [](const fs::path& f) {
+                                 RawExec(
+                                     f,
+                                     "CREATE TABLE users (id INTEGER, name TEXT); INSERT INTO users VALUES (1, 'a')");
+                             },
+                             "another kind"},
+                      Damage{"KvTableOfWrongShape",
+                             [](const fs::path& f) {
+                                 RawExec(f, "CREATE TABLE kv (k TEXT, v TEXT); INSERT INTO kv VALUES ('a', 'b')");
+                             },
+                             "wrong shape"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KeyValueStoreTest, CompanionFilesMoveWithTheDamagedFile) {
@@ -521,29 +528,28 @@ TEST_P(KeyValueStoreUnusableTest, FallsBackToMemoryAndLeavesThePathAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeyValueStore, KeyValueStoreUnusableTest,
-    ::testing::Values(
-        Unusable{"FolderWhereTheFileShouldBe",
-                 [](const fs::path& d) {
-                     fs::create_directory(d / "save.db");
-                     WriteBytes(d / "save.db" / "inside", "kept");
-                     return d / "save.db";
-                 },
-                 "folder"},
-        Unusable{"ParentIsAFile",
-                 [](const fs::path& d) {
-                     WriteBytes(d / "blocker", "a file");
-                     return d / "blocker" / "save.db";
-                 },
-                 "cannot create its folder"},
-        // The aside name would exceed the longest file name, so the damaged file cannot move.
-        Unusable{"DamagedAndCannotBeMoved",
-                 [](const fs::path& d) {
-                     fs::path f = d / (std::string(240, 'n') + ".db");
-                     Garbage(f);
-                     return f;
-                 },
-                 "could not be moved aside"},
-        Unusable{"NoFileNamed", [](const fs::path&) { return fs::path(); }, "no file"}),
+    ::testing::Values(Unusable{"FolderWhereTheFileShouldBe",
+                               [](const fs::path& d) {
+                                   fs::create_directory(d / "save.db");
+                                   WriteBytes(d / "save.db" / "inside", "kept");
+                                   return d / "save.db";
+                               },
+                               "folder"},
+                      Unusable{"ParentIsAFile",
+                               [](const fs::path& d) {
+                                   WriteBytes(d / "blocker", "a file");
+                                   return d / "blocker" / "save.db";
+                               },
+                               "cannot create its folder"},
+                      // The aside name would exceed the longest file name, so the damaged file cannot move.
+                      Unusable{"DamagedAndCannotBeMoved",
+                               [](const fs::path& d) {
+                                   fs::path f = d / (std::string(240, 'n') + ".db");
+                                   Garbage(f);
+                                   return f;
+                               },
+                               "could not be moved aside"},
+                      Unusable{"NoFileNamed", [](const fs::path&) { return fs::path(); }, "no file"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- healthy files it may not use

@@ -39,8 +39,8 @@ TEST_F(NodeClonerTest, CopiesTheTreeAndPointsInnerReferencesAtTheCopies) {
     ASSERT_TRUE(original);
     Node* outside = Node::Create(engine, "Outside");
     auto* p = original->GetComponent<Probe>();
-    p->count = 9;           // changed at run time: the copy takes the current value
-    p->target = outside;    // outside the copied tree: kept as it is
+    p->count = 9;         // changed at run time: the copy takes the current value
+    p->target = outside;  // outside the copied tree: kept as it is
     Node* holder = Node::Create(engine, "Holder");
 
     Node* copy = Instantiate(*original, holder);

@@ -30,9 +30,9 @@ protected:
     RecordFieldTest() {
         engine.components()
             .Register<Framed>("Framed")
-            .Record<float>("margin", &Framed::margin,
-                           {{"left", &Margin::left}, {"right", &Margin::right}, {"top", &Margin::top},
-                            {"bottom", &Margin::bottom}})
+            .Record<float>(
+                "margin", &Framed::margin,
+                {{"left", &Margin::left}, {"right", &Margin::right}, {"top", &Margin::top}, {"bottom", &Margin::bottom}})
             .Field("count", &Framed::count);
     }
 

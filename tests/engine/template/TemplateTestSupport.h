@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -66,7 +66,8 @@ private:
 };
 
 enum class Mood { Calm = 0, Busy = 1, Angry = 5 };
-inline constexpr engine::EnumEntry<Mood> kMoodEntries[] = {{Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Angry, "Angry"}};
+inline constexpr engine::EnumEntry<Mood> kMoodEntries[] = {
+    {Mood::Calm, "Calm"}, {Mood::Busy, "Busy"}, {Mood::Angry, "Angry"}};
 constexpr std::span<const engine::EnumEntry<Mood>> EnumEntries(Mood) { return kMoodEntries; }
 
 enum class Touch { None = 0, Tap = 1, Hold = 2, Swipe = 4 };
@@ -104,8 +105,8 @@ public:
     std::vector<Mood> moods;
 
     void Awake() override {
-        Note("Awake count=" + std::to_string(count) + " ok=" +
-             (okButton ? (okButton->interactable ? "interactable" : "locked") : "none"));
+        Note("Awake count=" + std::to_string(count) +
+             " ok=" + (okButton ? (okButton->interactable ? "interactable" : "locked") : "none"));
     }
     void OnEnable() override { Note("OnEnable"); }
 

@@ -34,9 +34,8 @@ TEST_F(ValidateTest, ASoundTemplateHasNoProblemsAndBuildsAsWritten) {
     ASSERT_TRUE(window);
     auto* shop = window->GetComponent<ShopWindow>();
     ASSERT_TRUE(shop);
-    EXPECT_EQ(shop->closeButtons,
-              (std::vector<Button*>{window->Find("Frame/btnClose")->GetComponent<Button>(),
-                                    window->Find("Rows/Row_1/btnBuy")->GetComponent<Button>()}));
+    EXPECT_EQ(shop->closeButtons, (std::vector<Button*>{window->Find("Frame/btnClose")->GetComponent<Button>(),
+                                                        window->Find("Rows/Row_1/btnBuy")->GetComponent<Button>()}));
     EXPECT_FALSE(window->Find("Rows/Row_2")->activeSelf());
     EXPECT_EQ(window->Find("Rows/Row_2/Icon")->localScale(), Vector3(0.5f, 0.5f, 1));
     EXPECT_EQ(window->Find("Rows/Row_2")->GetComponent<Probe>()->okButton,

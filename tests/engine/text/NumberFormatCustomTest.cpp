@@ -28,18 +28,9 @@ void ExpectCustom(const CustomCase<T> (&cases)[N]) {
 
 TEST(NumberFormatCustomTest, ZeroPlaceholdersPadAndRound) {
     const CustomCase<double> cases[] = {
-        {5.0, "00", "05"},
-        {123.0, "00", "123"},
-        {0.0, "00", "00"},
-        {5.5, "00", "06"},
-        {4.5, "00", "05"},
-        {-5.0, "00", "-05"},
-        {-0.4, "0", "0"},
-        {1.5, "00.00", "01.50"},
-        {59.94, "0.0", "59.9"},
-        {59.96, "0.0", "60.0"},
-        {0.05, "0.0", "0.1"},
-        {-0.04, "0.0", "0.0"},
+        {5.0, "00", "05"},      {123.0, "00", "123"},   {0.0, "00", "00"},    {5.5, "00", "06"},
+        {4.5, "00", "05"},      {-5.0, "00", "-05"},    {-0.4, "0", "0"},     {1.5, "00.00", "01.50"},
+        {59.94, "0.0", "59.9"}, {59.96, "0.0", "60.0"}, {0.05, "0.0", "0.1"}, {-0.04, "0.0", "0.0"},
         {0.0, "0.0", "0.0"},
     };
     ExpectCustom(cases);
@@ -47,13 +38,8 @@ TEST(NumberFormatCustomTest, ZeroPlaceholdersPadAndRound) {
 
 TEST(NumberFormatCustomTest, IntegersWithZeroPlaceholders) {
     const CustomCase<int> cases[] = {
-        {1, "00", "01"},
-        {15, "00", "15"},
-        {59, "00", "59"},
-        {0, "00", "00"},
-        {1234, "00", "1234"},
-        {-3, "000", "-003"},
-        {1, "0%", "100%"},
+        {1, "00", "01"},      {15, "00", "15"},    {59, "00", "59"},  {0, "00", "00"},
+        {1234, "00", "1234"}, {-3, "000", "-003"}, {1, "0%", "100%"},
     };
     ExpectCustom(cases);
     const CustomCase<std::int64_t> longCases[] = {
@@ -105,26 +91,17 @@ TEST(NumberFormatCustomTest, PercentPerMilleAndScaling) {
 
 TEST(NumberFormatCustomTest, LiteralsAndEscapes) {
     const CustomCase<double> cases[] = {
-        {5.0, "'Lv.'0", "Lv.5"},
-        {5.0, "\"x\"0", "x5"},
-        {5.0, "\\#0", "#5"},
-        {5.0, "0' %'", "5 %"},
-        {5.0, "0 s", "5 s"},
-        {5.0, "+0", "+5"},
-        {5.0, "0'", "5"},
-        {3.0, "Hello 0", "Hello 3"},
+        {5.0, "'Lv.'0", "Lv.5"}, {5.0, "\"x\"0", "x5"}, {5.0, "\\#0", "#5"}, {5.0, "0' %'", "5 %"},
+        {5.0, "0 s", "5 s"},     {5.0, "+0", "+5"},     {5.0, "0'", "5"},    {3.0, "Hello 0", "Hello 3"},
     };
     ExpectCustom(cases);
 }
 
 TEST(NumberFormatCustomTest, SectionsForNegativeAndZero) {
     const CustomCase<double> cases[] = {
-        {1.25, "0.0;(0.0)", "1.3"},
-        {-1.25, "0.0;(0.0)", "(1.3)"},
-        {0.0, "0;-0;'zero'", "zero"},
-        {-0.001, "0.00;(0.00);'nil'", "nil"},
-        {-0.001, "0.0;(0.0)", "0.0"},
-        {-5.0, "0;;'zero'", "-5"},
+        {1.25, "0.0;(0.0)", "1.3"},   {-1.25, "0.0;(0.0)", "(1.3)"},
+        {0.0, "0;-0;'zero'", "zero"}, {-0.001, "0.00;(0.00);'nil'", "nil"},
+        {-0.001, "0.0;(0.0)", "0.0"}, {-5.0, "0;;'zero'", "-5"},
         {0.0, "0;(0)", "0"},
     };
     ExpectCustom(cases);
@@ -132,10 +109,8 @@ TEST(NumberFormatCustomTest, SectionsForNegativeAndZero) {
 
 TEST(NumberFormatCustomTest, ScientificNotation) {
     const CustomCase<double> cases[] = {
-        {1234.5, "0.00E+00", "1.23E+03"},
-        {0.00012345, "0.###E-0", "1.235E-4"},
-        {1234.5, "0.0e0", "1.2e3"},
-        {0.0, "0.0E+0", "0.0E+0"},
+        {1234.5, "0.00E+00", "1.23E+03"}, {0.00012345, "0.###E-0", "1.235E-4"},
+        {1234.5, "0.0e0", "1.2e3"},       {0.0, "0.0E+0", "0.0E+0"},
         {1234.5, "0E", "1235E"},
     };
     ExpectCustom(cases);

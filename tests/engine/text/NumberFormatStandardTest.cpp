@@ -83,16 +83,9 @@ TEST(NumberFormatStandardTest, NumberAddsGroupSeparators) {
 
 TEST(NumberFormatStandardTest, PercentMultipliesByHundredWithoutSpace) {
     const FormatCase<double> cases[] = {
-        {0.125, "P0", "13%"},
-        {0.25, "p0", "25%"},
-        {0.1 * 3, "p0", "30%"},
-        {0.2468013, "P", "24.68%"},
-        {0.2468013, "P1", "24.7%"},
-        {1.5, "P0", "150%"},
-        {-0.05, "P0", "-5%"},
-        {0.0, "P0", "0%"},
-        {-0.00001, "P0", "0%"},
-        {12.345, "P0", "1,235%"},
+        {0.125, "P0", "13%"},       {0.25, "p0", "25%"},      {0.1 * 3, "p0", "30%"}, {0.2468013, "P", "24.68%"},
+        {0.2468013, "P1", "24.7%"}, {1.5, "P0", "150%"},      {-0.05, "P0", "-5%"},   {0.0, "P0", "0%"},
+        {-0.00001, "P0", "0%"},     {12.345, "P0", "1,235%"},
     };
     ExpectFormats(cases);
 }
@@ -144,12 +137,8 @@ TEST(NumberFormatStandardTest, NonFiniteDoublesIgnoreTheFormat) {
 
 TEST(NumberFormatStandardTest, FormatsThatDoNotApplyToDoubles) {
     const FormatCase<double> cases[] = {
-        {5.0, "D2", nullptr},
-        {5.0, "d", nullptr},
-        {255.0, "X", nullptr},
-        {1.5, "C", nullptr},
-        {1.5, "Z3", nullptr},
-        {1.5, "Q", nullptr},
+        {5.0, "D2", nullptr}, {5.0, "d", nullptr},  {255.0, "X", nullptr},
+        {1.5, "C", nullptr},  {1.5, "Z3", nullptr}, {1.5, "Q", nullptr},
     };
     ExpectFormats(cases);
     // Format falls back to the general form.

@@ -37,9 +37,24 @@ TEST(NumberParseTest, Int64AcceptsSignedDecimalText) {
 }
 
 TEST(NumberParseTest, IntegersRejectEverythingElse) {
-    const char* rejected[] = {"",     " ",    "-",     "+",   "9223372036854775808", "-9223372036854775809",
-                              "1.0",  "1,5",  "1,000", "abc", "12abc",               "--1",
-                              "+-1",  "-+1",  "- 1",   "1 2", "0x10",                "1e3",
+    const char* rejected[] = {"",
+                              " ",
+                              "-",
+                              "+",
+                              "9223372036854775808",
+                              "-9223372036854775809",
+                              "1.0",
+                              "1,5",
+                              "1,000",
+                              "abc",
+                              "12abc",
+                              "--1",
+                              "+-1",
+                              "-+1",
+                              "- 1",
+                              "1 2",
+                              "0x10",
+                              "1e3",
                               "\xE2\x88\x9E"};
     for (const char* text : rejected) {
         SCOPED_TRACE(text);
@@ -50,8 +65,7 @@ TEST(NumberParseTest, IntegersRejectEverythingElse) {
 
 TEST(NumberParseTest, Int32HasItsOwnRange) {
     EXPECT_EQ(TryParseInt32("2147483647"), std::optional<std::int32_t>(2147483647));
-    EXPECT_EQ(TryParseInt32("-2147483648"),
-              std::optional<std::int32_t>(std::numeric_limits<std::int32_t>::min()));
+    EXPECT_EQ(TryParseInt32("-2147483648"), std::optional<std::int32_t>(std::numeric_limits<std::int32_t>::min()));
     EXPECT_EQ(TryParseInt32(" -15 "), std::optional<std::int32_t>(-15));
     EXPECT_EQ(TryParseInt32("2147483648"), std::nullopt);
     EXPECT_EQ(TryParseInt32("-2147483649"), std::nullopt);
@@ -101,10 +115,10 @@ TEST(NumberParseTest, DoubleAcceptsWhatToStringWrites) {
 }
 
 TEST(NumberParseTest, DoubleRejectsOtherText) {
-    const char* rejected[] = {"",    " ",    "1,5", "1,000.5", "abc", "1.2.3", "1e",   "1e+",  ".",
-                              "-",   "+",    "e5",  "1 e5",    "1e 5", "12abc", "0x1p3", "inf",  "-nan",
-                              "1e400", "-1e400", "1.79769313486233E+308", "--1", "+-1",  "1-",
-                              "NaNx",  "\xE2\x88\x9E"};
+    const char* rejected[] = {"",      " ",     "1,5", "1,000.5", "abc",         "1.2.3",  "1e",
+                              "1e+",   ".",     "-",   "+",       "e5",          "1 e5",   "1e 5",
+                              "12abc", "0x1p3", "inf", "-nan",    "1e400",       "-1e400", "1.79769313486233E+308",
+                              "--1",   "+-1",   "1-",  "NaNx",    "\xE2\x88\x9E"};
     for (const char* text : rejected) {
         SCOPED_TRACE(text);
         EXPECT_EQ(TryParseDouble(text), std::nullopt);
@@ -142,8 +156,7 @@ TEST(NumberParseTest, FloatRoundsStraightToFloat) {
         EXPECT_EQ(TryParseFloat(c.text), std::optional<float>(c.expected));
     }
     EXPECT_EQ(TryParseFloat("3.5e38"), std::nullopt);  // beyond float
-    EXPECT_EQ(TryParseFloat(ToString(std::numeric_limits<float>::max())),
-              std::optional<float>(3.402823e38f));
+    EXPECT_EQ(TryParseFloat(ToString(std::numeric_limits<float>::max())), std::optional<float>(3.402823e38f));
     EXPECT_EQ(TryParseDouble("3.5e38"), std::optional<double>(3.5e38));
 }
 
@@ -152,9 +165,9 @@ TEST(NumberParseTest, BoolAcceptsTrueAndFalseInAnyCase) {
         const char* text;
         std::optional<bool> expected;
     } cases[] = {
-        {"True", true},   {"False", false}, {"true", true},      {"FALSE", false},  {" TrUe\t", true},
-        {"1", std::nullopt}, {"0", std::nullopt}, {"yes", std::nullopt}, {"", std::nullopt},
-        {"Truex", std::nullopt}, {"T rue", std::nullopt},
+        {"True", true},     {"False", false},        {"true", true},          {"FALSE", false},
+        {" TrUe\t", true},  {"1", std::nullopt},     {"0", std::nullopt},     {"yes", std::nullopt},
+        {"", std::nullopt}, {"Truex", std::nullopt}, {"T rue", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -164,9 +177,9 @@ TEST(NumberParseTest, BoolAcceptsTrueAndFalseInAnyCase) {
 
 TEST(NumberParseTest, DecimalTextsOfFifteenDigitsRoundTripExactly) {
     // Every double that a decimal of at most 15 digits names comes back as the same double.
-    const double values[] = {0.0,   0.3,      1234.5,           -1234.5,        999.99,      1e-3,
-                             0.1,   1.0 / 4,  123456789012345.0, 1.23456789012346e20, 3.7e30, 2.5e16,
-                             1e35,  -7.25e-9, 59.94,            0.000123};
+    const double values[] = {
+        0.0,    0.3,    1234.5, -1234.5,  999.99, 1e-3,    0.1, 1.0 / 4, 123456789012345.0, 1.23456789012346e20,
+        3.7e30, 2.5e16, 1e35,   -7.25e-9, 59.94,  0.000123};
     for (const double value : values) {
         SCOPED_TRACE(ToString(value));
         EXPECT_EQ(TryParseDouble(ToString(value)), std::optional<double>(value));

@@ -69,8 +69,7 @@ TEST(TextFormatTest, FillsItemsWithFormatsAndAlignment) {
 
 TEST(TextFormatTest, VariadicFormConvertsEachArgument) {
     const std::string name = "Factory";
-    const FormatResult result =
-        FormatString("{0} {1} {2:f1} {3} {4} {5:x}", name, 3, 2.25, 1.5f, false, 255L);
+    const FormatResult result = FormatString("{0} {1} {2:f1} {3} {4} {5:x}", name, 3, 2.25, 1.5f, false, 255L);
     EXPECT_TRUE(result.Ok()) << result.error;
     EXPECT_EQ(result.text, "Factory 3 2.3 1.5 False ff");
     EXPECT_EQ(FormatString("no items").text, "no items");

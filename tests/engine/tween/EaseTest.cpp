@@ -7,12 +7,12 @@ using namespace engine;
 namespace {
 
 constexpr Ease kAll[] = {
-    Ease::Unset,     Ease::Linear,     Ease::InSine,     Ease::OutSine,     Ease::InOutSine,   Ease::InQuad,
-    Ease::OutQuad,   Ease::InOutQuad,  Ease::InCubic,    Ease::OutCubic,    Ease::InOutCubic,  Ease::InQuart,
-    Ease::OutQuart,  Ease::InOutQuart, Ease::InQuint,    Ease::OutQuint,    Ease::InOutQuint,  Ease::InExpo,
-    Ease::OutExpo,   Ease::InOutExpo,  Ease::InCirc,     Ease::OutCirc,     Ease::InOutCirc,   Ease::InElastic,
-    Ease::OutElastic, Ease::InOutElastic, Ease::InBack,  Ease::OutBack,     Ease::InOutBack,   Ease::InBounce,
-    Ease::OutBounce, Ease::InOutBounce,
+    Ease::Unset,      Ease::Linear,       Ease::InSine,  Ease::OutSine,  Ease::InOutSine,  Ease::InQuad,
+    Ease::OutQuad,    Ease::InOutQuad,    Ease::InCubic, Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,
+    Ease::OutQuart,   Ease::InOutQuart,   Ease::InQuint, Ease::OutQuint, Ease::InOutQuint, Ease::InExpo,
+    Ease::OutExpo,    Ease::InOutExpo,    Ease::InCirc,  Ease::OutCirc,  Ease::InOutCirc,  Ease::InElastic,
+    Ease::OutElastic, Ease::InOutElastic, Ease::InBack,  Ease::OutBack,  Ease::InOutBack,  Ease::InBounce,
+    Ease::OutBounce,  Ease::InOutBounce,
 };
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsExactlyAtOne) {
@@ -33,30 +33,18 @@ TEST(EaseTest, MidValuesFollowThePennerEquations) {
         float expected;
     };
     for (const Case c : {
-             Case{Ease::Linear, 0.3f, 0.3f},
-             Case{Ease::InQuad, 0.5f, 0.25f},
-             Case{Ease::OutQuad, 0.5f, 0.75f},
-             Case{Ease::Unset, 0.5f, 0.75f},  // the default is OutQuad
-             Case{Ease::InOutQuad, 0.25f, 0.125f},
-             Case{Ease::InOutQuad, 0.75f, 0.875f},
-             Case{Ease::InCubic, 0.5f, 0.125f},
-             Case{Ease::OutCubic, 0.5f, 0.875f},
-             Case{Ease::InSine, 0.5f, 0.29289322f},
-             Case{Ease::OutSine, 0.5f, 0.70710677f},
-             Case{Ease::InOutSine, 0.5f, 0.5f},
-             Case{Ease::InQuart, 0.5f, 0.0625f},
-             Case{Ease::OutQuint, 0.5f, 0.96875f},
-             Case{Ease::InExpo, 0.5f, 0.03125f},
-             Case{Ease::OutExpo, 0.5f, 0.96875f},
-             Case{Ease::InCirc, 0.6f, 0.2f},
-             Case{Ease::OutBounce, 0.5f, 0.765625f},
-             Case{Ease::OutBounce, 0.2f, 0.3025f},
-             Case{Ease::InBounce, 0.5f, 0.234375f},
-             Case{Ease::InOutBounce, 0.5f, 0.5f},
-             Case{Ease::InBack, 0.5f, -0.0876975f},
-             Case{Ease::OutBack, 0.5f, 1.0876975f},
-             Case{Ease::InOutBack, 0.5f, 0.5f},
-             Case{Ease::OutElastic, 0.5f, 1.015625f},
+             Case{Ease::Linear, 0.3f, 0.3f},         Case{Ease::InQuad, 0.5f, 0.25f},
+             Case{Ease::OutQuad, 0.5f, 0.75f},       Case{Ease::Unset, 0.5f, 0.75f},  // the default is OutQuad
+             Case{Ease::InOutQuad, 0.25f, 0.125f},   Case{Ease::InOutQuad, 0.75f, 0.875f},
+             Case{Ease::InCubic, 0.5f, 0.125f},      Case{Ease::OutCubic, 0.5f, 0.875f},
+             Case{Ease::InSine, 0.5f, 0.29289322f},  Case{Ease::OutSine, 0.5f, 0.70710677f},
+             Case{Ease::InOutSine, 0.5f, 0.5f},      Case{Ease::InQuart, 0.5f, 0.0625f},
+             Case{Ease::OutQuint, 0.5f, 0.96875f},   Case{Ease::InExpo, 0.5f, 0.03125f},
+             Case{Ease::OutExpo, 0.5f, 0.96875f},    Case{Ease::InCirc, 0.6f, 0.2f},
+             Case{Ease::OutBounce, 0.5f, 0.765625f}, Case{Ease::OutBounce, 0.2f, 0.3025f},
+             Case{Ease::InBounce, 0.5f, 0.234375f},  Case{Ease::InOutBounce, 0.5f, 0.5f},
+             Case{Ease::InBack, 0.5f, -0.0876975f},  Case{Ease::OutBack, 0.5f, 1.0876975f},
+             Case{Ease::InOutBack, 0.5f, 0.5f},      Case{Ease::OutElastic, 0.5f, 1.015625f},
          }) {
         SCOPED_TRACE(EnumName(c.ease) + " at " + std::to_string(c.t));
         EXPECT_NEAR(EvaluateEase(c.ease, c.t), c.expected, 1e-5f);

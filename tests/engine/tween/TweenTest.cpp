@@ -51,9 +51,9 @@ TEST_F(TweenTest, EasingShapesTheMiddleOfTheTween) {
         Ease ease;
         float expectedAtHalf;
     };
-    for (const Case c : {Case{Ease::Linear, 5.0f}, Case{Ease::InQuad, 2.5f}, Case{Ease::OutQuad, 7.5f},
-                         Case{Ease::Unset, 7.5f}, Case{Ease::InOutQuad, 5.0f}, Case{Ease::OutBounce, 7.65625f},
-                         Case{Ease::OutBack, 10.876975f}}) {
+    for (const Case c :
+         {Case{Ease::Linear, 5.0f}, Case{Ease::InQuad, 2.5f}, Case{Ease::OutQuad, 7.5f}, Case{Ease::Unset, 7.5f},
+          Case{Ease::InOutQuad, 5.0f}, Case{Ease::OutBounce, 7.65625f}, Case{Ease::OutBack, 10.876975f}}) {
         SCOPED_TRACE(EnumName(c.ease));
         node->SetLocalPosition({});
         DOLocalMoveX(node, 10, 1.0f).SetEase(c.ease);
@@ -154,9 +154,8 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
 
 TEST_F(TweenTest, KillStopsWhereTheTweenIsUnlessAskedToComplete) {
     int completes = 0, kills = 0;
-    Tween a = DOLocalMoveX(node, 10, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] {
-        ++kills;
-    });
+    Tween a =
+        DOLocalMoveX(node, 10, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
     Run(0.5f);
     a.Kill();
     Run(1.0f);
@@ -176,10 +175,9 @@ TEST_F(TweenTest, KillStopsWhereTheTweenIsUnlessAskedToComplete) {
 
 TEST_F(TweenTest, ATweenDiesQuietlyWithItsNode) {
     int updates = 0, completes = 0, kills = 0;
-    Tween t = DOMove(node, {10, 0, 0}, 1.0f)
-                  .OnUpdate([&] { ++updates; })
-                  .OnComplete([&] { ++completes; })
-                  .OnKill([&] { ++kills; });
+    Tween t = DOMove(node, {10, 0, 0}, 1.0f).OnUpdate([&] { ++updates; }).OnComplete([&] { ++completes; }).OnKill([&] {
+        ++kills;
+    });
     Run(0.25f);
     EXPECT_EQ(updates, 2);
     Node::Destroy(node);
@@ -194,9 +192,8 @@ TEST_F(TweenTest, ATweenDiesQuietlyWithItsNode) {
 TEST_F(TweenTest, AValueTweenBoundToATargetDiesWithIt) {
     float alpha = 1;
     Node* group = Node::Create(engine, "group");
-    Tween t = DOFade([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f)
-                  .SetEase(Ease::Linear)
-                  .SetTarget(group);
+    Tween t =
+        DOFade([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 1.0f).SetEase(Ease::Linear).SetTarget(group);
     Run(0.5f);
     EXPECT_NEAR(alpha, 0.5f, 1e-5f);
     Node::Destroy(group);
@@ -221,9 +218,10 @@ TEST_F(TweenTest, IndependentTweensIgnoreTheTimeScale) {
 
 TEST_F(TweenTest, GotoJumpsAndKeepsPlayingWhenAsked) {
     int completes = 0;
-    Tween spin = DOLocalRotate(node, {0, 0, 1080}, 3.0f, RotateMode::LocalAxisAdd)
-                     .SetEase(Ease::Linear)
-                     .OnComplete([&] { ++completes; });
+    Tween spin =
+        DOLocalRotate(node, {0, 0, 1080}, 3.0f, RotateMode::LocalAxisAdd).SetEase(Ease::Linear).OnComplete([&] {
+            ++completes;
+        });
     Run(0.5f);
     spin.Goto(2.875f, true);
     EXPECT_TRUE(spin.IsPlaying());
@@ -255,11 +253,20 @@ TEST_F(TweenTest, RotateModesReadTheAnglesTheirOwnWay) {
              Case{RotateMode::Fast, {0, 0, 0}, {0, 90, 0}, Quaternion::Euler(0, 45, 0), Quaternion::Euler(0, 90, 0)},
              // The short way from 350° to 10° passes 0°.
              Case{RotateMode::Fast, {0, 350, 0}, {0, 10, 0}, Quaternion::Euler(0, 0, 0), Quaternion::Euler(0, 10, 0)},
-             Case{RotateMode::FastBeyond360, {0, 0, 0}, {0, 0, 720}, Quaternion::Euler(0, 0, 0),
+             Case{RotateMode::FastBeyond360,
+                  {0, 0, 0},
+                  {0, 0, 720},
+                  Quaternion::Euler(0, 0, 0),
                   Quaternion::Euler(0, 0, 0)},
-             Case{RotateMode::LocalAxisAdd, {0, 90, 0}, {0, 0, 90}, Quaternion::Euler(0, 90, 45),
+             Case{RotateMode::LocalAxisAdd,
+                  {0, 90, 0},
+                  {0, 0, 90},
+                  Quaternion::Euler(0, 90, 45),
                   Quaternion::Euler(0, 90, 90)},
-             Case{RotateMode::WorldAxisAdd, {0, 0, 0}, {0, 180, 0}, Quaternion::Euler(0, 90, 0),
+             Case{RotateMode::WorldAxisAdd,
+                  {0, 0, 0},
+                  {0, 180, 0},
+                  Quaternion::Euler(0, 90, 0),
                   Quaternion::Euler(0, 180, 0)},
          }) {
         SCOPED_TRACE(static_cast<int>(c.mode));

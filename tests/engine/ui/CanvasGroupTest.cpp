@@ -70,14 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
     Groups, CanvasGroupNestingTest,
     ::testing::Values(
         //      name                                      outer  inner  ignore enabled second expected
-        Nesting{"BothSayYes",                             true,  true,  false, true,   false, true},
-        Nesting{"InnerSaysNoOuterSaysYes",                true,  false, false, true,   false, false},
-        Nesting{"InnerSaysYesOuterSaysNo",                false, true,  false, true,   false, false},
-        Nesting{"BothSayNo",                              false, false, false, true,   false, false},
-        Nesting{"InnerIgnoresAnOuterNo",                  false, true,  true,  true,   false, true},
-        Nesting{"InnerIgnoringParentsStillSaysNo",        true,  false, true,  true,   false, false},
-        Nesting{"ADisabledInnerNoCountsForNothing",       true,  false, false, false,  false, true},
-        Nesting{"ASecondGroupOnTheInnerNodeSaysNo",       true,  true,  false, true,   true,  false}),
+        Nesting{"BothSayYes", true, true, false, true, false, true},
+        Nesting{"InnerSaysNoOuterSaysYes", true, false, false, true, false, false},
+        Nesting{"InnerSaysYesOuterSaysNo", false, true, false, true, false, false},
+        Nesting{"BothSayNo", false, false, false, true, false, false},
+        Nesting{"InnerIgnoresAnOuterNo", false, true, true, true, false, true},
+        Nesting{"InnerIgnoringParentsStillSaysNo", true, false, true, true, false, false},
+        Nesting{"ADisabledInnerNoCountsForNothing", true, false, false, false, false, true},
+        Nesting{"ASecondGroupOnTheInnerNodeSaysNo", true, true, false, true, true, false}),
     test_names::ByName{});
 
 }  // namespace

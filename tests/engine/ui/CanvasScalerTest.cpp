@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -12,8 +12,8 @@ namespace {
 struct ScreenCase {
     const char* name;
     int width, height;
-    float scale;        // pixels per unit in expand mode against 750 x 1334
-    Vector2 canvasSize; // in units
+    float scale;         // pixels per unit in expand mode against 750 x 1334
+    Vector2 canvasSize;  // in units
 };
 
 const ScreenCase kScreens[] = {
@@ -33,16 +33,16 @@ TEST_P(ExpandScreens, KeepTheWholeDesignAreaVisible) {
     SetScreen(c.width, c.height);
     Canvas* canvas = MakeCanvas("Canvas");
     EXPECT_NEAR(canvas->GetScaleFactor(), c.scale, 1e-5f);
-    EXPECT_TRUE(NearRect(canvas->canvasRect(), {-c.canvasSize.x / 2, -c.canvasSize.y / 2, c.canvasSize.x,
-                                                c.canvasSize.y}, 0.01f));
+    EXPECT_TRUE(NearRect(canvas->canvasRect(),
+                         {-c.canvasSize.x / 2, -c.canvasSize.y / 2, c.canvasSize.x, c.canvasSize.y}, 0.01f));
 
     const auto screen = Rect{0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
     RectTransform* background = MakeRect("Bg", canvas->node(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     EXPECT_TRUE(NearRect(background->GetScreenRect(), screen, 0.05f)) << "a stretched background fills the screen";
 
     // A 750 x 1334 panel in the middle is wholly on the screen, touching two of its edges.
-    RectTransform* design = MakeRect("Design", canvas->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                     {750, 1334});
+    RectTransform* design =
+        MakeRect("Design", canvas->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {750, 1334});
     const Rect r = design->GetScreenRect();
     EXPECT_GE(r.xMin(), -0.05f);
     EXPECT_GE(r.yMin(), -0.05f);
@@ -69,16 +69,36 @@ struct ModeCase {
 };
 
 const ModeCase kModes[] = {
-    {"shrink takes the larger ratio", CanvasScaler::ScaleMode::ScaleWithScreenSize,
-     CanvasScaler::ScreenMatchMode::Shrink, 0, {1080, 1920}, 1.44f},
-    {"match width", CanvasScaler::ScaleMode::ScaleWithScreenSize, CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
-     0, {1500, 1334}, 2.0f},
-    {"match height", CanvasScaler::ScaleMode::ScaleWithScreenSize,
-     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 1, {1500, 1334}, 1.0f},
-    {"halfway between 2x and 0.5x is 1x", CanvasScaler::ScaleMode::ScaleWithScreenSize,
-     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight, 0.5f, {1500, 667}, 1.0f},
-    {"constant pixel size ignores the screen", CanvasScaler::ScaleMode::ConstantPixelSize,
-     CanvasScaler::ScreenMatchMode::Expand, 0, {1080, 1920}, 1.5f},
+    {"shrink takes the larger ratio",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::Shrink,
+     0,
+     {1080, 1920},
+     1.44f},
+    {"match width",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     0,
+     {1500, 1334},
+     2.0f},
+    {"match height",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     1,
+     {1500, 1334},
+     1.0f},
+    {"halfway between 2x and 0.5x is 1x",
+     CanvasScaler::ScaleMode::ScaleWithScreenSize,
+     CanvasScaler::ScreenMatchMode::MatchWidthOrHeight,
+     0.5f,
+     {1500, 667},
+     1.0f},
+    {"constant pixel size ignores the screen",
+     CanvasScaler::ScaleMode::ConstantPixelSize,
+     CanvasScaler::ScreenMatchMode::Expand,
+     0,
+     {1080, 1920},
+     1.5f},
 };
 
 class ScalerModes : public ::testing::TestWithParam<ModeCase> {};

@@ -110,13 +110,28 @@ TEST_F(CanvasUpdateRegistryTest, EachKindOfLayoutChangeQueuesItsRectangle) {
         std::function<void()> change;
     };
     const std::vector<Case> cases = {
-        {"anchored position", [&] { icon->SetAnchoredPosition({10, 20}); }},
-        {"offset min", [&] { icon->SetOffsetMin(icon->offsetMin() + Vector2{5, 0}); }},
-        {"offset max", [&] { icon->SetOffsetMax(icon->offsetMax() + Vector2{0, 5}); }},
-        {"scale", [&] { icon->SetLocalScale({2, 2, 1}); }},
+        {"anchored position",
+         [&] {
+             icon->SetAnchoredPosition({10, 20});
+         }},
+        {"offset min",
+         [&] {
+             icon->SetOffsetMin(icon->offsetMin() + Vector2{5, 0});
+         }},
+        {"offset max",
+         [&] {
+             icon->SetOffsetMax(icon->offsetMax() + Vector2{0, 5});
+         }},
+        {"scale",
+         [&] {
+             icon->SetLocalScale({2, 2, 1});
+         }},
         {"size", [&] { icon->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 90); }},
         {"stretch", [&] { icon->Stretch(); }},
-        {"native size", [&] { image->SetNativeSize({32, 48}); }},
+        {"native size",
+         [&] {
+             image->SetNativeSize({32, 48});
+         }},
         {"marked by hand", [&] { icon->SetLayoutDirty(); }},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventInterfaces.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectMask2D.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -36,8 +36,8 @@ public:
 TEST_F(EventSystemTest, TheLaterSiblingLiesOnTopAndTakesThePress) {
     MakeButton("Under", root(), {0, 0}, {200, 200});
     MakeButton("Over", root(), {50, 0}, {200, 200});
-    Tap(kCentre + Vector2{60, 0});  // both cover it
-    Tap(kCentre + Vector2{-90, 0}); // only the first
+    Tap(kCentre + Vector2{60, 0});   // both cover it
+    Tap(kCentre + Vector2{-90, 0});  // only the first
     EXPECT_EQ(clicks, (std::vector<std::string>{"Over", "Under"}));
 }
 
@@ -271,8 +271,8 @@ TEST_F(EventSystemTest, AHiddenCanvasTakesNoTouches) {
 }
 
 TEST_F(EventSystemTest, OutsideAMaskNothingIsHit) {
-    RectTransform* viewport = MakeRect("Viewport", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                       {200, 200});
+    RectTransform* viewport =
+        MakeRect("Viewport", root(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     viewport->node()->AddComponent<RectMask2D>();
     MakeButton("Long", viewport->node(), {0, 0}, {600, 100});
     Tap(kCentre + Vector2{50, 0});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -18,8 +18,8 @@ protected:
 
 TEST_F(ImageTest, AnImageTakesTouchesUnlessItIsNoRaycastTarget) {
     Button* button = MakeButton("Button", canvas->node(), {0, 0}, {100, 100});
-    RectTransform* cover = MakeRect("Cover", canvas->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                    {200, 200});
+    RectTransform* cover =
+        MakeRect("Cover", canvas->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200});
     auto* image = cover->node()->AddComponent<Image>();
     EXPECT_FALSE(events()->Press(button)) << "the image covers the button";
     image->raycastTarget = false;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -29,26 +29,86 @@ struct PlacementCase {
 };
 
 const PlacementCase kPlacements[] = {
-    {"point at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
-     {-50, -25, 100, 50}, {-50, -25, 100, 50}},
-    {"point at the top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50},
-     {0, -50, 100, 50}, {-190, 30, 100, 50}},
-    {"point at the bottom-right corner, pivot bottom-right", {1, 0}, {1, 0}, {1, 0}, {-5, 5}, {60, 40},
-     {-60, 0, 60, 40}, {135, -95, 60, 40}},
-    {"point off centre with the pivot at the centre", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-50, -50}, {40, 20},
-     {-20, -10, 40, 20}, {130, 40, 40, 20}},
-    {"stretched over the whole parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0},
-     {-200, -100, 400, 200}, {-200, -100, 400, 200}},
-    {"stretched with insets 10 left, 20 bottom, 30 right, 40 top", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10},
-     {-40, -60}, {-180, -70, 360, 140}, {-190, -80, 360, 140}},
-    {"stretched across the top as a bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 80},
-     {-200, -80, 400, 80}, {-200, 20, 400, 80}},
-    {"stretched down the left side, pivot left", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {50, 0},
-     {0, -100, 50, 200}, {-200, -100, 50, 200}},
-    {"stretched over the middle half, pivot left", {0.25f, 0.5f}, {0.75f, 0.5f}, {0, 0.5f}, {0, 0}, {0, 30},
-     {0, -15, 200, 30}, {-100, -15, 200, 30}},
-    {"stretched and grown past the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {20, 20},
-     {-210, -110, 420, 220}, {-210, -110, 420, 220}},
+    {"point at the centre",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {100, 50},
+     {-50, -25, 100, 50},
+     {-50, -25, 100, 50}},
+    {"point at the top-left corner, pivot top-left",
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {10, -20},
+     {100, 50},
+     {0, -50, 100, 50},
+     {-190, 30, 100, 50}},
+    {"point at the bottom-right corner, pivot bottom-right",
+     {1, 0},
+     {1, 0},
+     {1, 0},
+     {-5, 5},
+     {60, 40},
+     {-60, 0, 60, 40},
+     {135, -95, 60, 40}},
+    {"point off centre with the pivot at the centre",
+     {1, 1},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-50, -50},
+     {40, 20},
+     {-20, -10, 40, 20},
+     {130, 40, 40, 20}},
+    {"stretched over the whole parent",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {0, 0},
+     {-200, -100, 400, 200},
+     {-200, -100, 400, 200}},
+    {"stretched with insets 10 left, 20 bottom, 30 right, 40 top",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {-10, -10},
+     {-40, -60},
+     {-180, -70, 360, 140},
+     {-190, -80, 360, 140}},
+    {"stretched across the top as a bar",
+     {0, 1},
+     {1, 1},
+     {0.5f, 1},
+     {0, 0},
+     {0, 80},
+     {-200, -80, 400, 80},
+     {-200, 20, 400, 80}},
+    {"stretched down the left side, pivot left",
+     {0, 0},
+     {0, 1},
+     {0, 0.5f},
+     {0, 0},
+     {50, 0},
+     {0, -100, 50, 200},
+     {-200, -100, 50, 200}},
+    {"stretched over the middle half, pivot left",
+     {0.25f, 0.5f},
+     {0.75f, 0.5f},
+     {0, 0.5f},
+     {0, 0},
+     {0, 30},
+     {0, -15, 200, 30},
+     {-100, -15, 200, 30}},
+    {"stretched and grown past the parent",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {0, 0},
+     {20, 20},
+     {-210, -110, 420, 220},
+     {-210, -110, 420, 220}},
 };
 
 class Placement : public RectTransformTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -64,8 +124,7 @@ TEST_P(Placement, ResolvesTheRectangleThePositionAndTheScreenRectangle) {
     EXPECT_TRUE(NearPoint(child->anchoredPosition(), c.position));
 
     // The canvas sits at the screen's centre at two pixels per unit; the parent at its centre.
-    const Rect expected{750 + 2 * c.inParent.x, 1334 + 2 * c.inParent.y, 2 * c.inParent.width,
-                        2 * c.inParent.height};
+    const Rect expected{750 + 2 * c.inParent.x, 1334 + 2 * c.inParent.y, 2 * c.inParent.width, 2 * c.inParent.height};
     EXPECT_TRUE(NearRect(child->GetScreenRect(), expected));
     EXPECT_TRUE(child->ContainsScreenPoint(expected.center()));
     EXPECT_FALSE(child->ContainsScreenPoint({expected.xMax() + 2, expected.center().y}));
@@ -153,8 +212,8 @@ TEST_F(RectTransformTest, NonFiniteSettingsAreRefused) {
 }
 
 TEST_F(RectTransformTest, ANodeScaledToNothingCannotBeHit) {
-    RectTransform* child = MakeRect("Child", parent->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                    {100, 100});
+    RectTransform* child =
+        MakeRect("Child", parent->node(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100});
     child->node()->SetLocalScale({0, 1, 1});
     EXPECT_FALSE(child->ContainsScreenPoint({750, 1334}));
 }

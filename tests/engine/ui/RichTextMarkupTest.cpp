@@ -106,8 +106,13 @@ struct SizeCase {
 };
 
 const SizeCase kSizes[] = {
-    {"<size=48>x", 48}, {"<size=50%>x", 15}, {"<size=+6>x", 36}, {"<size=-10>x", 20},
-    {"<size=-100>x", 0}, {"<size=12.5>x", 12.5f}, {"<size=200%><size=+2>x", 62},
+    {"<size=48>x", 48},
+    {"<size=50%>x", 15},
+    {"<size=+6>x", 36},
+    {"<size=-10>x", 20},
+    {"<size=-100>x", 0},
+    {"<size=12.5>x", 12.5f},
+    {"<size=200%><size=+2>x", 62},
 };
 
 class SizeTag : public ::testing::TestWithParam<SizeCase> {};

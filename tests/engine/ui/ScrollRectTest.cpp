@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;

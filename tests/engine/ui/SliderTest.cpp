@@ -3,9 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
+#include "UiTestSupport.h"
 #include "engine/resources/Resources.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VirtualList.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using namespace engine::test;
@@ -107,8 +107,7 @@ TEST_F(UiTemplateTest, AWindowTemplateBuildsWithItsInterfaceFields) {
     EXPECT_FALSE(window->Find("Frame/Sound")->GetComponent<Toggle>()->isOn());
 
     auto* list = window->Find("Frame/List")->GetComponent<VirtualList>();
-    EXPECT_EQ(window->Find("Frame/List")->GetComponent<ScrollRect>()->movementType,
-              ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(window->Find("Frame/List")->GetComponent<ScrollRect>()->movementType, ScrollRect::MovementType::Clamped);
     list->SetItemCount(10);
     EXPECT_EQ(list->activeCellCount(), 4) << "300 high: three rows show (after 5 of padding), one more waits";
     EXPECT_TRUE(events()->Press(button));

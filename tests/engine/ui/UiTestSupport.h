@@ -48,8 +48,8 @@ inline ::testing::AssertionResult NearRect(const Rect& actual, const Rect& expec
 inline ::testing::AssertionResult NearPoint(Vector2 actual, Vector2 expected, float tolerance = 1e-3f) {
     if (std::fabs(actual.x - expected.x) < tolerance && std::fabs(actual.y - expected.y) < tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x
-                                         << ", " << expected.y << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
+                                         << expected.y << ")";
 }
 
 /// An engine with a screen, an event system and helpers to build interface trees.
@@ -86,8 +86,8 @@ protected:
     }
 
     /// A rectangle under `parent`.
-    RectTransform* MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pivot, Vector2 position, Vector2 size) {
+    RectTransform* MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                            Vector2 position, Vector2 size) {
         Node* node = Node::Create(engine, name, parent);
         auto* rt = node->AddComponent<RectTransform>();
         rt->anchorMin = anchorMin;

@@ -3,11 +3,11 @@
 #include <map>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VirtualList.h"
-#include "UiTestSupport.h"
 #include "support/TestNames.h"
 
 using namespace engine;

@@ -40,7 +40,8 @@ protected:
 
     /// A plain label with its localizer; `setup` runs before the object becomes active.
     template <class Setup = void (*)(I18NText&)>
-    engine::Text* MakeText(const std::string& text, Setup setup = [](I18NText&) {}) {
+    engine::Text* MakeText(
+        const std::string& text, Setup setup = [](I18NText&) {}) {
         engine::Node* node = engine::Node::Create("label");
         node->SetActive(false);
         auto* label = node->AddComponent<engine::Text>();

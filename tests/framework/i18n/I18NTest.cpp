@@ -78,7 +78,7 @@ TEST_F(I18NTest, FloatParametersUpToOneArePercentagesAndLargerOnesWholeNumbers) 
         float value;
         const char* expected;
     } cases[] = {
-        {0.5f, "50%"}, {1.0f, "100%"}, {0.25f, "25%"}, {0.0f, "0%"}, {0.07f, "7%"},
+        {0.5f, "50%"}, {1.0f, "100%"}, {0.25f, "25%"}, {0.0f, "0%"},   {0.07f, "7%"},
         {1.5f, "2"},   {2.5f, "3"},    {1.2f, "1"},    {99.5f, "100"},
     };
     for (const auto& c : cases) {
@@ -174,7 +174,8 @@ TEST_F(I18NSettingsFailureTest, BadOrMissingSettingsAreLoggedAndTheGameStillRuns
         {"missing", nullptr, "Error getting Settings in InitAPI: resource \"I18NConfig\" not found"},
         {"unknown language", R"({"language": "XX"})",
          "Error getting Settings in InitAPI: I18NConfig: language: unknown value \"XX\""},
-        {"broken JSON", R"({"language": )", "Error getting Settings in InitAPI: I18NConfig: line 1, column 14: not valid JSON"},
+        {"broken JSON", R"({"language": )",
+         "Error getting Settings in InitAPI: I18NConfig: line 1, column 14: not valid JSON"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;

@@ -19,8 +19,8 @@ struct ToolRun {
 };
 
 ToolRun RunSheetc(const std::filesystem::path& source, const std::filesystem::path& output) {
-    const std::string command = std::string("'") + TYCOON_SHEETC_PATH + "' '" + source.string() + "' '" +
-                                output.string() + "' 2>&1";
+    const std::string command =
+        std::string("'") + TYCOON_SHEETC_PATH + "' '" + source.string() + "' '" + output.string() + "' 2>&1";
     ToolRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -61,14 +61,16 @@ TEST(SheetCompilerToolTest, BadSourcesFailWithOneLineNamingFileAndRecordAndKeepT
         const char* json;
         const char* message;
     } cases[] = {
-        {"missing Lang", "[\n{\"Lang\": \"^a\"},\n{\"CN\": \"x\"}\n]", "Bad.json: line 3, record 1: Lang: missing or empty"},
+        {"missing Lang", "[\n{\"Lang\": \"^a\"},\n{\"CN\": \"x\"}\n]",
+         "Bad.json: line 3, record 1: Lang: missing or empty"},
         {"empty Lang", "[{\"Lang\": \"\", \"CN\": \"x\"}]", "Bad.json: line 1, record 0: Lang: missing or empty"},
         {"number as text", "[{\"Lang\": \"^a\", \"EN\": 5}]", "record 0: EN: must be a string"},
         {"misspelt column", "[{\"Lang\": \"^a\", \"Cn\": \"x\"}]", "record 0: Cn: unknown member"},
         {"record not an object", "[{\"Lang\": \"^a\"}, \"^b\"]", "record 1: must be an object"},
         {"not an array", "{\"Lang\": \"^a\"}", "Bad.json: the sheet must be a JSON array"},
         {"broken JSON", "[{\"Lang\": \"^a\",}]", "Bad.json: line 1, column 16: not valid JSON"},
-        {"column twice", "[{\"Lang\": \"^a\", \"CN\": \"x\", \"CN\": \"y\"}]", "Bad.json: line 1, column 28: not valid JSON: Duplicate key: 'CN'"},
+        {"column twice", "[{\"Lang\": \"^a\", \"CN\": \"x\", \"CN\": \"y\"}]",
+         "Bad.json: line 1, column 28: not valid JSON: Duplicate key: 'CN'"},
         {"not UTF-8", "[{\"Lang\": \"^a\", \"CN\": \"\xc3\x28\"}]", "Bad.json: line 1, column 24: not valid UTF-8"},
     };
     for (const auto& c : cases) {

@@ -32,8 +32,6 @@ inline void UseSheetBytes(std::string bytes) {
         [bytes = std::move(bytes)](std::string_view) -> std::optional<std::string> { return bytes; });
 }
 
-inline void UseLanguageSheet(const std::vector<LanguageRecord>& records) {
-    UseSheetBytes(LanguageSheetBytes(records));
-}
+inline void UseLanguageSheet(const std::vector<LanguageRecord>& records) { UseSheetBytes(LanguageSheetBytes(records)); }
 
 }  // namespace framework::test

@@ -37,7 +37,8 @@ TEST_F(NodeExTest, ChangeLayerReachesEveryDescendantInactiveOnesIncluded) {
 TEST_F(NodeExTest, BadLayersAndNullNodesAreReportedAndChangeNothing) {
     for (int layer : {-1, 32}) {
         NodeEx::ChangeLayer(root, layer);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "ChangeLayer layer out of range 0..31: " + std::to_string(layer)));
+        EXPECT_TRUE(
+            log->Contains(engine::LogLevel::Error, "ChangeLayer layer out of range 0..31: " + std::to_string(layer)));
     }
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "node: root"));
     for (Node* n : {root, child, grandchild, sibling}) EXPECT_EQ(n->layer(), engine::Layers::Default);

@@ -179,7 +179,7 @@ TEST_F(CameraMoveComponentTest, ViewWiderThanTheAreaIsCentredSideways) {
     Drag({kWidth, 600}, {0, 600 - kHeight / 10});
     EXPECT_EQ(mover->currentPos.x, 0);
     EXPECT_NEAR(mover->currentPos.z, 1, 1e-3f);  // depth still pans
-    mover->currentPos.x = 4;                      // even a look point set from outside
+    mover->currentPos.x = 4;                     // even a look point set from outside
     Frames(1);
     EXPECT_EQ(mover->currentPos.x, 0);
 }
@@ -201,7 +201,7 @@ TEST_F(CameraMoveComponentTest, ZoomStepsHalfAUnitBetweenWatchAndNormalSize) {
     const Case cases[] = {
         {EventEnum::EnlargeScreen, 1, 19.5f}, {EventEnum::EnlargeScreen, 19, 10},
         {EventEnum::EnlargeScreen, 1, 10},  // the closest size holds
-        {EventEnum::ShrinkScreen, 4, 12},    {EventEnum::ShrinkScreen, 16, 20},
+        {EventEnum::ShrinkScreen, 4, 12},     {EventEnum::ShrinkScreen, 16, 20},
         {EventEnum::ShrinkScreen, 1, 20},  // the widest size holds
     };
     for (const Case& c : cases) {
@@ -370,8 +370,9 @@ TEST_F(CameraMoveComponentTest, ChangingWorldsShowsOnlyTheWatchedOne) {
     mover->ChangeLookTarget(&world2);
     // Every other world hides before the watched one shows, so characters leaving the
     // old world are back in their pools when the new one takes its own.
-    const std::vector<std::string> want = {"world1 scenery off", "world1 hide", "world3 scenery off", "world3 hide",
-                                           "world2 scenery on",  "world2 sky",  "world2 show",        "ChangeWatchWorld"};
+    const std::vector<std::string> want = {"world1 scenery off", "world1 hide",       "world3 scenery off",
+                                           "world3 hide",        "world2 scenery on", "world2 sky",
+                                           "world2 show",        "ChangeWatchWorld"};
     EXPECT_EQ(journal, want);
     EXPECT_EQ(heard, std::vector<IWatchWorld*>{&world2});
     EXPECT_EQ(mover->LookTarget(), &world2);

@@ -36,14 +36,25 @@ TEST_F(CutModeInputTest, SwipeEndsComeFromThePointer) {
         Vector2 start, end;
     };
     const Case cases[] = {
-        {"left button", [](InputQueue& q) { q.PushMouseDown(0, {100, 200}); },
-         [](InputQueue& q) { q.PushMouseUp(0, {300, 400}); }, {100, 200}, {300, 400}},
-        {"finger", [](InputQueue& q) { q.PushTouchDown(3, {50, 60}); },
+        {"left button",
+         [](InputQueue& q) {
+             q.PushMouseDown(0, {100, 200});
+         },
+         [](InputQueue& q) {
+             q.PushMouseUp(0, {300, 400});
+         },
+         {100, 200},
+         {300, 400}},
+        {"finger",
+         [](InputQueue& q) {
+             q.PushTouchDown(3, {50, 60});
+         },
          [](InputQueue& q) {
              q.PushTouchMove(3, {70, 80});
              q.PushTouchUp(3, {90, 100});
          },
-         {50, 60}, {90, 100}},
+         {50, 60},
+         {90, 100}},
     };
     for (const Case& c : cases) {
         log->Clear();

@@ -68,10 +68,12 @@ protected:
         for (std::size_t t = 0; t < m.triangles.size(); t += 3) {
             bool inPlane = true;
             for (int k = 0; k < 3; ++k)
-                inPlane = inPlane && std::fabs(Vector3::Dot(normal, node->TransformPoint(m.vertices[m.triangles[t + k]]) - point)) < 1e-4f;
+                inPlane = inPlane && std::fabs(Vector3::Dot(
+                                         normal, node->TransformPoint(m.vertices[m.triangles[t + k]]) - point)) < 1e-4f;
             if (!inPlane) continue;
             ++capTriangles;
-            const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]], c = m.vertices[m.triangles[t + 2]];
+            const Vector3 a = m.vertices[m.triangles[t]], b = m.vertices[m.triangles[t + 1]],
+                          c = m.vertices[m.triangles[t + 2]];
             for (int k = 0; k < 3; ++k) EXPECT_TRUE(Near(m.normals[m.triangles[t + k]], capNormal));
             if (Vector3::Cross(b - a, c - a).SqrMagnitude() > 1e-10f) {
                 EXPECT_GT(Vector3::Dot(Vector3::Cross(b - a, c - a), capNormal), 0);
@@ -170,7 +172,8 @@ TEST_F(CutModeTest, PiecesAreClosedAndOnTheirSideForPlanesOfAnyDirection) {
         EXPECT_TRUE(OnSide(cube, cutter->_planeNormal, cutter->_hitPos, 1));
         EXPECT_TRUE(OnSide(piece, cutter->_planeNormal, cutter->_hitPos, -1));
         EXPECT_TRUE(Near(piece->lossyScale(), c.scale));
-        EXPECT_NEAR(SignedVolume(MeshOf(cube)) + SignedVolume(MeshOf(piece)), 1, 1e-4f) << "object-space volumes add up";
+        EXPECT_NEAR(SignedVolume(MeshOf(cube)) + SignedVolume(MeshOf(piece)), 1, 1e-4f)
+            << "object-space volumes add up";
     }
 }
 
@@ -284,11 +287,9 @@ TEST_F(CutModeTest, TheCuttingPlaneHoldsTheViewDirectionAndTheSwipe) {
     const float h = std::sqrt(0.5f);
     // Looking along +z, screen right is +x and screen up +y; the cut's up runs along the swipe.
     const SwipeCase cases[] = {
-        {"up", {0, 1}, {0, 1, 0}},           {"down", {0, -1}, {0, 1, 0}},
-        {"right", {1, 0}, {1, 0, 0}},        {"left", {-1, 0}, {-1, 0, 0}},
-        {"up right", {1, 1}, {h, h, 0}},     {"down left", {-1, -1}, {h, h, 0}},
-        {"down right", {1, -1}, {-h, h, 0}}, {"up left", {-1, 1}, {-h, h, 0}},
-        {"a tap", {0, 0}, {0, 1, 0}},
+        {"up", {0, 1}, {0, 1, 0}},           {"down", {0, -1}, {0, 1, 0}},     {"right", {1, 0}, {1, 0, 0}},
+        {"left", {-1, 0}, {-1, 0, 0}},       {"up right", {1, 1}, {h, h, 0}},  {"down left", {-1, -1}, {h, h, 0}},
+        {"down right", {1, -1}, {-h, h, 0}}, {"up left", {-1, 1}, {-h, h, 0}}, {"a tap", {0, 0}, {0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

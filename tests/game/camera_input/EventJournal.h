@@ -15,12 +15,13 @@ namespace game::test {
 class EventJournal {
 public:
     EventJournal() {
-        for (EventEnum e : {EventEnum::TouchStart, EventEnum::TouchMove, EventEnum::TouchEnd,
-                            EventEnum::TouchStartWithOutUI, EventEnum::TouchMoveWithOutUI,
-                            EventEnum::TouchEndWithOutUI}) {
-            EventManager::Instance().RegisterEvent(e, EventHandler<engine::Vector3>(this, [this, e](engine::Vector3 p) {
-                entries.push_back(fmt::format("{}({},{},{})", EventEnumName(e), p.x, p.y, p.z));
-            }));
+        for (EventEnum e :
+             {EventEnum::TouchStart, EventEnum::TouchMove, EventEnum::TouchEnd, EventEnum::TouchStartWithOutUI,
+              EventEnum::TouchMoveWithOutUI, EventEnum::TouchEndWithOutUI}) {
+            EventManager::Instance().RegisterEvent(
+                e, EventHandler<engine::Vector3>(this, [this, e](engine::Vector3 p) {
+                    entries.push_back(fmt::format("{}({},{},{})", EventEnumName(e), p.x, p.y, p.z));
+                }));
         }
         for (EventEnum e : {EventEnum::ShrinkScreen, EventEnum::EnlargeScreen})
             EventManager::Instance().RegisterEvent(

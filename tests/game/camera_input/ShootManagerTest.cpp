@@ -78,8 +78,7 @@ TEST_F(ShootManagerTest, PreparedViewStandsFarFromTheMainViewByTheCountOfViews) 
         ASSERT_EQ(shoot->index, c.made);
         shoot->GetCameraIndependent(view);
         const Node* n = main->node();
-        EXPECT_TRUE(Near(view->node()->position(), n->position() + n->up() * c.d + n->right() * c.d, 1e-2f))
-            << c.made;
+        EXPECT_TRUE(Near(view->node()->position(), n->position() + n->up() * c.d + n->right() * c.d, 1e-2f)) << c.made;
         ASSERT_NE(view->RenderTexture(), nullptr);
         EXPECT_EQ(view->RenderTexture()->width, 1080);
         EXPECT_EQ(view->Camera()->pixelWidth(), 1080);  // the camera draws at the texture's size

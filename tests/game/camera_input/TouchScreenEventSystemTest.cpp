@@ -70,30 +70,47 @@ protected:
 
 TEST_F(TouchScreenEventSystemTest, FingerOnThePanelIsOverTheInterface) {
     const Frames got = Run({
-        [](engine::InputQueue& q) { q.PushTouchDown(2, {300, 100}); },
-        [](engine::InputQueue& q) { q.PushTouchMove(2, {300, 700}); },
-        [](engine::InputQueue& q) { q.PushTouchUp(2, {300, 700}); },
-        [](engine::InputQueue& q) { q.PushTouchDown(2, {300, 700}); },
-        [](engine::InputQueue& q) { q.PushTouchMove(2, {300, 100}); },
-        [](engine::InputQueue& q) { q.PushTouchUp(2, {300, 100}); },
+        [](engine::InputQueue& q) {
+            q.PushTouchDown(2, {300, 100});
+        },
+        [](engine::InputQueue& q) {
+            q.PushTouchMove(2, {300, 700});
+        },
+        [](engine::InputQueue& q) {
+            q.PushTouchUp(2, {300, 700});
+        },
+        [](engine::InputQueue& q) {
+            q.PushTouchDown(2, {300, 700});
+        },
+        [](engine::InputQueue& q) {
+            q.PushTouchMove(2, {300, 100});
+        },
+        [](engine::InputQueue& q) {
+            q.PushTouchUp(2, {300, 100});
+        },
     });
     const Frames want = {
-        {"TouchStart(300,100,0)"},
-        {"TouchMove(300,700,0)"},
-        {"TouchEnd(300,700,0)"},
-        {"TouchStart(300,700,0)", "TouchStartWithOutUI(300,700,0)"},
-        {"TouchMove(300,100,0)"},
-        {"TouchEnd(300,100,0)"},  // the finger lifts over the panel
+        {"TouchStart(300,100,0)"}, {"TouchMove(300,700,0)"},
+        {"TouchEnd(300,700,0)"},   {"TouchStart(300,700,0)", "TouchStartWithOutUI(300,700,0)"},
+        {"TouchMove(300,100,0)"},  {"TouchEnd(300,100,0)"},  // the finger lifts over the panel
     };
     EXPECT_EQ(got, want);
 }
 
 TEST_F(TouchScreenEventSystemTest, MouseOnThePanelIsOverTheInterface) {
     const Frames got = Run({
-        [](engine::InputQueue& q) { q.PushMouseDown(0, {400, 50}); },
-        [](engine::InputQueue& q) { q.PushMouseUp(0, {400, 50}); },
-        [](engine::InputQueue& q) { q.PushMouseDown(0, {400, 900}); },
-        [](engine::InputQueue& q) { q.PushMouseUp(0, {400, 900}); },
+        [](engine::InputQueue& q) {
+            q.PushMouseDown(0, {400, 50});
+        },
+        [](engine::InputQueue& q) {
+            q.PushMouseUp(0, {400, 50});
+        },
+        [](engine::InputQueue& q) {
+            q.PushMouseDown(0, {400, 900});
+        },
+        [](engine::InputQueue& q) {
+            q.PushMouseUp(0, {400, 900});
+        },
     });
     const Frames want = {
         {"TouchStart(400,50,0)"},

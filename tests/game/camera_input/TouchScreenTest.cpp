@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "game/camera_input/EventJournal.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/support/GameTest.h"
-#include "game/camera_input/EventJournal.h"
 
 namespace game {
 namespace {
@@ -54,10 +54,18 @@ protected:
     std::function<bool(int)> overUI = [this](int id) { return overUIFor(id); };
 };
 
-auto Down(int id, Vector2 p) { return [=](InputQueue& q) { q.PushTouchDown(id, p); }; }
-auto Move(int id, Vector2 p) { return [=](InputQueue& q) { q.PushTouchMove(id, p); }; }
-auto Up(int id, Vector2 p) { return [=](InputQueue& q) { q.PushTouchUp(id, p); }; }
-auto Nothing() { return [](InputQueue&) {}; }
+auto Down(int id, Vector2 p) {
+    return [=](InputQueue& q) { q.PushTouchDown(id, p); };
+}
+auto Move(int id, Vector2 p) {
+    return [=](InputQueue& q) { q.PushTouchMove(id, p); };
+}
+auto Up(int id, Vector2 p) {
+    return [=](InputQueue& q) { q.PushTouchUp(id, p); };
+}
+auto Nothing() {
+    return [](InputQueue&) {};
+}
 template <class... F>
 auto All(F... steps) {
     return [=](InputQueue& q) { (steps(q), ...); };
@@ -105,8 +113,8 @@ TEST_F(TouchScreenTest, TouchThatBeginsOnTheInterfaceNeverEmitsEventsWithoutInte
 }
 
 TEST_F(TouchScreenTest, DragOverTheInterfaceLosesOnlyTheEventsWhileOverIt) {
-    const Frames got = Run({Down(0, {200, 300}), Move(0, {50, 300}), Move(0, {250, 300}), Move(0, {60, 300}),
-                            Up(0, {60, 300})});
+    const Frames got =
+        Run({Down(0, {200, 300}), Move(0, {50, 300}), Move(0, {250, 300}), Move(0, {60, 300}), Up(0, {60, 300})});
     const Frames want = {
         {"TouchStart(200,300,0)", "TouchStartWithOutUI(200,300,0)"},
         {"TouchMove(50,300,0)"},
@@ -171,9 +179,9 @@ TEST_F(TouchScreenTest, PinchComparesFingerDistanceWithTheLastPinchFrame) {
 TEST_F(TouchScreenTest, PinchFramesEmitNoTouchEvents) {
     const Frames got = Run({
         All(Down(0, {300, 500}), Down(1, {500, 500})),  // both down together: no start
-        Nothing(),                                       // resting: nothing
-        Move(1, {600, 500}),                             // one finger moving is enough
-        All(Up(0, {300, 500}), Up(1, {600, 500})),       // lifting both: no end
+        Nothing(),                                      // resting: nothing
+        Move(1, {600, 500}),                            // one finger moving is enough
+        All(Up(0, {300, 500}), Up(1, {600, 500})),      // lifting both: no end
     });
     const Frames want = {{}, {}, {"EnlargeScreen"}, {}};
     EXPECT_EQ(got, want);
@@ -211,10 +219,18 @@ TEST_F(TouchScreenTest, WithoutAnEventSystemNothingIsOverTheInterface) {
 
 // Mouse path ------------------------------------------------------------------
 
-auto MouseDown(Vector2 p, int button = 0) { return [=](InputQueue& q) { q.PushMouseDown(button, p); }; }
-auto MouseMove(Vector2 p) { return [=](InputQueue& q) { q.PushMouseMove(p); }; }
-auto MouseUp(Vector2 p, int button = 0) { return [=](InputQueue& q) { q.PushMouseUp(button, p); }; }
-auto Wheel(float y) { return [=](InputQueue& q) { q.PushWheel({0, y}); }; }
+auto MouseDown(Vector2 p, int button = 0) {
+    return [=](InputQueue& q) { q.PushMouseDown(button, p); };
+}
+auto MouseMove(Vector2 p) {
+    return [=](InputQueue& q) { q.PushMouseMove(p); };
+}
+auto MouseUp(Vector2 p, int button = 0) {
+    return [=](InputQueue& q) { q.PushMouseUp(button, p); };
+}
+auto Wheel(float y) {
+    return [=](InputQueue& q) { q.PushWheel({0, y}); };
+}
 
 TEST_F(TouchScreenTest, MousePressHoldAndReleaseEmitStartMovesAndEnd) {
     const Frames got = Run({MouseMove({150, 150}), MouseDown({200, 300}), Nothing(), MouseMove({260, 310}),
@@ -249,9 +265,18 @@ TEST_F(TouchScreenTest, MouseStepsTakePrecedenceOverTheWheel) {
         {"wheel forwards", Nothing(), Wheel(1), {"EnlargeScreen"}},
         {"wheel backwards", Nothing(), Wheel(-2), {"ShrinkScreen"}},
         {"wheel while held", MouseDown({300, 300}), Wheel(1), {"TouchMove(300,300,0)", "TouchMoveWithOutUI(300,300,0)"}},
-        {"wheel on release", Nothing(), All(Wheel(1), MouseUp({300, 300})), {"TouchEnd(300,300,0)", "TouchEndWithOutUI(300,300,0)"}},
-        {"wheel on press", Nothing(), All(Wheel(-1), MouseDown({310, 300})), {"TouchStart(310,300,0)", "TouchStartWithOutUI(310,300,0)"}},
-        {"release after the wheel case", Nothing(), MouseUp({310, 300}), {"TouchEnd(310,300,0)", "TouchEndWithOutUI(310,300,0)"}},
+        {"wheel on release",
+         Nothing(),
+         All(Wheel(1), MouseUp({300, 300})),
+         {"TouchEnd(300,300,0)", "TouchEndWithOutUI(300,300,0)"}},
+        {"wheel on press",
+         Nothing(),
+         All(Wheel(-1), MouseDown({310, 300})),
+         {"TouchStart(310,300,0)", "TouchStartWithOutUI(310,300,0)"}},
+        {"release after the wheel case",
+         Nothing(),
+         MouseUp({310, 300}),
+         {"TouchEnd(310,300,0)", "TouchEndWithOutUI(310,300,0)"}},
         {"right button", Nothing(), All(MouseDown({300, 300}, 1), MouseUp({300, 300}, 1)), {}},
     };
     for (const Case& c : cases) {

@@ -74,48 +74,62 @@ TEST_P(RecordProblemTest, NamesTheFileTheRecordAndTheFieldAndYieldsNoTable) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RecordProblemTest,
     ::testing::Values(
-        RecordCase{"missing field",
-                   R"({"ResearchType": "ProductPrize", "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "MaxLevel", "missing required field"},
-        RecordCase{"text for a number",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": "30", "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "MaxLevel", "expected a whole number, found the string \"30\""},
-        RecordCase{"fraction for a whole number",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 2.5, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "MaxLevel", "found the number 2.5"},
-        RecordCase{"misspelt field",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Proft": 0.05, "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "Proft", "unknown field"},
-        RecordCase{"unknown enumerator",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gld"})",
-                   "records[1] ResearchType=ProductPrize", "PrizeCost", "\"Gld\" is not one of: None, Gold, Diamond"},
-        RecordCase{"undeclared enumerator number",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": 9})",
-                   "records[1] ResearchType=ProductPrize", "PrizeCost", "the number 9 is not one of"},
-        RecordCase{"bad list element",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, "x", 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "RateList[1]", "expected a number"},
-        RecordCase{"list expected",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": 1, "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "RateList", "expected a list"},
-        RecordCase{"beyond single precision",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1e40, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "Profit", "within single precision"},
-        RecordCase{"rate of 0 in a list of divisors",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 0, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "RateList[1]", "must be above 0, found 0"},
-        RecordCase{"share above 1",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1.01, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found 1.01"},
-        RecordCase{"share below 0",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": -0.01, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found -0.01"},
-        RecordCase{"negative cost",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": -0.5, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "InitCost", "must be at least 0, found -0.5"},
-        RecordCase{"no level",
-                   R"({"ResearchType": "ProductPrize", "MaxLevel": 0, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
-                   "records[1] ResearchType=ProductPrize", "MaxLevel", "must be at least 1, found 0"},
+        RecordCase{
+            "missing field",
+            R"({"ResearchType": "ProductPrize", "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "MaxLevel", "missing required field"},
+        RecordCase{
+            "text for a number",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": "30", "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "MaxLevel", "expected a whole number, found the string \"30\""},
+        RecordCase{
+            "fraction for a whole number",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 2.5, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "MaxLevel", "found the number 2.5"},
+        RecordCase{
+            "misspelt field",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Proft": 0.05, "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "Proft", "unknown field"},
+        RecordCase{
+            "unknown enumerator",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gld"})",
+            "records[1] ResearchType=ProductPrize", "PrizeCost", "\"Gld\" is not one of: None, Gold, Diamond"},
+        RecordCase{
+            "undeclared enumerator number",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": 9})",
+            "records[1] ResearchType=ProductPrize", "PrizeCost", "the number 9 is not one of"},
+        RecordCase{
+            "bad list element",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, "x", 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "RateList[1]", "expected a number"},
+        RecordCase{
+            "list expected",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": 1, "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "RateList", "expected a list"},
+        RecordCase{
+            "beyond single precision",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1e40, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "Profit", "within single precision"},
+        RecordCase{
+            "rate of 0 in a list of divisors",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 0, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "RateList[1]", "must be above 0, found 0"},
+        RecordCase{
+            "share above 1",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 1.01, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found 1.01"},
+        RecordCase{
+            "share below 0",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": -0.01, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "Profit", "must be between 0 and 1, found -0.01"},
+        RecordCase{
+            "negative cost",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 30, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": -0.5, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "InitCost", "must be at least 0, found -0.5"},
+        RecordCase{
+            "no level",
+            R"({"ResearchType": "ProductPrize", "MaxLevel": 0, "RateList": [1, 1, 1], "Profit": 0.05, "InitCost": 10, "PrizeCost": "Gold"})",
+            "records[1] ResearchType=ProductPrize", "MaxLevel", "must be at least 1, found 0"},
         RecordCase{"record that is not an object", R"([1, 2])", "records[1]", "", "a record must be an object"}),
     [](const ::testing::TestParamInfo<RecordCase>& info) {
         std::string name = info.param.what;
@@ -150,17 +164,19 @@ TEST_P(FileProblemTest, NamesTheFileAndYieldsNoTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FileProblemTest,
-    ::testing::Values(
-        FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}", "line 2, column 24",
-                 "", "not valid JSON: Missing '}' or object member name"},
-        FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})", "line 1, column 46", "",
-                 "not valid JSON: Duplicate key: 'ID'"},
-        FileCase{"not an object", R"([1, 2, 3])", "", "", "expected an object holding \"type\""},
-        FileCase{"no type", R"({"records": []})", "", "type", "missing required field"},
-        FileCase{"unknown type", R"({"type": "SpinConfg", "records": []})", "", "type", "unknown configuration type \"SpinConfg\""},
-        FileCase{"no records", R"({"type": "SpinConfig"})", "", "records", "missing required field"},
-        FileCase{"records not a list", R"({"type": "SpinConfig", "records": {}})", "", "records", "expected a list, found an object"},
-        FileCase{"unknown top-level field", R"({"type": "SpinConfig", "records": [], "record": []})", "", "record", "unknown field"}),
+    ::testing::Values(FileCase{"broken JSON", "{\"type\": \"SpinConfig\",\n \"records\": [ {\"ID\": 1,, } ]}",
+                               "line 2, column 24", "", "not valid JSON: Missing '}' or object member name"},
+                      FileCase{"duplicate field", R"({"type": "SpinConfig", "records": [{"ID": 1, "ID": 2}]})",
+                               "line 1, column 46", "", "not valid JSON: Duplicate key: 'ID'"},
+                      FileCase{"not an object", R"([1, 2, 3])", "", "", "expected an object holding \"type\""},
+                      FileCase{"no type", R"({"records": []})", "", "type", "missing required field"},
+                      FileCase{"unknown type", R"({"type": "SpinConfg", "records": []})", "", "type",
+                               "unknown configuration type \"SpinConfg\""},
+                      FileCase{"no records", R"({"type": "SpinConfig"})", "", "records", "missing required field"},
+                      FileCase{"records not a list", R"({"type": "SpinConfig", "records": {}})", "", "records",
+                               "expected a list, found an object"},
+                      FileCase{"unknown top-level field", R"({"type": "SpinConfig", "records": [], "record": []})", "",
+                               "record", "unknown field"}),
     [](const ::testing::TestParamInfo<FileCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -177,7 +193,8 @@ TEST_F(ConfigLoaderTest, ReportsEveryProblemOfAFileNotOnlyTheFirst) {
     ASSERT_EQ(result.problems.size(), 3u);
     EXPECT_EQ(result.problems[0].ToString(),
               "Config/SpinConfig.json: records[0] ID=1: RewardValue: expected a whole number, found the string \"5\"");
-    EXPECT_EQ(result.problems[1].ToString(), "Config/SpinConfig.json: records[1] ID=2: RewardValue: missing required field");
+    EXPECT_EQ(result.problems[1].ToString(),
+              "Config/SpinConfig.json: records[1] ID=2: RewardValue: missing required field");
     EXPECT_EQ(result.problems[2].ToString(), "Config/SpinConfig.json: records[1] ID=2: Extra: unknown field");
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/config/ConfigManager.h"
-#include "game/config/SpinConfig.h"
 #include "game/config/Sound.h"
+#include "game/config/SpinConfig.h"
 #include "game/config/StoreConfig.h"
 #include "game/config/TempResources.h"
 #include "game/support/GameTest.h"
@@ -70,7 +70,8 @@ TEST_F(ConfigManagerTest, ABrokenFileIsReportedAndLeftOutWhileTheOthersLoad) {
     resources.Write("SpinConfig.json", SpinFile(5));
     resources.Write("Sound.json", "{\"type\": \"Sound\", \"records\": [\n  {\"SoundName\": \"Button\"\n]}");
     ConfigManager::Instance().LoadConfig();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "[game::ConfigManager]:Config/Sound.json: line 3, column 1: not valid JSON"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error,
+                              "[game::ConfigManager]:Config/Sound.json: line 3, column 1: not valid JSON"));
     EXPECT_TRUE(log->Contains("加载到1个配置"));
     EXPECT_NE(ConfigManager::GetConfig<SpinConfig>(), nullptr);
 

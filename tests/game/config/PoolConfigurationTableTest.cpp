@@ -33,8 +33,9 @@ protected:
     PoolConfigurationTableTest() {
         engine->components().Register<TaggedItem>("TaggedItem").Base<BasePool>();
         for (const char* name : {"Wood", "Steel", "Tire"})
-            prefabs.Write(std::string("Items/Item_") + name + ".json",
-                          std::string(R"({ "components": [ { "type": "ItemComponent" }, { "type": "TaggedItem" } ] })"));
+            prefabs.Write(
+                std::string("Items/Item_") + name + ".json",
+                std::string(R"({ "components": [ { "type": "ItemComponent" }, { "type": "TaggedItem" } ] })"));
         Fill(items);
         Fill(tagged);
     }
@@ -115,7 +116,10 @@ TEST_F(PoolConfigurationTableTest, AKeyWithoutAPoolIsReportedAndGivesNothing) {
     };
     const Case cases[] = {
         {"text key", [](const ItemPrefabConfig& t) { return t.GetNode(nullptr, "9_9"); }, "not find key:9_9 Pool"},
-        {"key list", [](const ItemPrefabConfig& t) { return t.GetNode(nullptr, std::vector<int>{9, 8}); },
+        {"key list",
+         [](const ItemPrefabConfig& t) {
+             return t.GetNode(nullptr, std::vector<int>{9, 8});
+         },
          "not find key:9_8 Pool"},
         {"int key", [](const ItemPrefabConfig& t) { return t.GetNode(nullptr, 7); }, "not find key:7 Pool"},
     };
@@ -160,7 +164,8 @@ TEST_F(PoolConfigurationTableTest, RecycleNodeLeavesAloneWhatItCannotPlace) {
     items.InitPool(1);
     Node* plain = Node::Create("Plain", shelf);
     items.RecycleNode(plain);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "game::ItemPrefabConfig: RecycleNode: Plain has no ItemComponent"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "game::ItemPrefabConfig: RecycleNode: Plain has no ItemComponent"));
     Node* blank = Node::Create("Blank", shelf);
     blank->AddComponent<ItemComponent>();
     items.RecycleNode(blank);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace game::test {
 
@@ -44,7 +44,8 @@ public:
 
     /// Copies the shipped configuration files.
     void CopyShipped() const {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TYCOON_RESOURCES_DIR) / "Config"))
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(TYCOON_RESOURCES_DIR) / "Config"))
             std::filesystem::copy_file(entry.path(), dir_ / "Config" / entry.path().filename(),
                                        std::filesystem::copy_options::overwrite_existing);
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Node.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/text/NumberFormat.h"
 #include "game/core/DebugLog.h"
 #include "game/support/GameTest.h"
 

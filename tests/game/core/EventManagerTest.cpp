@@ -79,8 +79,7 @@ TEST_F(EventManagerTest, RegistrationWithoutValuesOnAValuedListReportsFailureToT
 
 TEST_F(EventManagerTest, EmittingWithoutValuesOnAValuedListLogsBothLinesAndCallsNobody) {
     int hits = 0;
-    bus.RegisterEvent(EventEnum::DiamondChange,
-                      MakeHandler(this, [&](const std::string&, int, int) { ++hits; }));
+    bus.RegisterEvent(EventEnum::DiamondChange, MakeHandler(this, [&](const std::string&, int, int) { ++hits; }));
     EXPECT_FALSE(bus.EmitEvent(EventEnum::DiamondChange));
     EXPECT_EQ(hits, 0);
     ASSERT_EQ(log->lines().size(), 2u);

@@ -15,26 +15,15 @@ struct FormatCase {
 };
 
 TEST_F(BigNumberTest, FormatsAmountsWithTheirUnit) {
-    const FormatCase cases[] = {
-        {0, "0"},
-        {0.5, "0.5"},
-        {999, "999"},
-        {999.994, "999.99"},
-        {999.996, "1000"},  // rounded after the unit was chosen
-        {1000, "1K"},
-        {1234, "1.23K"},
-        {1500, "1.5K"},
-        {123456, "123.5K"},  // one decimal above 100
-        {250000, "250K"},
-        {999999, "1000K"},
-        {1000000, "1M"},
-        {1.25e9, "1.25B"},
-        {2.5e12, "2.5T"},
-        {1e15, "1aa"},
-        {2.5e16, "25aa"},
-        {1e18, "1ab"},
-        {3.7e30, "3.7af"},
-    };
+    const FormatCase cases[] =
+        {
+            {0, "0"},          {0.5, "0.5"},      {999, "999"},     {999.994, "999.99"},
+            {999.996, "1000"},  // rounded after the unit was chosen
+            {1000, "1K"},      {1234, "1.23K"},   {1500, "1.5K"},   {123456, "123.5K"},  // one decimal above 100
+            {250000, "250K"},  {999999, "1000K"}, {1000000, "1M"},  {1.25e9, "1.25B"},
+            {2.5e12, "2.5T"},  {1e15, "1aa"},     {2.5e16, "25aa"}, {1e18, "1ab"},
+            {3.7e30, "3.7af"},
+        };
     for (const auto& c : cases) EXPECT_EQ(BigNumber(c.amount).ToString(), c.text) << c.amount;
     EXPECT_TRUE(log->lines().empty());
 }
@@ -56,13 +45,12 @@ TEST_F(BigNumberTest, RoundsHalvesToTheEvenNeighbourWithOneOrTwoDecimals) {
 
 TEST_F(BigNumberTest, LargeAmountsWalkThroughTheLetterPairs) {
     const FormatCase cases[] = {
-        {1e21, "1ac"},
-        {4.2e90, "4.2az"},   // index 30
-        {1e93, "1ba"},       // index 31
-        {1e96, "1bb"},       // index 32
-        {1e300, "1000dq"},   // 99 divisions leave 999.9999999999997 under "dq", which rounds up
-        {2e300, "2dr"},      // index 100: d, r
-        {1.5e308, "150dt"},  // index 102: d, t
+        {1e21, "1ac"},      {4.2e90, "4.2az"},  // index 30
+        {1e93, "1ba"},                          // index 31
+        {1e96, "1bb"},                          // index 32
+        {1e300, "1000dq"},                      // 99 divisions leave 999.9999999999997 under "dq", which rounds up
+        {2e300, "2dr"},                         // index 100: d, r
+        {1.5e308, "150dt"},                     // index 102: d, t
     };
     for (const auto& c : cases) EXPECT_EQ(BigNumber(c.amount).ToString(), c.text) << c.amount;
     EXPECT_TRUE(log->lines().empty());
@@ -98,8 +86,8 @@ TEST_F(BigNumberTest, UnitsByIndex) {
         int index;
         const char* unit;
     };
-    const Case cases[] = {{0, ""},    {1, "K"},   {2, "M"},   {3, "B"},   {4, "T"},   {5, "aa"},
-                          {6, "ab"},  {30, "az"}, {31, "ba"}, {56, "bz"}, {57, "ca"}, {680, "zz"}};
+    const Case cases[] = {{0, ""},   {1, "K"},   {2, "M"},   {3, "B"},   {4, "T"},   {5, "aa"},
+                          {6, "ab"}, {30, "az"}, {31, "ba"}, {56, "bz"}, {57, "ca"}, {680, "zz"}};
     for (const auto& c : cases) EXPECT_EQ(BigNumber::GetUnit(c.index), c.unit) << c.index;
     EXPECT_TRUE(log->lines().empty());
 }
@@ -110,8 +98,8 @@ TEST_F(BigNumberTest, AnIndexOutsideTheUnitsLogsAndFallsBack) {
         const char* unit;
         const char* error;
     };
-    const Case cases[] = {{681, "aaa", "数值超出范围"}, {100000, "aaa", "数值超出范围"},
-                          {-1, "", "发送错误"},         {-500, "", "发送错误"}};
+    const Case cases[] = {
+        {681, "aaa", "数值超出范围"}, {100000, "aaa", "数值超出范围"}, {-1, "", "发送错误"}, {-500, "", "发送错误"}};
     for (const auto& c : cases) {
         log->Clear();
         EXPECT_EQ(BigNumber::GetUnit(c.index), c.unit) << c.index;

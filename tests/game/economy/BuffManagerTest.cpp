@@ -20,9 +20,8 @@ protected:
     // As start-up registers them.
     void InitBuffs() {
         BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
-        EventManager::Instance().RegisterEvent(EventEnum::BuffInfoChange, MakeHandler(this, [this](BuffType type) {
-                                                   changed.push_back(type);
-                                               }));
+        EventManager::Instance().RegisterEvent(EventEnum::BuffInfoChange,
+                                               MakeHandler(this, [this](BuffType type) { changed.push_back(type); }));
     }
     std::int64_t Now() const { return clock->LocalTicks(); }
     BuffInfo& Buff(BuffType type) { return *BuffManager::Instance().GetBuffInfoByType(type); }
@@ -36,8 +35,8 @@ TEST_F(BuffManagerTest, TheExtraEffectsDoubleValueAndSpeedAndNothingElse) {
         float ratio;
     };
     const Case cases[] = {
-        {BuffType::Boost, 1.0f},         {BuffType::Speed, 1.0f},          {BuffType::NoAd, 0.0f},
-        {BuffType::None, 0.0f},          {BuffType::AutoCollect, 0.0f},    {BuffType::Capacity, 0.0f},
+        {BuffType::Boost, 1.0f},          {BuffType::Speed, 1.0f},           {BuffType::NoAd, 0.0f},
+        {BuffType::None, 0.0f},           {BuffType::AutoCollect, 0.0f},     {BuffType::Capacity, 0.0f},
         {BuffType::CriticalChance, 0.0f}, {BuffType::AddHealRecovery, 0.0f},
     };
     for (const auto& c : cases) EXPECT_EQ(ExtraClass::Instance().GetBuffRatio(c.type), c.ratio) << EnumName(c.type);
@@ -51,7 +50,8 @@ TEST_F(BuffManagerTest, EachRegisteredBuffIsSavedUnderItsTypeName) {
         BuffType type;
         const char* key;
     };
-    const Case cases[] = {{BuffType::NoAd, "buff_NoAd"}, {BuffType::Speed, "buff_Speed"}, {BuffType::Boost, "buff_Boost"}};
+    const Case cases[] = {
+        {BuffType::NoAd, "buff_NoAd"}, {BuffType::Speed, "buff_Speed"}, {BuffType::Boost, "buff_Boost"}};
     ASSERT_EQ(BuffManager::Instance().dict.size(), 3u);
     for (const auto& c : cases) {
         BuffInfo& buff = Buff(c.type);
@@ -73,10 +73,8 @@ TEST_F(BuffManagerTest, AddingTimeStartsFromNowWhenRunOutAndExtendsWhatIsLeftOth
         bool logsEnd;
     };
     const Case cases[] = {
-        {"never started", std::nullopt, 60, 60, false},
-        {"ran out a minute ago", -60, 60, 60, false},
-        {"30 seconds left", 30, 60, 90, true},
-        {"ends right now", 0, 60, 60, true},
+        {"never started", std::nullopt, 60, 60, false}, {"ran out a minute ago", -60, 60, 60, false},
+        {"30 seconds left", 30, 60, 90, true},          {"ends right now", 0, 60, 60, true},
         {"an hour left", 3600, 1800, 5400, true},
     };
     for (const auto& c : cases) {

@@ -120,8 +120,8 @@ TEST_F(CEOMgrTest, TheAdditionsSumEverySkillTimesItsBuildingsLevel) {
     CEOSkillConfigInfo half;
     half.CEOSkillType = CEOSkillType::Profits;
     half.Add = 0.05f;
-    EXPECT_NEAR(building(100).GetSkillAddition(*building(100).skillList[0]) + building(400).GetSkillAddition(half), 0.4f,
-                1e-6);
+    EXPECT_NEAR(building(100).GetSkillAddition(*building(100).skillList[0]) + building(400).GetSkillAddition(half),
+                0.4f, 1e-6);
     // Back to level 0, the entries drop to 0.
     building(100).m_lv.SetValue(0);
     building(400).m_lv.SetValue(0);
@@ -148,8 +148,8 @@ TEST_F(CEOMgrTest, ASavedHireCountAheadOfTheHiredBuildingsHiresTheDifferenceForF
         int draw;
         std::vector<int> hired;
     } cases[] = {
-        {1, 0, {100}},            // a counter of 1 hires the first building
-        {2, 1, {100, 200}},   // 1 of 100: the first; then 30 of 60 among the rest: the next
+        {1, 0, {100}},         // a counter of 1 hires the first building
+        {2, 1, {100, 200}},    // 1 of 100: the first; then 30 of 60 among the rest: the next
         {2, 100, {100, 400}},  // 100 of 100: the last; then 30 of 90: the first
         {4, 1, {100, 200, 300, 400}},
         {9, 1, {100, 200, 300, 400}},  // more than there are: every building, once
@@ -196,8 +196,11 @@ TEST_F(CEOMgrTest, AnUnhiredBuildingWaitsForTheFarmRoad) {
     const struct {
         int road;
         bool locked100, locked200, locked300, locked400;
-    } cases[] = {{0, true, true, true, true},   {3, false, true, true, true}, {6, false, false, true, true},
-                 {8, false, false, false, true}, {9, false, false, false, false}};
+    } cases[] = {{0, true, true, true, true},
+                 {3, false, true, true, true},
+                 {6, false, false, true, true},
+                 {8, false, false, false, true},
+                 {9, false, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);
         road->Level.SetValue(c.road);

@@ -34,8 +34,10 @@ protected:
 
     EconomyTest() {
         resources.Write("LanguageConfig.json", std::string(R"({"type": "LanguageConfig", "records": [
-            {"key": "GoldNoEnough", "zh": ")") + kGoldShortText + R"(", "en": "Not enough gold"},
-            {"key": "DiamondNoEnough", "zh": ")" + kDiamondShortText + R"(", "en": "Not enough diamonds"}]})");
+            {"key": "GoldNoEnough", "zh": ")") + kGoldShortText +
+                                                   R"(", "en": "Not enough gold"},
+            {"key": "DiamondNoEnough", "zh": ")" + kDiamondShortText +
+                                                   R"(", "en": "Not enough diamonds"}]})");
         SetUpRun();
     }
     ~EconomyTest() override {
@@ -98,15 +100,14 @@ private:
         ConfigManager::Instance().LoadConfig();
         PlayerMessages::Instance().SetShowAction([this](const std::string& text) { messages.push_back(text); });
         EventManager& bus = EventManager::Instance();
-        bus.RegisterEvent(EventEnum::GoldChange,
-                          MakeHandler(this, [this](const std::string& key, double before, double after) {
-                              events.push_back("GoldChange " + key + " " + engine::ToString(before) + " " +
-                                               engine::ToString(after));
-                          }));
-        bus.RegisterEvent(EventEnum::DiamondChange, MakeHandler(this, [this](const std::string& key, int before,
-                                                                             int after) {
-            events.push_back("DiamondChange " + key + " " + std::to_string(before) + " " + std::to_string(after));
-        }));
+        bus.RegisterEvent(
+            EventEnum::GoldChange, MakeHandler(this, [this](const std::string& key, double before, double after) {
+                events.push_back("GoldChange " + key + " " + engine::ToString(before) + " " + engine::ToString(after));
+            }));
+        bus.RegisterEvent(
+            EventEnum::DiamondChange, MakeHandler(this, [this](const std::string& key, int before, int after) {
+                events.push_back("DiamondChange " + key + " " + std::to_string(before) + " " + std::to_string(after));
+            }));
         bus.RegisterEvent(EventEnum::GetGold, MakeHandler(this, [this](double amount) {
                               events.push_back("GetGold " + engine::ToString(amount));
                           }));

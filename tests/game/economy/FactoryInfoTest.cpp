@@ -17,7 +17,8 @@ class FactoryInfoTest : public test::WorldTest {
 protected:
     /// A factory of world `worldID` on running number `id`, outside the world's list.
     std::unique_ptr<FactoryInfo> Make(int id, int sortID = 1, int worldID = 1) {
-        return std::make_unique<FactoryInfo>(sortID, id, [] { return true; }, &world(worldID));
+        return std::make_unique<FactoryInfo>(
+            sortID, id, [] { return true; }, &world(worldID));
     }
     void Hire(int index, int level) {
         CEOInfo* building = CEOMgr::Instance().GetInfo(index);
@@ -112,8 +113,8 @@ TEST_F(FactoryInfoTest, TheCycleTimeFollowsTheSpeedTable) {
     const struct {
         int level;
         float seconds;
-    } cases[] = {{1, 4.0f}, {2, 3.9f}, {5, 3.5f}, {10, 2.9f}, {15, 2.3f}, {24, 1.3f}, {25, 1.0f},
-                 {26, 10.0f}, {0, 10.0f}};  // beyond the table: 10 seconds
+    } cases[] = {{1, 4.0f},  {2, 3.9f},  {5, 3.5f},   {10, 2.9f}, {15, 2.3f},
+                 {24, 1.3f}, {25, 1.0f}, {26, 10.0f}, {0, 10.0f}};  // beyond the table: 10 seconds
     auto f = Make(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
@@ -153,7 +154,7 @@ TEST_F(FactoryInfoTest, TheValueBracketAddsStageAchievementsAndResearch) {
     StartWorlds();
     EXPECT_FLOAT_EQ(world(1).GetAchievementRatio(), 1.5f);
     auto f = Make(1);
-    EXPECT_NEAR(f->GetWorkOneValue(1), 10 * 2.5, 1e-9);  // 1 + 1.5
+    EXPECT_NEAR(f->GetWorkOneValue(1), 10 * 2.5, 1e-9);                                                 // 1 + 1.5
     world(1).ResearchWorldManager->GetResearchInfo(UpgradeType::ProductPrize)->LevelInfo->SetLevel(3);  // +0.15
     EXPECT_NEAR(f->GetWorkOneValue(1), 10 * 2.65, 1e-5);
     ASSERT_TRUE(f->ResetFactory(false));  // stage 1: +1
@@ -206,8 +207,8 @@ TEST_F(FactoryInfoTest, ProductionPerSecondIsValueTimesWorkersOverTheCycle) {
         int value;
         int speed;
         double perSecond;
-    } cases[] = {{1, 1, 2.5}, {8, 1, 10 * (1 + 0.455 * 7) * 2 / 4.0}, {8, 10, 10 * (1 + 0.455 * 7) * 2 / 2.9},
-                 {25, 25, 476.8}};
+    } cases[] = {
+        {1, 1, 2.5}, {8, 1, 10 * (1 + 0.455 * 7) * 2 / 4.0}, {8, 10, 10 * (1 + 0.455 * 7) * 2 / 2.9}, {25, 25, 476.8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + "/" + std::to_string(c.speed));
         f.ProduceValueLevelInfo->SetLevel(c.value);

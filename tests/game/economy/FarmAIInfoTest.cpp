@@ -68,8 +68,8 @@ TEST_F(FarmAIInfoTest, ALevelUpNeedsTheDiamondsAndEndsAtTen) {
         bool max;
     };
     const Case cases[] = {
-        {0, 0, 0, true, false},  {1, 0, 19, false, false}, {1, 0, 20, true, false},
-        {2, 4, 5, true, false},  {2, 9, 10, true, false},  {2, 10, 100, false, true},
+        {0, 0, 0, true, false}, {1, 0, 19, false, false}, {1, 0, 20, true, false},
+        {2, 4, 5, true, false}, {2, 9, 10, true, false},  {2, 10, 100, false, true},
     };
     for (const auto& c : cases) {
         worker(c.listIndex).Level.SetValue(c.level);
@@ -121,18 +121,18 @@ TEST_F(FarmAIInfoTest, ABoxCarriesTheAnimalsCashAndADiamondAtMostEveryTwoMinutes
         double play;  // seconds of work for this box, from the start of the farm
         double diamondTimerBefore;
         bool diamond;
-        double cash;     // saved total after the box
+        double cash;  // saved total after the box
         double diamonds;
     };
     FarmAnimalInfo& farming = HireFarming();
     FarmAIInfo& ai = worker(0);
     ai.Level.SetValue(1);
     const Case cases[] = {
-        {60, 0, false, 162000, 0},        // the timer starts at 0 with every run
-        {60, 60, false, 324000, 0},       // this frame the workers run before the timer reaches 120
-        {60, 120, true, 486000, 1},       // the timer waits at 120 for the next box
-        {60, 0.25, false, 648000, 1},     // restarted at 0 by the box, then this frame's time
-        {60, 60.25, true, 810000, 2},     // 120 reached in the frame before the box
+        {60, 0, false, 162000, 0},     // the timer starts at 0 with every run
+        {60, 60, false, 324000, 0},    // this frame the workers run before the timer reaches 120
+        {60, 120, true, 486000, 1},    // the timer waits at 120 for the next box
+        {60, 0.25, false, 648000, 1},  // restarted at 0 by the box, then this frame's time
+        {60, 60.25, true, 810000, 2},  // 120 reached in the frame before the box
     };
     for (const auto& c : cases) {
         StartWork(ai, &farming);

@@ -60,19 +60,19 @@ TEST_F(FarmAnimalInfoTest, TheIncomeStepDependsOnHowFarAheadOfTheFactoriesTheAni
         double next;
     };
     const Case cases[] = {
-        {0, 1000, 1000},       // a new animal starts at the factories' rate
+        {0, 1000, 1000},  // a new animal starts at the factories' rate
         {-5, 1000, 1000},
         {1000, 1001, 1001},    // behind the factories: back up to their rate
         {1000, 1500.4, 1500},  // the rate is taken as a whole number
         {1000, 1000.5, 1500},  // 1000.5 rounds to 1000 (halves to even): level, so +50 %
         {1000, 1000, 1500},
-        {1499, 1000, 2248},    // 2248.5 stored rounded, halves to even
-        {1500, 1000, 1650},    // 1.5 times ahead: +10 %
+        {1499, 1000, 2248},  // 2248.5 stored rounded, halves to even
+        {1500, 1000, 1650},  // 1.5 times ahead: +10 %
         {1651, 1000, 1816},
         {2500, 1000, 2750},
-        {15, 10, 16},          // 16.5 rounds to even
-        {25, 10, 28},          // 27.5 rounds to even
-        {1000, 0, 1100},       // nothing produces: the animal is always ahead
+        {15, 10, 16},     // 16.5 rounds to even
+        {25, 10, 28},     // 27.5 rounds to even
+        {1000, 0, 1100},  // nothing produces: the animal is always ahead
         {0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -170,12 +170,18 @@ TEST_F(FarmAnimalInfoTest, TheWindowTextsNameTheLineAndTheAnimal) {
         const char* profit;
     };
     const Case cases[] = {
-        {FarmAnimalType::Farming, FarmAnimalUpgradeType::Lv, 3, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv01", "30%"},
-        {FarmAnimalType::Fishing, FarmAnimalUpgradeType::Lv, 0, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv02", "0%"},
-        {FarmAnimalType::Chicken, FarmAnimalUpgradeType::Lv, 20, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv03", "200%"},
-        {FarmAnimalType::Farming, FarmAnimalUpgradeType::Count, 3, "FarmAnimal_2", "FarmAnimal_4", "Upgrade_FarmCount01", "3"},
-        {FarmAnimalType::Fishing, FarmAnimalUpgradeType::Count, 10, "FarmAnimal_2", "FarmAnimal_4", "Upgrade_FarmCount02", "10"},
-        {FarmAnimalType::Chicken, FarmAnimalUpgradeType::Count, 1, "FarmAnimal_2", "FarmAnimal_4", "Upgrade_FarmCount03", "1"},
+        {FarmAnimalType::Farming, FarmAnimalUpgradeType::Lv, 3, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv01",
+         "30%"},
+        {FarmAnimalType::Fishing, FarmAnimalUpgradeType::Lv, 0, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv02",
+         "0%"},
+        {FarmAnimalType::Chicken, FarmAnimalUpgradeType::Lv, 20, "FarmAnimal_1", "FarmAnimal_3", "Upgrade_FarmLv03",
+         "200%"},
+        {FarmAnimalType::Farming, FarmAnimalUpgradeType::Count, 3, "FarmAnimal_2", "FarmAnimal_4",
+         "Upgrade_FarmCount01", "3"},
+        {FarmAnimalType::Fishing, FarmAnimalUpgradeType::Count, 10, "FarmAnimal_2", "FarmAnimal_4",
+         "Upgrade_FarmCount02", "10"},
+        {FarmAnimalType::Chicken, FarmAnimalUpgradeType::Count, 1, "FarmAnimal_2", "FarmAnimal_4",
+         "Upgrade_FarmCount03", "1"},
     };
     for (const auto& c : cases) {
         FarmAnimalUpgradeInfo& upgrade = line(c.type, c.line);
@@ -194,8 +200,8 @@ TEST_F(FarmAnimalInfoTest, TheCycleProgressRunsOneMinuteWhenHiredAndFiveBefore) 
         float progress;
     };
     const Case cases[] = {
-        {1, 30, 0.5f}, {1, 60, 1.0f}, {1, 600, 1.0f}, {1, -30, 0.0f}, {1, 0, 0.0f},
-        {0, 150, 0.5f}, {0, 60, 0.2f}, {0, 300, 1.0f},
+        {1, 30, 0.5f}, {1, 60, 1.0f},  {1, 600, 1.0f}, {1, -30, 0.0f},
+        {1, 0, 0.0f},  {0, 150, 0.5f}, {0, 60, 0.2f},  {0, 300, 1.0f},
     };
     for (const auto& c : cases) {
         farming().lvUpgrade->Level.SetValue(c.level);
@@ -245,10 +251,10 @@ TEST_F(FarmAnimalInfoTest, PensOpenWithTheRoadAndThePreviousAnimal) {
         bool chickenLocked;
     };
     const Case cases[] = {
-        {0, 0, 0, true, true, true},    {2, 0, 0, true, true, true},    {3, 0, 0, false, true, true},
-        {5, 0, 0, false, true, true},   {4, 1, 0, false, true, true},   {5, 1, 0, false, false, true},
-        {7, 1, 1, false, false, true},  {8, 1, 1, false, false, false}, {8, 1, 0, false, false, true},
-        {9, 0, 0, false, true, true},   {0, 2, 3, false, false, true},  // hired animals are never locked
+        {0, 0, 0, true, true, true},   {2, 0, 0, true, true, true},    {3, 0, 0, false, true, true},
+        {5, 0, 0, false, true, true},  {4, 1, 0, false, true, true},   {5, 1, 0, false, false, true},
+        {7, 1, 1, false, false, true}, {8, 1, 1, false, false, false}, {8, 1, 0, false, false, true},
+        {9, 0, 0, false, true, true},  {0, 2, 3, false, false, true},  // hired animals are never locked
     };
     for (const auto& c : cases) {
         SetRoad(c.road);

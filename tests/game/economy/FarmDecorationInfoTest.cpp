@@ -39,9 +39,8 @@ TEST_F(FarmDecorationInfoTest, TheRoadCostsTwicePerPieceAfterAFreeFirstOneAndOrn
         double cost;
     };
     const Case cases[] = {
-        {FarmDecorationType::Road, 0, 0},     {FarmDecorationType::Road, 1, 2},
-        {FarmDecorationType::Road, 4, 8},     {FarmDecorationType::Road, 8, 16},
-        {FarmDecorationType::House_1, 0, 8},  {FarmDecorationType::Pumpkin, 0, 2},
+        {FarmDecorationType::Road, 0, 0},     {FarmDecorationType::Road, 1, 2},    {FarmDecorationType::Road, 4, 8},
+        {FarmDecorationType::Road, 8, 16},    {FarmDecorationType::House_1, 0, 8}, {FarmDecorationType::Pumpkin, 0, 2},
         {FarmDecorationType::Haystack, 0, 4}, {FarmDecorationType::Flower, 0, 6},
     };
     for (const auto& c : cases) {
@@ -107,7 +106,7 @@ TEST_F(FarmDecorationInfoTest, OrnamentsWaitForTheRoadAndTheHouseForTheFlower) {
 TEST_F(FarmDecorationInfoTest, EachOrnamentIsOfferedFromItsRoadLevelOverTheWholeRoad) {
     struct Case {
         FarmDecorationType type;
-        int fromRoad;    // the first road level at which it is on sale
+        int fromRoad;  // the first road level at which it is on sale
         bool needsFlower;
     };
     const Case cases[] = {
@@ -145,8 +144,7 @@ TEST_F(FarmDecorationInfoTest, ALevelUpPaysTheWholeCostUnlessFreeAndTellsTheFarm
     const Case cases[] = {
         {FarmDecorationType::Road, 0, 0, true, false, 0},    // the first piece is free
         {FarmDecorationType::Road, 4, 7, false, false, -1},  // no balance check in LvUp itself
-        {FarmDecorationType::Road, 4, 8, true, false, 0},
-        {FarmDecorationType::House_1, 0, 20, true, false, 12},
+        {FarmDecorationType::Road, 4, 8, true, false, 0},   {FarmDecorationType::House_1, 0, 20, true, false, 12},
         {FarmDecorationType::Flower, 0, 5, false, true, 5},
     };
     for (const auto& c : cases) {

@@ -34,7 +34,8 @@ protected:
             {"Index": 1, "FarmID": 1, "GrindRate": 2.5, "AnimalType": "Farming", "MaxLv": 20, "IconStr": "a", "Desc": "d"},
             {"Index": 2, "FarmID": 2, "GrindRate": 4, "AnimalType": "Chicken", "MaxLv": 5, "IconStr": "b", "Desc": "d"},
             {"Index": 3, "FarmID": 1, "GrindRate": 9, "AnimalType": "Farming", "MaxLv": 7, "IconStr": "c", "Desc": "d"},
-            {"Index": 4, "FarmID": 1, "GrindRate": 1, "AnimalType": "Fishing", "MaxLv": 3, "IconStr": "e", "Desc": "d"}]})") {}
+            {"Index": 4, "FarmID": 1, "GrindRate": 1, "AnimalType": "Fishing", "MaxLv": 3, "IconStr": "e", "Desc": "d"}]})") {
+    }
 };
 
 TEST_F(FarmTablesTest, EachFarmIDMakesAFarmAndASecondRowOfOneKindIsIgnored) {
@@ -87,7 +88,8 @@ TEST_F(FarmMgrTest, AtStartHiredAnimalsGoToTheFirstHiredWorkersWithoutOne) {
         RestartFarm();
         for (int i = 0; i < 3; ++i) {
             const FarmAnimalInfo* at = worker(i).curAnimalInfo;
-            EXPECT_EQ(at ? at->refAnimal.AnimalType : FarmAnimalType::None, c.assigned[i]) << c.name << " worker " << i + 1;
+            EXPECT_EQ(at ? at->refAnimal.AnimalType : FarmAnimalType::None, c.assigned[i])
+                << c.name << " worker " << i + 1;
             EXPECT_FALSE(worker(i).inWork) << c.name;
             EXPECT_EQ(worker(i).curTime, 0) << c.name;
         }
@@ -102,7 +104,10 @@ TEST_F(FarmMgrTest, RewardsAddUpUntilCollectedAndSurviveARestart) {
         double totalDiamond;
     };
     const Case cases[] = {
-        {162000, 0, 162000, 0}, {162000, 1, 324000, 1}, {-324000, -1, 0, 0}, {196020, 1, 196020, 1},
+        {162000, 0, 162000, 0},
+        {162000, 1, 324000, 1},
+        {-324000, -1, 0, 0},
+        {196020, 1, 196020, 1},
     };
     UseStoreFile();
     RestartFarm();
@@ -159,9 +164,9 @@ TEST_F(FarmMgrTest, TheHintCountsWorkersThatCanBeHiredOrUpgraded) {
         int count;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 0, 1},    // the first worker is free
-        {{0, 0, 0}, 20, 2},   {{0, 0, 0}, 30, 3}, {{1, 0, 0}, 1, 0}, {{1, 0, 0}, 2, 1},
-        {{10, 10, 10}, 99, 0}, {{4, 9, 10}, 5, 1},
+        {{0, 0, 0}, 0, 1},  // the first worker is free
+        {{0, 0, 0}, 20, 2}, {{0, 0, 0}, 30, 3},    {{1, 0, 0}, 1, 0},
+        {{1, 0, 0}, 2, 1},  {{10, 10, 10}, 99, 0}, {{4, 9, 10}, 5, 1},
     };
     for (const auto& c : cases) {
         for (int i = 0; i < 3; ++i) worker(i).Level.SetValue(c.levels[i]);
@@ -191,7 +196,8 @@ TEST_F(FarmMgrTest, WithoutTheWorldsAnimalsEarnNothingAndStayClosedToHiring) {
     EXPECT_EQ(animal(FarmAnimalType::Farming).Income(), 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no production source"));
     EXPECT_FALSE(animal(FarmAnimalType::Farming).CanUnlock());
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "no world source; world 1 counts as having no unlocked factory"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "no world source; world 1 counts as having no unlocked factory"));
 }
 
 TEST_F(FarmMgrTest, WithoutTheAnimalTableThereIsNoFarm) {

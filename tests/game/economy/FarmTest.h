@@ -31,13 +31,14 @@ protected:
         InitPurse();
         FarmMgr::Instance().Init(&production, worlds.UnlockCount());
         EventManager& bus = EventManager::Instance();
-        bus.RegisterEvent(EventEnum::FarmAnimalUpgrade, MakeHandler(this, [this](int farmID, int index) {
-                              farmEvents.push_back("FarmAnimalUpgrade " + std::to_string(farmID) + " " +
-                                                   std::to_string(index));
-                          }));
+        bus.RegisterEvent(
+            EventEnum::FarmAnimalUpgrade, MakeHandler(this, [this](int farmID, int index) {
+                farmEvents.push_back("FarmAnimalUpgrade " + std::to_string(farmID) + " " + std::to_string(index));
+            }));
         bus.RegisterEvent(EventEnum::FarmDecorationUpgrade,
                           MakeHandler(this, [this] { farmEvents.push_back("FarmDecorationUpgrade"); }));
-        bus.RegisterEvent(EventEnum::FarmAIUpgrade, MakeHandler(this, [this] { farmEvents.push_back("FarmAIUpgrade"); }));
+        bus.RegisterEvent(EventEnum::FarmAIUpgrade,
+                          MakeHandler(this, [this] { farmEvents.push_back("FarmAIUpgrade"); }));
         farmEvents.clear();
         log->Clear();
     }

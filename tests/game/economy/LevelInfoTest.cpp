@@ -13,8 +13,10 @@ class LevelInfoTest : public test::EconomyTest {};
 
 TEST_F(LevelInfoTest, StartsAtTheDefaultLevelUnderItsKeyAndPaysInGoldUnlessTold) {
     store().SetInt("saved_line", 7);
-    LevelInfo fresh("fresh_line", 25, [](int) { return 60.0; }, 1);
-    LevelInfo saved("saved_line", 25, PrizeType::Diamond, [](int) { return 1.0; }, 1);
+    LevelInfo fresh(
+        "fresh_line", 25, [](int) { return 60.0; }, 1);
+    LevelInfo saved(
+        "saved_line", 25, PrizeType::Diamond, [](int) { return 1.0; }, 1);
     EXPECT_EQ(fresh.Level(), 1);
     EXPECT_EQ(fresh.CostType, PrizeType::Gold);
     EXPECT_EQ(fresh.MaxLevel, 25);
@@ -24,10 +26,13 @@ TEST_F(LevelInfoTest, StartsAtTheDefaultLevelUnderItsKeyAndPaysInGoldUnlessTold)
 
 TEST_F(LevelInfoTest, TheCostIsAskedForTheCurrentLevel) {
     std::vector<int> asked;
-    LevelInfo line("line", 25, [&](int level) {
-        asked.push_back(level);
-        return 60.0 * level;
-    }, 1);
+    LevelInfo line(
+        "line", 25,
+        [&](int level) {
+            asked.push_back(level);
+            return 60.0 * level;
+        },
+        1);
     InitPurse(1e6);
     EXPECT_EQ(line.GetLevelUpCost(), 60);
     ASSERT_TRUE(line.LevelUp(false));
@@ -65,10 +70,11 @@ TEST_F(LevelInfoTest, LevelUpChecksAndChargesTheCostType) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        const std::string what = EnumName(c.costType) + " " + std::to_string(c.cost) + " pass " +
-                                 std::to_string(c.passCheckMoney);
+        const std::string what =
+            EnumName(c.costType) + " " + std::to_string(c.cost) + " pass " + std::to_string(c.passCheckMoney);
         InitPurse(c.gold, c.diamonds);
-        LevelInfo line("line_" + std::to_string(n++), 25, c.costType, [&](int) { return c.cost; }, 1);
+        LevelInfo line(
+            "line_" + std::to_string(n++), 25, c.costType, [&](int) { return c.cost; }, 1);
         EXPECT_EQ(line.LevelUp(c.passCheckMoney), c.levelled) << what;
         EXPECT_EQ(line.Level(), c.levelled ? 2 : 1) << what;
         EXPECT_EQ(purse().Gold(), c.goldAfter) << what;
@@ -79,14 +85,16 @@ TEST_F(LevelInfoTest, LevelUpChecksAndChargesTheCostType) {
 
 TEST_F(LevelInfoTest, PayingInGoldIsReportedAsANegativeGain) {
     InitPurse(500);
-    LevelInfo line("line", 25, [](int) { return 120.0; }, 1);
+    LevelInfo line(
+        "line", 25, [](int) { return 120.0; }, 1);
     ASSERT_TRUE(line.LevelUp(false));
     EXPECT_EQ(events, (Strings{"GoldChange Player_Gold_World_0 500 380", "GetGold -120"}));
 }
 
 TEST_F(LevelInfoTest, AtTheMaximumItRefusesEvenWithoutTheMoneyCheck) {
     InitPurse(1e9);
-    LevelInfo line("P84_1_FactoryInfo_StageLevelInfo", 1, [](int) { return 0.0; }, 0);
+    LevelInfo line(
+        "P84_1_FactoryInfo_StageLevelInfo", 1, [](int) { return 0.0; }, 0);
     EXPECT_FALSE(line.IsMaxLevel());
     ASSERT_TRUE(line.LevelUp(false));
     EXPECT_TRUE(line.IsMaxLevel());
@@ -96,14 +104,15 @@ TEST_F(LevelInfoTest, AtTheMaximumItRefusesEvenWithoutTheMoneyCheck) {
         EXPECT_EQ(line.Level(), 1) << pass;
     }
     EXPECT_EQ(log->Count("level is Max"), 2u);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning,
-                              "[game::LevelInfo],[P84_1_FactoryInfo_StageLevelInfo]:level is Max"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Warning, "[game::LevelInfo],[P84_1_FactoryInfo_StageLevelInfo]:level is Max"));
     EXPECT_EQ(purse().Gold(), 1e9);
 }
 
 TEST_F(LevelInfoTest, SetLevelAndTheDebugMaximumStoreWithoutPaying) {
     InitPurse(0);
-    LevelInfo line("line", 25, [](int) { return 1e9; }, 1);
+    LevelInfo line(
+        "line", 25, [](int) { return 1e9; }, 1);
     line.SetLevel(10);
     EXPECT_EQ(line.Level(), 10);
     line.GM_LevelMax();
@@ -121,14 +130,16 @@ TEST_F(LevelInfoTest, TheLevelIsSavedUnderTheKeyAndComesBack) {
     UseStoreFile();
     {
         InitPurse(1000);
-        LevelInfo line("P84_1_FactoryInfo_ProduceValueLevelInfo", 25, [](int level) { return 60.0 * level; }, 1);
+        LevelInfo line(
+            "P84_1_FactoryInfo_ProduceValueLevelInfo", 25, [](int level) { return 60.0 * level; }, 1);
         ASSERT_TRUE(line.LevelUp(false));
         ASSERT_TRUE(line.LevelUp(false));
         LocalSave::Instance().OnUpdate();
     }
     Restart();
     PlayerManager::Instance().Init();
-    LevelInfo line("P84_1_FactoryInfo_ProduceValueLevelInfo", 25, [](int level) { return 60.0 * level; }, 1);
+    LevelInfo line(
+        "P84_1_FactoryInfo_ProduceValueLevelInfo", 25, [](int level) { return 60.0 * level; }, 1);
     EXPECT_EQ(line.Level(), 3);
     EXPECT_EQ(store().GetInt("P84_1_FactoryInfo_ProduceValueLevelInfo"), 3);
     EXPECT_EQ(PlayerManager::Instance().Gold(), 1000 - 60 - 120);

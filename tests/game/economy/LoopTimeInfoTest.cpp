@@ -27,10 +27,10 @@ TEST_F(LoopTimeInfoTest, AtMostOnePeriodEndsPerFrameAndTheRestCarriesOver) {
         float current;
     };
     const Case cases[] = {
-        {1, {2.5f}, 1, 1.5f},           // one long frame: fires once, keeps 1.5 s
-        {1, {2.5f, 0.1f}, 2, 0.6f},     // and fires again on the next frame
+        {1, {2.5f}, 1, 1.5f},        // one long frame: fires once, keeps 1.5 s
+        {1, {2.5f, 0.1f}, 2, 0.6f},  // and fires again on the next frame
         {1, {2.5f, 0.1f, 0.1f}, 2, 0.7f},
-        {1, {0.5f, 0.5f}, 0, 1.0f},     // reaching the period exactly is not enough
+        {1, {0.5f, 0.5f}, 0, 1.0f},  // reaching the period exactly is not enough
         {1, {0.5f, 0.5f, 0.25f}, 1, 0.25f},
         {0.25f, {0.1f, 0.1f, 0.1f}, 1, 0.05f},
         {2, {10}, 1, 8},

@@ -28,10 +28,8 @@ protected:
 };
 
 void ExpectPrice(double actual, double expected) {
-    if (expected == 0)
-        EXPECT_EQ(actual, 0);
-    else
-        EXPECT_NEAR(actual / expected, 1.0, 1e-12) << actual << " vs " << expected;
+    if (expected == 0) EXPECT_EQ(actual, 0);
+    else EXPECT_NEAR(actual / expected, 1.0, 1e-12) << actual << " vs " << expected;
 }
 
 TEST_F(LoungeInfoTest, TheLinesLiveUnderTheRunningNumberAndTypeName) {
@@ -59,9 +57,21 @@ TEST_F(LoungeInfoTest, ThePricesOfTheFirstWorldsLoungesFollowTheTable) {
         double gold[3];
         double time[3];
     } cases[] = {
-        {Type::Lounge1, 16000, {0, 50000, 5e6}, {200, 200 + 1000 * kHalfDecade, 200 + 1000 * 10}, {180, 100 + 1000 * kHalfDecade, 100 + 1000 * 10}},
-        {Type::Lounge2, 1.4e6, {0, 250000, 2.5e7}, {35000, 35000 + 5000 * kHalfDecade, 35000 + 5000 * 10}, {30000, 30000 + 5000 * kHalfDecade, 30000 + 5000 * 10}},
-        {Type::Lounge3, 3.2e8, {0, 2.5e7, 2.5e9}, {2e8, 2e8 + 50000 * kHalfDecade, 2e8 + 50000 * 10}, {1.2e8, 1.2e8 + 50000 * kHalfDecade, 1.2e8 + 50000 * 10}},
+        {Type::Lounge1,
+         16000,
+         {0, 50000, 5e6},
+         {200, 200 + 1000 * kHalfDecade, 200 + 1000 * 10},
+         {180, 100 + 1000 * kHalfDecade, 100 + 1000 * 10}},
+        {Type::Lounge2,
+         1.4e6,
+         {0, 250000, 2.5e7},
+         {35000, 35000 + 5000 * kHalfDecade, 35000 + 5000 * 10},
+         {30000, 30000 + 5000 * kHalfDecade, 30000 + 5000 * 10}},
+        {Type::Lounge3,
+         3.2e8,
+         {0, 2.5e7, 2.5e9},
+         {2e8, 2e8 + 50000 * kHalfDecade, 2e8 + 50000 * 10},
+         {1.2e8, 1.2e8 + 50000 * kHalfDecade, 1.2e8 + 50000 * 10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.type));
@@ -122,7 +132,7 @@ TEST_F(LoungeInfoTest, WithResearchOf099RestsNeverDropBelowATenthOfASecond) {
     EXPECT_FLOAT_EQ(world(1).GetResearchAddition(UpgradeType::AnimationSpeed), 0.99f);
     const LoungeInfo& l = lounge(1, Type::Lounge1);
     EXPECT_NEAR(l.GetTimeValue(0), 0.1f, 1e-6);  // 10 x 0.01
-    EXPECT_FLOAT_EQ(l.GetTimeValue(5), 0.1f);      // 6.67 x 0.01, floored
+    EXPECT_FLOAT_EQ(l.GetTimeValue(5), 0.1f);    // 6.67 x 0.01, floored
     EXPECT_FLOAT_EQ(l.GetTimeValue(20), 0.1f);
 }
 
@@ -189,10 +199,10 @@ TEST_F(LoungeInfoTest, EachLineLevelsOnItsOwnPriceAndTellsWhichLineMoved) {
     std::vector<std::string> seen;
     for (const auto& e : events)
         if (e.rfind("Lounge_", 0) == 0) seen.push_back(e);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Lounge_LevelUp P84_1_Lounge1_LoungeInfo PosCount",
-                                              "Lounge_LevelUp P84_1_Lounge1_LoungeInfo Gold",
-                                              "Lounge_LevelUp P84_1_Lounge1_LoungeInfo Time",
-                                              "Lounge_LevelUp P84_1_Lounge1_LoungeInfo PosCount"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "Lounge_LevelUp P84_1_Lounge1_LoungeInfo PosCount", "Lounge_LevelUp P84_1_Lounge1_LoungeInfo Gold",
+                  "Lounge_LevelUp P84_1_Lounge1_LoungeInfo Time", "Lounge_LevelUp P84_1_Lounge1_LoungeInfo PosCount"}));
 }
 
 TEST_F(LoungeInfoTest, AnUnknownLineIsNamedAndTheSeatLineLevels) {

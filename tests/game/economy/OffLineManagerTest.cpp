@@ -51,9 +51,8 @@ TEST_F(OffLineManagerTest, OnlyAnAbsenceOfMoreThanAMinuteOpensTheWindow) {
         bool shown;
     };
     const Case cases[] = {
-        {0, 0, false},          {59, 59, false},       {60, 60, false},          {60.9, 60, false},
-        {61, 61, true},         {61.9, 61, true},      {300, 300, true},         {3 * 3600, 10800, true},
-        {2 * 86400, 172800, true},
+        {0, 0, false},    {59, 59, false},  {60, 60, false},         {60.9, 60, false},         {61, 61, true},
+        {61.9, 61, true}, {300, 300, true}, {3 * 3600, 10800, true}, {2 * 86400, 172800, true},
     };
     for (const auto& c : cases) {
         offline().SaveLastLoginTime.SetValue(Now() - static_cast<std::int64_t>(c.absence * kSecond));
@@ -65,7 +64,7 @@ TEST_F(OffLineManagerTest, OnlyAnAbsenceOfMoreThanAMinuteOpensTheWindow) {
         EXPECT_EQ(window.shown, c.shown ? std::vector<std::int64_t>{c.offlineTime} : std::vector<std::int64_t>{})
             << c.absence;
         EXPECT_EQ(Heartbeat(), Now()) << c.absence;  // the absence is taken once
-        offline().OfflineCollected();                 // as the window does when it pays
+        offline().OfflineCollected();                // as the window does when it pays
     }
 }
 

@@ -132,10 +132,8 @@ TEST_F(OfflineRewardModelTest, EachWayOfTakingTheRewardPaysOnce) {
         closes = 0;
         model.OnShow(61);
         for (const std::string& step : c.steps) {
-            if (step.rfind("watch ", 0) == 0)
-                videos.at(std::stoul(step.substr(6)))();
-            else
-                model.OnClick(step);
+            if (step.rfind("watch ", 0) == 0) videos.at(std::stoul(step.substr(6)))();
+            else model.OnClick(step);
         }
         EXPECT_DOUBLE_EQ(purse().Gold(), c.gold) << c.name;
         EXPECT_EQ(purse().Diamond(), c.diamondsAfter) << c.name;

@@ -57,12 +57,10 @@ TEST_F(ResearchTest, AWorldItemRisesTenfoldPerDecadeOfLevelsAndByTenToTheTenPerW
         int level;
         double cost;
     } cases[] = {
-        {1, 0, 17.67},          // 10 x 10^0 x 1.86 x 0.95
-        {1, 1, 163.4},          // x = 1.72: 10 x 10 x 1.72 x 0.95
-        {1, 2, 1501},           // x = 2.58
-        {2, 0, 17.67 * 1e10},
-        {2, 1, 163.4 * 1e10},
-        {3, 0, 17.67 * 1e20},
+        {1, 0, 17.67},  // 10 x 10^0 x 1.86 x 0.95
+        {1, 1, 163.4},  // x = 1.72: 10 x 10 x 1.72 x 0.95
+        {1, 2, 1501},   // x = 2.58
+        {2, 0, 17.67 * 1e10}, {2, 1, 163.4 * 1e10}, {3, 0, 17.67 * 1e20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.worldID) + "/" + std::to_string(c.level));

@@ -20,8 +20,10 @@ TEST_F(UnlockInfoTest, UnlockPaysInGoldWhenTheGoldSuffices) {
         double goldAfter;
     };
     const Case cases[] = {
-        {16000, 20000, false, true, 4000}, {16000, 16000, false, true, 0},
-        {16000, 15999.5, false, false, 15999.5}, {0, 0, false, true, 0},  // the first factory is free
+        {16000, 20000, false, true, 4000},
+        {16000, 16000, false, true, 0},
+        {16000, 15999.5, false, false, 15999.5},
+        {0, 0, false, true, 0},     // the first factory is free
         {16000, 0, true, true, 0},  // passCheckMoney pays nothing
     };
     int n = 0;

@@ -32,8 +32,7 @@ TEST_F(UnlockWithTimeTest, WithoutAWaitItOpensAtOnceAndRunsTheAction) {
         actions = 0;
         InitPurse(100);
         auto unlock = std::make_unique<UnlockWithTime>(
-            "u" + std::to_string(c.wait), [] { return 30.0; }, [&] { return c.wait; },
-            [this] { ++actions; });
+            "u" + std::to_string(c.wait), [] { return 30.0; }, [&] { return c.wait; }, [this] { ++actions; });
         EXPECT_EQ(unlock->UnlockProgress(), UnlockProgressType::Lock);
         ASSERT_TRUE(unlock->Unlock(false)) << c.wait;
         EXPECT_EQ(actions, 1) << c.wait;  // in the same call

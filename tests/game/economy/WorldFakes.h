@@ -79,7 +79,9 @@ public:
     }
     void InitData() override { Note("InitData", Who()); }
     void RefreshInfo() override { Note("RefreshInfo", Who()); }
-    void ShowValueLevelInfo(bool isInit) override { Note(isInit ? "ShowValueLevelInfo(true)" : "ShowValueLevelInfo(false)", Who()); }
+    void ShowValueLevelInfo(bool isInit) override {
+        Note(isInit ? "ShowValueLevelInfo(true)" : "ShowValueLevelInfo(false)", Who());
+    }
     void ShowSpeedLevelInfo() override { Note("ShowSpeedLevelInfo", Who()); }
     void OnUpdate() override { Note("OnUpdate", Who()); }
     std::string Who() const { return "factory" + std::to_string(factoryID); }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/config/PrizeType.h"
-#include "game/economy/WorldGoldManager.h"
 #include "game/economy/EconomyTest.h"
+#include "game/economy/WorldGoldManager.h"
 
 namespace game {
 namespace {
@@ -63,8 +63,8 @@ TEST_F(WorldGoldManagerTest, AddDiamondReportsOnlyTheChange) {
     purse.AddDiamond(5);
     purse.AddDiamond(-15);
     EXPECT_EQ(purse.Diamond(), 0);
-    EXPECT_EQ(events, (Strings{"DiamondChange Player_Diamond_World_0 10 15",
-                               "DiamondChange Player_Diamond_World_0 15 0"}));
+    EXPECT_EQ(events,
+              (Strings{"DiamondChange Player_Diamond_World_0 10 15", "DiamondChange Player_Diamond_World_0 15 0"}));
 }
 
 TEST_F(WorldGoldManagerTest, AddPrizePaysGoldAsItIsAndEverythingElseAsWholeDiamonds) {
@@ -75,9 +75,8 @@ TEST_F(WorldGoldManagerTest, AddPrizePaysGoldAsItIsAndEverythingElseAsWholeDiamo
         int diamonds;
     };
     const Case cases[] = {
-        {PrizeType::Gold, 2.9, 102.9, 10},   {PrizeType::Diamond, 2.9, 100, 12},
-        {PrizeType::Diamond, -2.9, 100, 8},  {PrizeType::Earnings, 3.99, 100, 13},
-        {PrizeType::RMB, 1, 100, 11},        {PrizeType::None, 0.5, 100, 10},
+        {PrizeType::Gold, 2.9, 102.9, 10},    {PrizeType::Diamond, 2.9, 100, 12}, {PrizeType::Diamond, -2.9, 100, 8},
+        {PrizeType::Earnings, 3.99, 100, 13}, {PrizeType::RMB, 1, 100, 11},       {PrizeType::None, 0.5, 100, 10},
         {PrizeType::Gold, -0.25, 99.75, 10},
     };
     for (const auto& c : cases) {
@@ -97,10 +96,11 @@ TEST_F(WorldGoldManagerTest, CheckEnoughCountComparesWithWhatIsHeld) {
     };
     // The purse holds 100 gold and 5 diamonds.
     const Case cases[] = {
-        {PrizeType::Gold, 100, true},      {PrizeType::Gold, 100.5, false}, {PrizeType::Gold, 0, true},
-        {PrizeType::Gold, -10, true},      {PrizeType::Gold, 99.99, true},  {PrizeType::Diamond, 5, true},
-        {PrizeType::Diamond, 5.5, false},  {PrizeType::Diamond, 6, false},  {PrizeType::Diamond, 4.9, true},
-        {PrizeType::Gold, std::numeric_limits<double>::infinity(), false},
+        {PrizeType::Gold, 100, true},     {PrizeType::Gold, 100.5, false},
+        {PrizeType::Gold, 0, true},       {PrizeType::Gold, -10, true},
+        {PrizeType::Gold, 99.99, true},   {PrizeType::Diamond, 5, true},
+        {PrizeType::Diamond, 5.5, false}, {PrizeType::Diamond, 6, false},
+        {PrizeType::Diamond, 4.9, true},  {PrizeType::Gold, std::numeric_limits<double>::infinity(), false},
     };
     WorldGoldManager& purse = Purse(100, 5);
     for (const auto& c : cases) {

@@ -85,7 +85,8 @@ TEST_F(WorldInfoTest, TheWorldsAreBuiltWithTheirFactoriesAndLoungesOnTheirKeys) 
         EXPECT_EQ(world(w).WorldID, w);
         EXPECT_EQ(world(w).KeyPrefix(), "P84_" + std::to_string(w) + "_WorldInfo");
         EXPECT_EQ(world(w).UnlockInfo->unlockData.saveKey(), "P84_" + std::to_string(w) + "_WorldInfo_UnlockInfo");
-        EXPECT_EQ(world(w).ResetLevelInfo->levelData.saveKey(), "P84_" + std::to_string(w) + "_WorldInfo_ResetLevelInfo");
+        EXPECT_EQ(world(w).ResetLevelInfo->levelData.saveKey(),
+                  "P84_" + std::to_string(w) + "_WorldInfo_ResetLevelInfo");
         EXPECT_EQ(world(w).ResetLevel(), 1);
         EXPECT_EQ(world(w).ResetLevelInfo->MaxLevel, 99);
         ASSERT_EQ(world(w).FactoryList.size(), 10u);

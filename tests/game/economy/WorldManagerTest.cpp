@@ -44,14 +44,14 @@ TEST_F(WorldManagerTest, TheFlyingRewardsLastByTheirResearch) {
         int freeGold, speedTime;
         float seconds;
     } cases[] = {
-        {FlyRewardType::Coin, 0, 0, 90},  {FlyRewardType::Coin, 3, 0, 117},  {FlyRewardType::Speed, 0, 0, 60},
+        {FlyRewardType::Coin, 0, 0, 90},   {FlyRewardType::Coin, 3, 0, 117}, {FlyRewardType::Speed, 0, 0, 60},
         {FlyRewardType::Speed, 0, 2, 180}, {FlyRewardType::Boost, 3, 2, 60}, {FlyRewardType::AutoCollect, 3, 2, 0},
         {FlyRewardType::None, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.type) + " " + std::to_string(c.freeGold) + "/" + std::to_string(c.speedTime));
         for (const auto& r : ResearchManager::Instance().researchList) {
-            if (r->ResearchType == UpgradeType::FreeGold) r->LevelInfo->SetLevel(c.freeGold);   // 0.1 a level
+            if (r->ResearchType == UpgradeType::FreeGold) r->LevelInfo->SetLevel(c.freeGold);    // 0.1 a level
             if (r->ResearchType == UpgradeType::SpeedTime) r->LevelInfo->SetLevel(c.speedTime);  // 1 a level
         }
         EXPECT_NEAR(worlds().GetFlyBuffTime(c.type), c.seconds, 1e-4);
@@ -67,8 +67,8 @@ TEST_F(WorldManagerTest, GiftsAndFlyersWaitUntilTheTutorialIsPastTheSpin) {
     const struct {
         GuideType step;
         bool start;
-    } cases[] = {{GuideType::None, false},        {GuideType::UnlockFactory, false}, {GuideType::OpenSpin, false},
-                 {GuideType::OpenUpgrade, true},   {GuideType::OpenAchievement, true}, {GuideType::End, true}};
+    } cases[] = {{GuideType::None, false},       {GuideType::UnlockFactory, false},  {GuideType::OpenSpin, false},
+                 {GuideType::OpenUpgrade, true}, {GuideType::OpenAchievement, true}, {GuideType::End, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.step));
         guide.step = c.step;
@@ -83,8 +83,8 @@ TEST_F(WorldManagerTest, TheTutorialStepsCompleteByTheFirstFactorysProgress) {
     FakeTaskChains tasks;
     worlds().SetTaskInterface(&tasks);
     using G = GuideType;
-    const G steps[] = {G::None,     G::UnlockFactory, G::BtnUnlockFactory, G::TouchLevelUpFactory, G::LevelUpFactory,
-                       G::TouchTask, G::CompleteTask, G::OpenSpin,          G::OpenUpgrade,         G::End};
+    const G steps[] = {G::None,      G::UnlockFactory, G::BtnUnlockFactory, G::TouchLevelUpFactory, G::LevelUpFactory,
+                       G::TouchTask, G::CompleteTask,  G::OpenSpin,         G::OpenUpgrade,         G::End};
     auto completed = [&] {
         std::vector<G> done;
         for (G step : steps)
@@ -108,7 +108,8 @@ TEST_F(WorldManagerTest, WithWorldTwoOpenEveryStepIsCompleteEvenOnAFreshWorldOne
     StartWorlds();
     ASSERT_TRUE(world(2).UnlockWorld(true));
     EXPECT_FALSE(factory(1, 1).IsUnlock());
-    for (int step = 0; step <= 11; ++step) EXPECT_TRUE(worlds().CheckGuideComplete(static_cast<GuideType>(step))) << step;
+    for (int step = 0; step <= 11; ++step)
+        EXPECT_TRUE(worlds().CheckGuideComplete(static_cast<GuideType>(step))) << step;
 }
 
 TEST_F(WorldManagerTest, TheNextTutorialStepMayBeginWhenWorldOneIsFarEnough) {

@@ -7,7 +7,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/storage/KeyValueStore.h"
-#include "game/startup/GameManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveBoolData.h"
 #include "game/persistence/SaveDoubleData.h"
@@ -16,6 +15,7 @@
 #include "game/persistence/SaveIntData.h"
 #include "game/persistence/SaveLongData.h"
 #include "game/persistence/SaveString.h"
+#include "game/startup/GameManager.h"
 #include "game/support/GameTest.h"
 #include "support/TestNames.h"
 
@@ -111,8 +111,9 @@ TEST_F(SaveDataTest, DoublesAreWrittenWithFifteenSignificantDigits) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{1234.5, "1234.5"}, {1.2345678901234567e20, "1.23456789012346E+20"}, {0, "0"},
-                          {-2.5, "-2.5"},     {1e16, "1E+16"},                             {1.82e34, "1.82E+34"}};
+    const Case cases[] = {{1234.5, "1234.5"}, {1.2345678901234567e20, "1.23456789012346E+20"},
+                          {0, "0"},           {-2.5, "-2.5"},
+                          {1e16, "1E+16"},    {1.82e34, "1.82E+34"}};
     SaveDoubleData value("d", 0.0);
     for (const auto& c : cases) {
         value.SetValue(c.value);
@@ -259,7 +260,8 @@ TEST_F(SaveDataTest, RangesHoldForEveryKindOfStoredNumber) {
     SaveLongData tick("tick", 4);
     SaveFloatData speed("speed", 1.0f);
     EXPECT_EQ(diamonds.data(), 3);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "stored value -5 under Player_Diamond_World_0 is outside 0 .. "));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "stored value -5 under Player_Diamond_World_0 is outside 0 .. "));
     EXPECT_EQ(level.data(), std::numeric_limits<int>::max());  // within its type
     EXPECT_EQ(pending.data(), 0);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "under PendingOfflineTime"));
@@ -312,11 +314,11 @@ TEST_P(SaveDataLeavingTest, AValueChangedSinceTheLastFrameIsInTheMainFileAlone) 
     EXPECT_EQ(alone->GetString("Player_Gold_World_0"), "9876.5");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leaving, SaveDataLeavingTest,
-    ::testing::Values(Leaving{"GoingToTheBackground", [](engine::Engine& e) { e.SetApplicationPaused(true); }},
-                      Leaving{"Quitting", [](engine::Engine& e) { e.Quit(); }}),
-    test_names::ByName{});
+INSTANTIATE_TEST_SUITE_P(Leaving, SaveDataLeavingTest,
+                         ::testing::Values(Leaving{"GoingToTheBackground",
+                                                   [](engine::Engine& e) { e.SetApplicationPaused(true); }},
+                                           Leaving{"Quitting", [](engine::Engine& e) { e.Quit(); }}),
+                         test_names::ByName{});
 
 TEST_F(SaveDataTest, RebindingToAnotherKeyReloads) {
     store().SetInt("k2", 42);

@@ -172,13 +172,12 @@ TEST_F(AdManagerTest, BannersFollowThePrivilegeAndTheRemoteSwitch) {
 TEST_F(AdManagerTest, TheFormWithArgumentsHandsThemToTheReward) {
     std::vector<int> got;
     AdWatchType type = AdWatchType::NoReward;
-    ads->ShowRewardAd<int>(
-        AdWatchType::AddItem,
-        [&](AdWatchType t, const std::vector<int>& args) {
-            type = t;
-            got = args;
-        },
-        false, {3, 5, 8});
+    ads->ShowRewardAd<int>(AdWatchType::AddItem,
+                           [&](AdWatchType t, const std::vector<int>& args) {
+                               type = t;
+                               got = args;
+                           },
+                           false, {3, 5, 8});
     EXPECT_EQ(type, AdWatchType::AddItem);
     EXPECT_EQ(got, (std::vector<int>{3, 5, 8}));
 }

@@ -109,10 +109,10 @@ TEST_F(EffectComponentTest, AnEffectWithoutEndTimeWaitsForItsParticles) {
         PoolType pool;
         bool returns;
     };
-    for (const Case& c : {Case{"looping system", {.loop = true}, PoolType::AppleEffect, false},
-                          Case{"finite system", {.loop = false}, PoolType::ShowEffect, true},
-                          Case{"finite system on a child", {.loop = false, .systemOnAChild = true},
-                               PoolType::ComplexEffect, true}}) {
+    for (const Case& c :
+         {Case{"looping system", {.loop = true}, PoolType::AppleEffect, false},
+          Case{"finite system", {.loop = false}, PoolType::ShowEffect, true},
+          Case{"finite system on a child", {.loop = false, .systemOnAChild = true}, PoolType::ComplexEffect, true}}) {
         SCOPED_TRACE(c.what);
         MakePool(c.settings, c.pool);
         EffectComponent* effect = Take(c.pool);

@@ -42,8 +42,9 @@ protected:
         resources.Write("General.json", std::string(R"({"type": "General", "data": {
             "LbText": "Prefabs/LbText", "Finger": "Prefabs/Finger", "Worker": "Prefabs/Worker",
             "Walker": "Prefabs/Walker", "WorkerProgress": "Prefabs/WorkerProgress",
-            "ShowAnimation": ")") + kShowClip + R"(", "TouchMaterial": ")" + kTouchMaterial +
-                                                   R"(", "CantTouchMaterial": ")" + kCantTouchMaterial + R"(",
+            "ShowAnimation": ")") + kShowClip +
+                                            R"(", "TouchMaterial": ")" + kTouchMaterial +
+                                            R"(", "CantTouchMaterial": ")" + kCantTouchMaterial + R"(",
             "Material": "Prefabs/Material", "FarmDecorationLockUI": "Prefabs/FarmDecorationLockUI",
             "Farm": "Prefabs/Farm"}})");
         WriteClip(kShowClip, "Once");

@@ -35,9 +35,15 @@ public:
     void TriggerEnter(engine::Collider* other, engine::Node* node) override { Note("TriggerEnter", other, node); }
     void TriggerStay(engine::Collider* other, engine::Node* node) override { Note("TriggerStay", other, node); }
     void TriggerExit(engine::Collider* other, engine::Node* node) override { Note("TriggerExit", other, node); }
-    void CollisionEnter(const engine::Collision& c, engine::Node* node) override { Note("CollisionEnter", c.collider, node); }
-    void CollisionStay(const engine::Collision& c, engine::Node* node) override { Note("CollisionStay", c.collider, node); }
-    void CollisionExit(const engine::Collision& c, engine::Node* node) override { Note("CollisionExit", c.collider, node); }
+    void CollisionEnter(const engine::Collision& c, engine::Node* node) override {
+        Note("CollisionEnter", c.collider, node);
+    }
+    void CollisionStay(const engine::Collision& c, engine::Node* node) override {
+        Note("CollisionStay", c.collider, node);
+    }
+    void CollisionExit(const engine::Collision& c, engine::Node* node) override {
+        Note("CollisionExit", c.collider, node);
+    }
 
 private:
     void Note(const char* what, engine::Collider* other, engine::Node* node) {

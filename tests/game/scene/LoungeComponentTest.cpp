@@ -145,10 +145,9 @@ TEST_F(LoungeComponentTest, EachSeatIsPostedOnceWhenItFirstShowsAndKeepsItsJobWh
         std::vector<bool> shown;
     };
     const Step steps[] = {
-        {1, 1, {true, false, false, false, false, false}},
-        {2, 2, {true, true, false, false, false, false}},
-        {3, 3, {true, true, true, false, false, false}},  // 2 -> 3: exactly one new job
-        {3, 3, {true, true, true, false, false, false}},  // shown again: nothing new
+        {1, 1, {true, false, false, false, false, false}}, {2, 2, {true, true, false, false, false, false}},
+        {3, 3, {true, true, true, false, false, false}},    // 2 -> 3: exactly one new job
+        {3, 3, {true, true, true, false, false, false}},    // shown again: nothing new
         {1, 3, {true, false, false, false, false, false}},  // hidden seats keep their jobs
         {6, 6, {true, true, true, true, true, true}},
     };
@@ -360,7 +359,10 @@ TEST_F(LoungeComponentTest, ABenchWithoutItsOwnDrawRestsWhenTheEnginesDrawIsOver
     const struct {
         int step;
         bool rests;
-    } rows[] = {{0, false}, {atThreshold - 1, false}, {atThreshold, false}, {atThreshold + 1, true},
+    } rows[] = {{0, false},
+                {atThreshold - 1, false},
+                {atThreshold, false},
+                {atThreshold + 1, true},
                 {engine::Random::kValueSteps - 1, true}};
     UnlockedLounge(1);
     FactoryWorkPosComponent* bench = WorkingBench();

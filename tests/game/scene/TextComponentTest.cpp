@@ -34,7 +34,9 @@ protected:
     ~TextComponentTest() override { engine::Resources::SetRoot(previousRoot); }
 
     PoolComponent& pool() { return *NodePoolManager::Instance()->GetPool(PoolType::TextAnimation); }
-    TextComponent* Take() { return NodePoolManager::Instance()->GetNode<TextComponent>(PoolType::TextAnimation, canvas); }
+    TextComponent* Take() {
+        return NodePoolManager::Instance()->GetNode<TextComponent>(PoolType::TextAnimation, canvas);
+    }
 
     static constexpr int kCount = 3;
     std::filesystem::path previousRoot;

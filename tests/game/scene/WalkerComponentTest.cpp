@@ -21,7 +21,8 @@ protected:
     WalkerComponent* MakeWalker(int meshes, int drawn) {
         engine::Node* node = engine::Node::Create("Walker");
         auto* walker = node->AddComponent<WalkerComponent>();
-        for (int i = 0; i < meshes; ++i) walker->meshList.push_back(engine::Node::Create("Mesh_" + std::to_string(i), node));
+        for (int i = 0; i < meshes; ++i)
+            walker->meshList.push_back(engine::Node::Create("Mesh_" + std::to_string(i), node));
         walker->randomIndex = [drawn] { return drawn; };
         walker->onPathEnd = [this] { ++ends; };
         return walker;

@@ -32,10 +32,13 @@ TEST_P(WorkerPlaceTest, WithoutMovementThePlaceIsTakenAndTheCallbackRunsBeforeRe
     worker->SetAnimationState(AnimationState::Run, 0);
     int calls = 0;
     Vector3 seenAt;
-    worker->SetDestination({4, 0, 2}, false, AnimationState::Run, [&] {
-        ++calls;
-        seenAt = worker->node()->position();
-    }, WorkType::Producer);
+    worker->SetDestination(
+        {4, 0, 2}, false, AnimationState::Run,
+        [&] {
+            ++calls;
+            seenAt = worker->node()->position();
+        },
+        WorkType::Producer);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(seenAt, (Vector3{4, 0, 2}));
     EXPECT_EQ(worker->node()->position(), (Vector3{4, 0, 2}));
@@ -63,7 +66,8 @@ class WorkerResumeTest : public test::WorkerTest, public ::testing::WithParamInt
 TEST_P(WorkerResumeTest, ATripSetWhileInactiveIsTakenUpOnEnableOnlyByPorters) {
     WorkerComponent* worker = MakeWorker(3, false);
     int arrivals = 0;
-    worker->SetDestination({1, 0, 0}, true, AnimationState::Walk, [&] { ++arrivals; }, GetParam().type);
+    worker->SetDestination(
+        {1, 0, 0}, true, AnimationState::Walk, [&] { ++arrivals; }, GetParam().type);
     EXPECT_EQ(worker->endPos, (Vector3{1, 0, 0}));
     worker->node()->SetActive(true);
     Frames(60);
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Roles, WorkerResumeTest,
 TEST_F(WorkerComponentTest, APorterHiddenMidTripWalksOnWhenShownAgain) {
     WorkerComponent* worker = MakeWorker();
     int arrivals = 0;
-    worker->SetDestination({6, 0, 0}, true, AnimationState::Walk, [&] { ++arrivals; }, WorkType::Hamal);
+    worker->SetDestination(
+        {6, 0, 0}, true, AnimationState::Walk, [&] { ++arrivals; }, WorkType::Hamal);
     Frames(60);  // one second at 2 units per second
     EXPECT_NEAR(worker->node()->position().x, 2.0f, 0.05f);
     worker->node()->SetActive(false);  // the agent forgets its path
@@ -100,7 +105,8 @@ class WorkerSpeedTest : public test::WorkerTest, public ::testing::WithParamInte
 
 TEST_P(WorkerSpeedTest, TheAgentRunsAtThreeAndWalksAtTwo) {
     WorkerComponent* worker = MakeWorker();
-    worker->SetDestination({0, 0, 20}, true, GetParam().state, [] {}, WorkType::Producer);
+    worker->SetDestination(
+        {0, 0, 20}, true, GetParam().state, [] {}, WorkType::Producer);
     EXPECT_EQ(worker->Agent->speed, GetParam().speed);
     EXPECT_EQ(worker->CurrentAnimationState(), GetParam().state);
     Frames(60);  // one second: the path is computed and walked from the first frame on
@@ -116,10 +122,13 @@ INSTANTIATE_TEST_SUITE_P(States, WorkerSpeedTest,
 TEST_F(WorkerComponentTest, TheArrivalCallbackRepeatsEveryFrameUntilTheOwnerChangesTheState) {
     WorkerComponent* worker = MakeWorker();
     std::vector<float> callsAtX;
-    worker->SetDestination({1, 0, 0}, true, AnimationState::Run, [&] {
-        callsAtX.push_back(worker->node()->position().x);
-        if (callsAtX.size() == 3) worker->SetAnimationState(AnimationState::Work, 0);
-    }, WorkType::Producer);
+    worker->SetDestination(
+        {1, 0, 0}, true, AnimationState::Run,
+        [&] {
+            callsAtX.push_back(worker->node()->position().x);
+            if (callsAtX.size() == 3) worker->SetAnimationState(AnimationState::Work, 0);
+        },
+        WorkType::Producer);
     Frames(15);  // 0.25 s at 3 units per second: still on the way
     EXPECT_TRUE(callsAtX.empty());
     Frames(10);
@@ -144,7 +153,8 @@ TEST_P(WorkerPathTest, ArrivalNeedsACompleteOrPartialPath) {
     WorkerComponent* worker = MakeWorker();
     worker->node()->SetPosition(GetParam().start);
     int arrivals = 0;
-    worker->SetDestination(GetParam().target, true, AnimationState::Run, [&] { ++arrivals; }, WorkType::Producer);
+    worker->SetDestination(
+        GetParam().target, true, AnimationState::Run, [&] { ++arrivals; }, WorkType::Producer);
     Frames(300);
     EXPECT_EQ(arrivals > 0, GetParam().arrives);
     EXPECT_NEAR(Vector3::Distance(worker->node()->position(), GetParam().endsAt), 0.0f, 1e-3f);
@@ -186,7 +196,8 @@ TEST_F(WorkerComponentTest, TheBackpackShowsExactlyForPorters) {
     const std::vector<std::pair<WorkType, bool>> cases = {
         {WorkType::Hamal, true}, {WorkType::Producer, false}, {WorkType::Hamal, true}, {WorkType::Walker, false}};
     for (const auto& [type, shown] : cases) {
-        worker->SetDestination({0, 0, 0}, false, AnimationState::Walk, [] {}, type);
+        worker->SetDestination(
+            {0, 0, 0}, false, AnimationState::Walk, [] {}, type);
         EXPECT_EQ(worker->beibao->activeSelf(), shown) << static_cast<int>(type);
     }
 }
@@ -208,15 +219,13 @@ TEST_P(WorkerPoseTest, TheShippedControllerPlaysEachStateAndLoungePose) {
     EXPECT_EQ(worker->m_Animator->currentStateName(), GetParam().stateName);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, WorkerPoseTest,
-                         ::testing::Values(PoseCase{AnimationState::Idle, 0, "Idle"},
-                                           PoseCase{AnimationState::Run, 0, "Run"},
-                                           PoseCase{AnimationState::Work, 0, "Work"},
-                                           PoseCase{AnimationState::Walk, 0, "Walk"},
-                                           PoseCase{AnimationState::Rest, 1, "Rest_Lounge1"},
-                                           PoseCase{AnimationState::Rest, 2, "Rest_Lounge2"},
-                                           PoseCase{AnimationState::Rest, 0, "Rest"}),
-                         [](const auto& info) { return test_names::Identifier(info.param.stateName); });
+INSTANTIATE_TEST_SUITE_P(
+    States, WorkerPoseTest,
+    ::testing::Values(PoseCase{AnimationState::Idle, 0, "Idle"}, PoseCase{AnimationState::Run, 0, "Run"},
+                      PoseCase{AnimationState::Work, 0, "Work"}, PoseCase{AnimationState::Walk, 0, "Walk"},
+                      PoseCase{AnimationState::Rest, 1, "Rest_Lounge1"},
+                      PoseCase{AnimationState::Rest, 2, "Rest_Lounge2"}, PoseCase{AnimationState::Rest, 0, "Rest"}),
+    [](const auto& info) { return test_names::Identifier(info.param.stateName); });
 
 // ---- progress bar ---------------------------------------------------------------------
 
@@ -279,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Shares, WorkerFillTest,
                          ::testing::Values(FillCase{4, 4, 0}, FillCase{3, 4, 0.25f}, FillCase{1, 4, 0.75f},
                                            FillCase{0, 4, 1}, FillCase{0, 0, 1}, FillCase{-1, 4, 1}),
                          [](const auto& info) {
-                             return "Left" + test_names::Number(info.param.left) + "Of" + test_names::Number(info.param.all);
+                             return "Left" + test_names::Number(info.param.left) + "Of" +
+                                    test_names::Number(info.param.all);
                          });
 
 struct BarCase {

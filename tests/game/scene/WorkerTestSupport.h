@@ -59,7 +59,8 @@ protected:
         engine::Node* body = engine::Node::Create("Body", root);
         body->AddComponent<engine::Animator>()->SetController(controller);
         auto* worker = root->AddComponent<WorkerComponent>();
-        for (int i = 0; i < models; ++i) worker->workerList.push_back(engine::Node::Create("Model_" + std::to_string(i), body));
+        for (int i = 0; i < models; ++i)
+            worker->workerList.push_back(engine::Node::Create("Model_" + std::to_string(i), body));
         worker->beibao = engine::Node::Create("beibao", body);
         worker->beibao->SetActive(false);
         worker->BagParent = engine::Node::Create("BagParent", worker->beibao);

@@ -6,9 +6,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
-#include <type_traits>
 
 #include "engine/tween/Ease.h"
 #include "game/core/SingletonRegistry.h"

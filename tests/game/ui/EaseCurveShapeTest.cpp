@@ -45,45 +45,44 @@ TEST_P(EaseCurvePointsTest, MatchesTheEquationAtQuarterPoints) {
 // c4 = 2π/3, c5 = 2π/4.5, bounce k = 7.5625, d = 2.75); closed forms where short.
 INSTANTIATE_TEST_SUITE_P(
     AllCurves, EaseCurvePointsTest,
-    testing::Values(
-        CurvePoints{EaseCurve::Linear, {0, 0.25, 0.5, 0.75, 1}},
-        // 1 − cos(π/8), 1 − √½, 1 − cos(3π/8)
-        CurvePoints{EaseCurve::InSine, {0, 0.0761204675, 0.292893219, 0.617316568, 1}},
-        CurvePoints{EaseCurve::OutSine, {0, 0.382683432, 0.707106781, 0.923879533, 1}},
-        // (1 − √½)/2, ½, (1 + √½)/2
-        CurvePoints{EaseCurve::InOutSine, {0, 0.146446609, 0.5, 0.853553391, 1}},
-        CurvePoints{EaseCurve::InQuad, {0, 1.0 / 16, 1.0 / 4, 9.0 / 16, 1}},
-        CurvePoints{EaseCurve::OutQuad, {0, 7.0 / 16, 3.0 / 4, 15.0 / 16, 1}},
-        CurvePoints{EaseCurve::InOutQuad, {0, 1.0 / 8, 0.5, 7.0 / 8, 1}},
-        CurvePoints{EaseCurve::InCubic, {0, 1.0 / 64, 1.0 / 8, 27.0 / 64, 1}},
-        CurvePoints{EaseCurve::OutCubic, {0, 37.0 / 64, 7.0 / 8, 63.0 / 64, 1}},
-        CurvePoints{EaseCurve::InOutCubic, {0, 1.0 / 16, 0.5, 15.0 / 16, 1}},
-        CurvePoints{EaseCurve::InQuart, {0, 1.0 / 256, 1.0 / 16, 81.0 / 256, 1}},
-        CurvePoints{EaseCurve::OutQuart, {0, 175.0 / 256, 15.0 / 16, 255.0 / 256, 1}},
-        CurvePoints{EaseCurve::InOutQuart, {0, 1.0 / 32, 0.5, 31.0 / 32, 1}},
-        CurvePoints{EaseCurve::InQuint, {0, 1.0 / 1024, 1.0 / 32, 243.0 / 1024, 1}},
-        CurvePoints{EaseCurve::OutQuint, {0, 781.0 / 1024, 31.0 / 32, 1023.0 / 1024, 1}},
-        CurvePoints{EaseCurve::InOutQuint, {0, 1.0 / 64, 0.5, 63.0 / 64, 1}},
-        // 2^−7.5, 2^−5, 2^−2.5
-        CurvePoints{EaseCurve::InExpo, {0, 0.00552427173, 1.0 / 32, 0.176776695, 1}},
-        CurvePoints{EaseCurve::OutExpo, {0, 0.823223305, 31.0 / 32, 0.994475728, 1}},
-        CurvePoints{EaseCurve::InOutExpo, {0, 1.0 / 64, 0.5, 63.0 / 64, 1}},
-        // 1 − √(15/16), 1 − √(3/4), 1 − √(7/16)
-        CurvePoints{EaseCurve::InCirc, {0, 0.0317541634, 0.133974596, 0.338562172, 1}},
-        CurvePoints{EaseCurve::OutCirc, {0, 0.661437828, 0.866025404, 0.968245837, 1}},
-        CurvePoints{EaseCurve::InOutCirc, {0, 0.0669872981, 0.5, 0.933012702, 1}},
-        // ¼·(3.5949095·½ − 2.5949095)/2 = −0.0996818…
-        CurvePoints{EaseCurve::InOutBack, {0, -0.0996818437, 0.5, 1.09968184, 1}},
-        CurvePoints{EaseCurve::InBack, {0, -0.0641365625, -0.0876975, 0.182590312, 1}},
-        CurvePoints{EaseCurve::OutBack, {0, 0.817409688, 1.0876975, 1.06413656, 1}},
-        CurvePoints{EaseCurve::InBounce, {0, 0.02734375, 0.234375, 0.52734375, 1}},
-        // k·¼², k·(½ − 1.5/d)² + ¾, k·(¾ − 2.25/d)² + 15/16
-        CurvePoints{EaseCurve::OutBounce, {0, 0.47265625, 0.765625, 0.97265625, 1}},
-        CurvePoints{EaseCurve::InOutBounce, {0, 0.1171875, 0.5, 0.8828125, 1}},
-        // −2^−7.5·sin(−8.25·c4), −2^−5·sin(−5.75·c4) = −1/64, −2^−2.5·sin(−3.25·c4)
-        CurvePoints{EaseCurve::InElastic, {0, -0.00552427173, -1.0 / 64, 0.0883883476, 1}},
-        CurvePoints{EaseCurve::OutElastic, {0, 0.911611652, 1 + 1.0 / 64, 1.00552427, 1}},
-        CurvePoints{EaseCurve::InOutElastic, {0, 0.0119694444, 0.5, 0.988030556, 1}}),
+    testing::Values(CurvePoints{EaseCurve::Linear, {0, 0.25, 0.5, 0.75, 1}},
+                    // 1 − cos(π/8), 1 − √½, 1 − cos(3π/8)
+                    CurvePoints{EaseCurve::InSine, {0, 0.0761204675, 0.292893219, 0.617316568, 1}},
+                    CurvePoints{EaseCurve::OutSine, {0, 0.382683432, 0.707106781, 0.923879533, 1}},
+                    // (1 − √½)/2, ½, (1 + √½)/2
+                    CurvePoints{EaseCurve::InOutSine, {0, 0.146446609, 0.5, 0.853553391, 1}},
+                    CurvePoints{EaseCurve::InQuad, {0, 1.0 / 16, 1.0 / 4, 9.0 / 16, 1}},
+                    CurvePoints{EaseCurve::OutQuad, {0, 7.0 / 16, 3.0 / 4, 15.0 / 16, 1}},
+                    CurvePoints{EaseCurve::InOutQuad, {0, 1.0 / 8, 0.5, 7.0 / 8, 1}},
+                    CurvePoints{EaseCurve::InCubic, {0, 1.0 / 64, 1.0 / 8, 27.0 / 64, 1}},
+                    CurvePoints{EaseCurve::OutCubic, {0, 37.0 / 64, 7.0 / 8, 63.0 / 64, 1}},
+                    CurvePoints{EaseCurve::InOutCubic, {0, 1.0 / 16, 0.5, 15.0 / 16, 1}},
+                    CurvePoints{EaseCurve::InQuart, {0, 1.0 / 256, 1.0 / 16, 81.0 / 256, 1}},
+                    CurvePoints{EaseCurve::OutQuart, {0, 175.0 / 256, 15.0 / 16, 255.0 / 256, 1}},
+                    CurvePoints{EaseCurve::InOutQuart, {0, 1.0 / 32, 0.5, 31.0 / 32, 1}},
+                    CurvePoints{EaseCurve::InQuint, {0, 1.0 / 1024, 1.0 / 32, 243.0 / 1024, 1}},
+                    CurvePoints{EaseCurve::OutQuint, {0, 781.0 / 1024, 31.0 / 32, 1023.0 / 1024, 1}},
+                    CurvePoints{EaseCurve::InOutQuint, {0, 1.0 / 64, 0.5, 63.0 / 64, 1}},
+                    // 2^−7.5, 2^−5, 2^−2.5
+                    CurvePoints{EaseCurve::InExpo, {0, 0.00552427173, 1.0 / 32, 0.176776695, 1}},
+                    CurvePoints{EaseCurve::OutExpo, {0, 0.823223305, 31.0 / 32, 0.994475728, 1}},
+                    CurvePoints{EaseCurve::InOutExpo, {0, 1.0 / 64, 0.5, 63.0 / 64, 1}},
+                    // 1 − √(15/16), 1 − √(3/4), 1 − √(7/16)
+                    CurvePoints{EaseCurve::InCirc, {0, 0.0317541634, 0.133974596, 0.338562172, 1}},
+                    CurvePoints{EaseCurve::OutCirc, {0, 0.661437828, 0.866025404, 0.968245837, 1}},
+                    CurvePoints{EaseCurve::InOutCirc, {0, 0.0669872981, 0.5, 0.933012702, 1}},
+                    // ¼·(3.5949095·½ − 2.5949095)/2 = −0.0996818…
+                    CurvePoints{EaseCurve::InOutBack, {0, -0.0996818437, 0.5, 1.09968184, 1}},
+                    CurvePoints{EaseCurve::InBack, {0, -0.0641365625, -0.0876975, 0.182590312, 1}},
+                    CurvePoints{EaseCurve::OutBack, {0, 0.817409688, 1.0876975, 1.06413656, 1}},
+                    CurvePoints{EaseCurve::InBounce, {0, 0.02734375, 0.234375, 0.52734375, 1}},
+                    // k·¼², k·(½ − 1.5/d)² + ¾, k·(¾ − 2.25/d)² + 15/16
+                    CurvePoints{EaseCurve::OutBounce, {0, 0.47265625, 0.765625, 0.97265625, 1}},
+                    CurvePoints{EaseCurve::InOutBounce, {0, 0.1171875, 0.5, 0.8828125, 1}},
+                    // −2^−7.5·sin(−8.25·c4), −2^−5·sin(−5.75·c4) = −1/64, −2^−2.5·sin(−3.25·c4)
+                    CurvePoints{EaseCurve::InElastic, {0, -0.00552427173, -1.0 / 64, 0.0883883476, 1}},
+                    CurvePoints{EaseCurve::OutElastic, {0, 0.911611652, 1 + 1.0 / 64, 1.00552427, 1}},
+                    CurvePoints{EaseCurve::InOutElastic, {0, 0.0119694444, 0.5, 0.988030556, 1}}),
     CurveName);
 
 TEST(EaseCurveShapeTest, PinnedEndPointsAreExact) {
@@ -135,14 +134,14 @@ struct Bounded {
 
 TEST(EaseCurveShapeTest, OtherCurvesStayInTheUnitRangeAndOnlyBouncesTurnBack) {
     const Bounded rows[] = {
-        {EaseCurve::Linear, true},     {EaseCurve::InSine, true},      {EaseCurve::OutSine, true},
-        {EaseCurve::InOutSine, true},  {EaseCurve::InQuad, true},      {EaseCurve::OutQuad, true},
-        {EaseCurve::InOutQuad, true},  {EaseCurve::InCubic, true},     {EaseCurve::OutCubic, true},
-        {EaseCurve::InOutCubic, true}, {EaseCurve::InQuart, true},     {EaseCurve::OutQuart, true},
-        {EaseCurve::InOutQuart, true}, {EaseCurve::InQuint, true},     {EaseCurve::OutQuint, true},
-        {EaseCurve::InOutQuint, true}, {EaseCurve::InExpo, true},      {EaseCurve::OutExpo, true},
-        {EaseCurve::InOutExpo, true},  {EaseCurve::InCirc, true},      {EaseCurve::OutCirc, true},
-        {EaseCurve::InOutCirc, true},  {EaseCurve::InBounce, false},   {EaseCurve::OutBounce, false},
+        {EaseCurve::Linear, true},       {EaseCurve::InSine, true},    {EaseCurve::OutSine, true},
+        {EaseCurve::InOutSine, true},    {EaseCurve::InQuad, true},    {EaseCurve::OutQuad, true},
+        {EaseCurve::InOutQuad, true},    {EaseCurve::InCubic, true},   {EaseCurve::OutCubic, true},
+        {EaseCurve::InOutCubic, true},   {EaseCurve::InQuart, true},   {EaseCurve::OutQuart, true},
+        {EaseCurve::InOutQuart, true},   {EaseCurve::InQuint, true},   {EaseCurve::OutQuint, true},
+        {EaseCurve::InOutQuint, true},   {EaseCurve::InExpo, true},    {EaseCurve::OutExpo, true},
+        {EaseCurve::InOutExpo, true},    {EaseCurve::InCirc, true},    {EaseCurve::OutCirc, true},
+        {EaseCurve::InOutCirc, true},    {EaseCurve::InBounce, false}, {EaseCurve::OutBounce, false},
         {EaseCurve::InOutBounce, false},
     };
     const std::vector<float> xs = Grid(1 << 12);
@@ -162,9 +161,8 @@ TEST(EaseCurveShapeTest, OtherCurvesStayInTheUnitRangeAndOnlyBouncesTurnBack) {
 }
 
 const EaseCurve kInOutCurves[] = {
-    EaseCurve::InOutSine,  EaseCurve::InOutQuad, EaseCurve::InOutCubic,  EaseCurve::InOutQuart,
-    EaseCurve::InOutQuint, EaseCurve::InOutExpo, EaseCurve::InOutCirc,   EaseCurve::InOutBack,
-    EaseCurve::InOutBounce, EaseCurve::InOutElastic,
+    EaseCurve::InOutSine, EaseCurve::InOutQuad, EaseCurve::InOutCubic, EaseCurve::InOutQuart,  EaseCurve::InOutQuint,
+    EaseCurve::InOutExpo, EaseCurve::InOutCirc, EaseCurve::InOutBack,  EaseCurve::InOutBounce, EaseCurve::InOutElastic,
 };
 
 TEST(EaseCurveShapeTest, InOutCurvesArePointSymmetricAboutTheMiddle) {
@@ -183,11 +181,11 @@ struct Pair {
 TEST(EaseCurveShapeTest, InCurvesMirrorTheirOutCurves) {
     // In(x) = 1 − Out(1 − x).
     const Pair rows[] = {
-        {EaseCurve::InSine, EaseCurve::OutSine},       {EaseCurve::InQuad, EaseCurve::OutQuad},
-        {EaseCurve::InCubic, EaseCurve::OutCubic},     {EaseCurve::InQuart, EaseCurve::OutQuart},
-        {EaseCurve::InQuint, EaseCurve::OutQuint},     {EaseCurve::InExpo, EaseCurve::OutExpo},
-        {EaseCurve::InCirc, EaseCurve::OutCirc},       {EaseCurve::InBack, EaseCurve::OutBack},
-        {EaseCurve::InBounce, EaseCurve::OutBounce},   {EaseCurve::InElastic, EaseCurve::OutElastic},
+        {EaseCurve::InSine, EaseCurve::OutSine},     {EaseCurve::InQuad, EaseCurve::OutQuad},
+        {EaseCurve::InCubic, EaseCurve::OutCubic},   {EaseCurve::InQuart, EaseCurve::OutQuart},
+        {EaseCurve::InQuint, EaseCurve::OutQuint},   {EaseCurve::InExpo, EaseCurve::OutExpo},
+        {EaseCurve::InCirc, EaseCurve::OutCirc},     {EaseCurve::InBack, EaseCurve::OutBack},
+        {EaseCurve::InBounce, EaseCurve::OutBounce}, {EaseCurve::InElastic, EaseCurve::OutElastic},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(EnumName(row.first));
@@ -221,12 +219,12 @@ struct Join {
 
 TEST(EaseCurveShapeTest, PiecewiseCurvesDoNotJumpWhereTheirPiecesMeet) {
     const Join rows[] = {
-        {EaseCurve::OutBounce, 1.0f / 2.75f},  {EaseCurve::OutBounce, 2.0f / 2.75f},
-        {EaseCurve::OutBounce, 2.5f / 2.75f},  {EaseCurve::InOutQuad, 0.5f},
-        {EaseCurve::InOutCubic, 0.5f},         {EaseCurve::InOutQuart, 0.5f},
-        {EaseCurve::InOutQuint, 0.5f},         {EaseCurve::InOutExpo, 0.5f},
-        {EaseCurve::InOutCirc, 0.5f},          {EaseCurve::InOutBack, 0.5f},
-        {EaseCurve::InOutBounce, 0.5f},        {EaseCurve::InOutElastic, 0.5f},
+        {EaseCurve::OutBounce, 1.0f / 2.75f}, {EaseCurve::OutBounce, 2.0f / 2.75f},
+        {EaseCurve::OutBounce, 2.5f / 2.75f}, {EaseCurve::InOutQuad, 0.5f},
+        {EaseCurve::InOutCubic, 0.5f},        {EaseCurve::InOutQuart, 0.5f},
+        {EaseCurve::InOutQuint, 0.5f},        {EaseCurve::InOutExpo, 0.5f},
+        {EaseCurve::InOutCirc, 0.5f},         {EaseCurve::InOutBack, 0.5f},
+        {EaseCurve::InOutBounce, 0.5f},       {EaseCurve::InOutElastic, 0.5f},
     };
     constexpr float gap = 1e-6f;
     for (const auto& row : rows) {

@@ -71,7 +71,11 @@ TEST_F(RadioComponentTest, EachQueuedElementOnACanvasIsLoggedOnceAFrame) {
     };
     const std::vector<Case> cases = {
         {"text changed", [&] { label->SetText("120"); }, {"GraphicRebuild lbGold引起MainCanvas网格重建"}},
-        {"moved", [&] { gold->SetAnchoredPosition({0, 40}); }, {"LayoutRebuild lbGold引起MainCanvas网格重建"}},
+        {"moved",
+         [&] {
+             gold->SetAnchoredPosition({0, 40});
+         },
+         {"LayoutRebuild lbGold引起MainCanvas网格重建"}},
         {"moved and recoloured twice",
          [&] {
              gold->SetAnchoredPosition({0, 80});
@@ -80,7 +84,11 @@ TEST_F(RadioComponentTest, EachQueuedElementOnACanvasIsLoggedOnceAFrame) {
          },
          {"LayoutRebuild lbGold引起MainCanvas网格重建", "GraphicRebuild lbGold引起MainCanvas网格重建"}},
         {"nested image", [&] { icon->SetFillAmount(0.5f); }, {"GraphicRebuild Icon引起MainCanvas网格重建"}},
-        {"rectangle that draws nothing", [&] { frame->SetAnchoredPosition({5, 5}); }, {}},
+        {"rectangle that draws nothing",
+         [&] {
+             frame->SetAnchoredPosition({5, 5});
+         },
+         {}},
         {"graphic on no canvas",
          [&] {
              looseImage->SetColor(engine::Color(1, 0, 0));

@@ -8,9 +8,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "game/ui/UiTestSupport.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
-#include "game/ui/UiTestSupport.h"
 #include "support/TestNames.h"
 
 namespace game::test {
@@ -65,7 +65,8 @@ struct LayerCase {
 class UIWindowLayerTest : public UiTest, public ::testing::WithParamInterface<LayerCase> {};
 
 TEST_P(UIWindowLayerTest, TheWindowCanvasSortsByItsLayerAndOnlyLayersBelowNormalPlusUseTheUICamera) {
-    WriteWindow("ProbeWindow", std::string(R"("type": "ProbeWindow", "fields": { "layer": ")") + GetParam().name + "\" }");
+    WriteWindow("ProbeWindow",
+                std::string(R"("type": "ProbeWindow", "fields": { "layer": ")") + GetParam().name + "\" }");
     UICanvas* canvas = ui().ShowForm<ProbeWindow>();
     ASSERT_NE(canvas, nullptr);
     ASSERT_NE(canvas->canvas, nullptr);
@@ -150,7 +151,8 @@ TEST_F(UIWindowManagerTest, OpenEffectsReachTheirEndValuesOverFrames) {
 }
 
 TEST_F(UIWindowManagerTest, AMoveInStartsOffTheCanvasAndEndsAtRest) {
-    WriteWindow("ProbeWindow", R"("type": "ProbeWindow", "fields": { "ShowEffectType": "FromTop", "ShowEffectTime": 0.1 })");
+    WriteWindow("ProbeWindow",
+                R"("type": "ProbeWindow", "fields": { "ShowEffectType": "FromTop", "ShowEffectTime": 0.1 })");
     ui().ShowForm<ProbeWindow>();
     auto* window = ui().GetForm<ProbeWindow>();
     const float start = window->node()->localPosition().y;
@@ -187,7 +189,8 @@ TEST_F(UIWindowManagerTest, ACloseEffectRunsOverFramesThenHidesAndResetsTheWindo
 }
 
 TEST_F(UIWindowManagerTest, AFadeOutTakesItsShareOfTheOpacityLeftEachFrame) {
-    WriteWindow("ProbeWindow", R"("type": "ProbeWindow", "fields": { "CloseEffectType": "FadeOut", "CloseEffectTime": 0.2 })");
+    WriteWindow("ProbeWindow",
+                R"("type": "ProbeWindow", "fields": { "CloseEffectType": "FadeOut", "CloseEffectTime": 0.2 })");
     ui().ShowForm<ProbeWindow>();
     auto* window = ui().GetForm<ProbeWindow>();
     Frames(2);  // the frame time is now 1/60 s
@@ -208,7 +211,8 @@ TEST_F(UIWindowManagerTest, AFadeOutTakesItsShareOfTheOpacityLeftEachFrame) {
 }
 
 TEST_F(UIWindowManagerTest, ShowingAgainDuringACloseEffectStopsIt) {
-    WriteWindow("ProbeWindow", R"("type": "ProbeWindow", "fields": { "CloseEffectType": "FadeOut", "CloseEffectTime": 0.2 })");
+    WriteWindow("ProbeWindow",
+                R"("type": "ProbeWindow", "fields": { "CloseEffectType": "FadeOut", "CloseEffectTime": 0.2 })");
     ui().ShowForm<ProbeWindow>();
     auto* window = ui().GetForm<ProbeWindow>();
     ui().CloseForm<ProbeWindow>();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/resources/Resources.h"
@@ -79,8 +79,9 @@ protected:
         root_ = std::filesystem::temp_directory_path() /
                 ("tycoon-ui-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(root_ / "UI");
-        std::filesystem::copy(std::filesystem::path(TYCOON_RESOURCES_DIR) / "UI", root_ / "UI",
-                              std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+        std::filesystem::copy(
+            std::filesystem::path(TYCOON_RESOURCES_DIR) / "UI", root_ / "UI",
+            std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
         engine::Resources::SetRoot(root_);
         engine::ComponentRegistry& registry = engine->components();
         RegisterGameComponents(registry);
@@ -106,8 +107,8 @@ protected:
 
     /// A full-screen window template whose root carries `component`.
     void WriteWindow(const std::string& name, const std::string& component) {
-        std::ofstream(root_ / "UI" / (name + ".json"))
-            << R"({ "name": ")" << name << R"(", "layer": "UI", "components": [
+        std::ofstream(root_ / "UI" / (name + ".json")) << R"({ "name": ")" << name
+                                                       << R"(", "layer": "UI", "components": [
                  { "type": "RectTransform", "fields": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0] } },
                  { )" << component << R"( } ] })";
         engine->templates().ClearCache();

@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         CounterCase{"ASecondReturnChangesNothing", {"get", "return", "return-again"}, {2, 0, 4, 1, 1, 0, 0, 2}},
         CounterCase{"AStrayNodeIsAdoptedNotReturned", {"adopt"}, {2, 0, 4, 0, 0, 1, 0, 3}},
         CounterCase{"ACopyDestroyedWhileHandedOutLeavesUse", {"get", "get", "destroy"}, {2, 0, 4, 2, 0, 0, 1, 0}},
-        CounterCase{"ACopyDestroyedWhileRestingLeavesTheRest", {"destroy-resting", "get", "get"},
-                    {3, 1, 6, 2, 0, 0, 2, 0}}),
+        CounterCase{
+            "ACopyDestroyedWhileRestingLeavesTheRest", {"destroy-resting", "get", "get"}, {3, 1, 6, 2, 0, 0, 2, 0}}),
     [](const ::testing::TestParamInfo<CounterCase>& info) { return info.param.name; });
 
 // A copy that takes a copy of another pool as it wakes, as a character takes its bar.
@@ -128,9 +128,7 @@ public:
 
 class NestedPoolCountersTest : public test::PoolTest {
 protected:
-    NestedPoolCountersTest() {
-        engine->components().Register<TakesFromPool>("TakesFromPool").Base<BasePool>();
-    }
+    NestedPoolCountersTest() { engine->components().Register<TakesFromPool>("TakesFromPool").Base<BasePool>(); }
     ~NestedPoolCountersTest() override { TakesFromPool::source = nullptr; }
 };
 

@@ -19,7 +19,9 @@ using engine::Vector3;
 
 class BasePoolComponentTest : public test::PoolTest {
 protected:
-    BasePoolComponent* MakePool(int count) { return BasePoolComponent::Init(MakeLiveTemplate(), nullptr, nullptr, count); }
+    BasePoolComponent* MakePool(int count) {
+        return BasePoolComponent::Init(MakeLiveTemplate(), nullptr, nullptr, count);
+    }
 };
 
 class Missing : public BasePool {};

@@ -63,8 +63,7 @@ TEST_F(ComToolTest, OtherFacingsCountAsForwardAndUpwardsIsTheUpHint) {
 TEST_F(ComToolTest, ATargetOnTheObjectGivesTheIdentity) {
     const Vector3 self{5, -2, 7};
     EXPECT_EQ(ComTool::GetLookTarget(self, self, Vector3::back()), Quaternion::identity());
-    EXPECT_EQ(ComTool::GetLookTarget(self, self + Vector3{5e-5f, -5e-5f, 5e-5f}, Vector3::up()),
-              Quaternion::identity())
+    EXPECT_EQ(ComTool::GetLookTarget(self, self + Vector3{5e-5f, -5e-5f, 5e-5f}, Vector3::up()), Quaternion::identity())
         << "within the float tolerance";
     EXPECT_NE(ComTool::GetLookTarget(self, self + Vector3{1e-3f, 0, 0}, Vector3::forward()), Quaternion::identity());
 }
@@ -72,8 +71,8 @@ TEST_F(ComToolTest, ATargetOnTheObjectGivesTheIdentity) {
 TEST_F(ComToolTest, BillboardsFaceAlongTheCameraView) {
     const Vector3 cameraForward = Vector3{0, -1, 1}.Normalized();
     const Vector3 pos{10, 0, 4};
-    EXPECT_TRUE(Near(ComTool::GetLookTarget(pos, pos + cameraForward, Vector3::forward()) * Vector3::forward(),
-                     cameraForward));
+    EXPECT_TRUE(
+        Near(ComTool::GetLookTarget(pos, pos + cameraForward, Vector3::forward()) * Vector3::forward(), cameraForward));
     EXPECT_TRUE(Near(ComTool::GetLookTarget(pos, pos - cameraForward, Vector3::forward()) * Vector3::forward(),
                      -cameraForward));
 }
@@ -90,7 +89,8 @@ class IsNeedResetTest : public ComToolTest {
 protected:
     IsNeedResetTest() {
         // 2024-03-10 23:59:59 local time in a zone 8 hours ahead of UTC.
-        const std::int64_t localSeconds = (LocalTicks(2024, 3, 10, 23, 59, 59) - engine::kUnixEpochTicks) / engine::kTicksPerSecond;
+        const std::int64_t localSeconds =
+            (LocalTicks(2024, 3, 10, 23, 59, 59) - engine::kUnixEpochTicks) / engine::kTicksPerSecond;
         clock = std::make_shared<engine::ManualClock>((localSeconds - kOffset) * 1000, kOffset);
         engine->SetClock(clock);
     }

@@ -58,7 +58,8 @@ TEST_F(ExtendMethodTest, GetWndTransformFindsByPathAndLogsWhatIsMissing) {
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 
     EXPECT_EQ(ExtendMethod::GetWndTransform(root, "Panel/btnStore"), nullptr);
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "GetWndTransform node find path:Panel/btnStore transformName:UIMain"));
+    EXPECT_TRUE(
+        log->Contains(engine::LogLevel::Error, "GetWndTransform node find path:Panel/btnStore transformName:UIMain"));
     EXPECT_EQ(ExtendMethod::GetWndComponent<Marker>(root, "Nope"), nullptr);
     EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "GetWndTransform node find path:Nope transformName:UIMain"));
 }
@@ -77,9 +78,10 @@ TEST_F(ExtendMethodTest, GetLookTargetTurnsTheNodesForwardTowardsTheTarget) {
 class SetImageTest : public ExtendMethodTest {
 protected:
     SetImageTest() {
-        resources.Write("SpriteConfig.json",
-                        R"({"type": "SpriteConfig", "records": [{"ImageName": "Gold", "ImageSprite": "Sprites/Gold.png"},)"
-                        R"( {"ImageName": "Diamond", "ImageSprite": "Sprites/Diamond.png"}]})");
+        resources.Write(
+            "SpriteConfig.json",
+            R"({"type": "SpriteConfig", "records": [{"ImageName": "Gold", "ImageSprite": "Sprites/Gold.png"},)"
+            R"( {"ImageName": "Diamond", "ImageSprite": "Sprites/Diamond.png"}]})");
         ConfigManager::Instance().SetResourcesDir(resources.dir());
         ConfigManager::Instance().LoadConfig();
         image = Node::Create("icon")->AddComponent<engine::Image>();
@@ -142,10 +144,9 @@ TEST_F(ExtendMethodTest, ToPercentKeepsThreeSignificantDigits) {
         const char* text;
     };
     const Case cases[] = {
-        {0.05f, "5.00%"},  {0.5f, "50.0%"},    {1.5f, "150%"},   {0.123f, "12.3%"},
-        {0.999f, "99.9%"}, {0.0f, "0%"},       {-0.0f, "0%"},    {1.0f, "100%"},
-        {0.1f, "10.0%"},   {0.0123f, "1.23%"}, {25.0f, "2500%"}, {0.0005f, "0.0500%"},
-        {-0.05f, "-5.00%"},
+        {0.05f, "5.00%"}, {0.5f, "50.0%"},      {1.5f, "150%"},     {0.123f, "12.3%"}, {0.999f, "99.9%"},
+        {0.0f, "0%"},     {-0.0f, "0%"},        {1.0f, "100%"},     {0.1f, "10.0%"},   {0.0123f, "1.23%"},
+        {25.0f, "2500%"}, {0.0005f, "0.0500%"}, {-0.05f, "-5.00%"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExtendMethod::ToPercent(c.number), c.text) << c.number;
 }

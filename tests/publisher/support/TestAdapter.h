@@ -30,18 +30,14 @@ public:
     void showVideo(AdCallback cb) override {
         ++videos;
         rewardedCallback = cb;
-        if (answerLater)
-            pendingVideos.push_back(std::move(cb));
-        else if (cb)
-            cb(videoCode, "test video " + std::to_string(videoCode));
+        if (answerLater) pendingVideos.push_back(std::move(cb));
+        else if (cb) cb(videoCode, "test video " + std::to_string(videoCode));
     }
     void showInterstitialAd(AdCallback cb) override {
         ++interstitials;
         interstitialCallback = cb;
-        if (answerLater)
-            pendingInterstitials.push_back(std::move(cb));
-        else if (cb)
-            cb(interstitialCode, "test interstitial");
+        if (answerLater) pendingInterstitials.push_back(std::move(cb));
+        else if (cb) cb(interstitialCode, "test interstitial");
     }
     void showCustomAd(float, float, float, float, AdCallback cb) override {
         ++customAds;

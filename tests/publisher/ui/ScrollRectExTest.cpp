@@ -147,7 +147,9 @@ TEST_P(ScrollRectExPerLineTest, FitsCellsAcrossAndCentresThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScrollRectExPerLineTest,
                          ::testing::Values(PerLineCase{"Width330", 330, 3, 5}, PerLineCase{"Width300", 300, 2, 45},
                                            PerLineCase{"NarrowerThanACell", 60, 1, 0}),
-                         [](const ::testing::TestParamInfo<PerLineCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<PerLineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(ScrollRectExTest, PaddingShiftsTheCellsAndLengthensTheContent) {
     view->sizeDelta = {100, 500};
@@ -265,7 +267,8 @@ TEST_F(ScrollRectExTest, ScrollIndexToBeginJumpsWithSkipAction) {
     Build();
     list->SetTotal(20);
     CustomScrollRectIndex* arrived = nullptr;
-    list->ScrollIndexToBegin(10, [&](CustomScrollRectIndex* cell) { arrived = cell; }, true);
+    list->ScrollIndexToBegin(
+        10, [&](CustomScrollRectIndex* cell) { arrived = cell; }, true);
     EXPECT_FLOAT_EQ(ContentY(), 1000);
     EXPECT_FALSE(list->scrolling);
     ASSERT_TRUE(arrived);
@@ -488,10 +491,8 @@ struct BrokenCase {
 class ScrollRectExBrokenTest : public ScrollRectExTest, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(ScrollRectExBrokenTest, SaysWhatIsMissingAndStaysInert) {
-    if (GetParam().dropTemplate)
-        list->ItemTemplate = nullptr;
-    else
-        scroll->content = nullptr;
+    if (GetParam().dropTemplate) list->ItemTemplate = nullptr;
+    else scroll->content = nullptr;
     Build();
     EXPECT_TRUE(log->Contains(LogLevel::Error, GetParam().message));
     list->SetTotal(3);

@@ -7,8 +7,8 @@
 
 #include "engine/runtime/Random.h"
 #include "engine/scene/Node.h"
-#include "game/ui/effect/CoinComponent.h"
 #include "game/support/GameTest.h"
+#include "game/ui/effect/CoinComponent.h"
 
 namespace game {
 namespace {

@@ -298,10 +298,8 @@ struct MissingCase {
 class LayoutMissingTest : public test::LayoutTest, public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(LayoutMissingTest, LogsWhatIsMissingAndBuildsNothing) {
-    if (GetParam().dropContent)
-        list->content = nullptr;
-    else
-        list->childNode = nullptr;
+    if (GetParam().dropContent) list->content = nullptr;
+    else list->childNode = nullptr;
     Build();
     EXPECT_TRUE(log->Contains(LogLevel::Error, GetParam().message));
     EXPECT_FALSE(list->layoutInfo);
@@ -313,7 +311,9 @@ TEST_P(LayoutMissingTest, LogsWhatIsMissingAndBuildsNothing) {
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutMissingTest,
                          ::testing::Values(MissingCase{"Content", true, "content is null"},
                                            MissingCase{"ChildNode", false, "childNode is null"}),
-                         [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(LayoutComponentTest, SetDataBeforeAwakeStillBuilds) {
     list->orientation = ViewDir::Vertical;

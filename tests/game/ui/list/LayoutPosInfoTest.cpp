@@ -88,8 +88,9 @@ TEST(LayoutPosInfoTest, GridWithoutRowsPutsEveryItemInColumnZero) {
 }
 
 TEST(LayoutPosInfoTest, AutoSpacingStretchesTheGapsToFillTheContent) {
-    LayoutPosInfo info = Info(DirInfo::GridHorizontalDir(0, 0, AlignmentType::LeftToRight, AlignmentType::LeftToRight, 3),
-                              {}, ParentControlType::AutoSpacingByParentSize);
+    LayoutPosInfo info =
+        Info(DirInfo::GridHorizontalDir(0, 0, AlignmentType::LeftToRight, AlignmentType::LeftToRight, 3), {},
+             ParentControlType::AutoSpacingByParentSize);
     info.SetDate(6);
     // 3 columns in 400: gap 50; 2 rows in 600: gap 400
     ExpectPositions(info, {{0, 0}, {150, 0}, {300, 0}, {0, -500}, {150, -500}, {300, -500}});
@@ -99,8 +100,9 @@ TEST(LayoutPosInfoTest, AutoSpacingStretchesTheGapsToFillTheContent) {
 }
 
 TEST(LayoutPosInfoTest, AutoSpacingWithASingleRowKeepsTheConfiguredGap) {
-    LayoutPosInfo info = Info(DirInfo::GridHorizontalDir(0, 7, AlignmentType::LeftToRight, AlignmentType::LeftToRight, 4),
-                              {}, ParentControlType::AutoSpacingByParentSize);
+    LayoutPosInfo info =
+        Info(DirInfo::GridHorizontalDir(0, 7, AlignmentType::LeftToRight, AlignmentType::LeftToRight, 4), {},
+             ParentControlType::AutoSpacingByParentSize);
     info.SetDate(3);
     // 3 columns in 400: gap 50; one row, nothing to stretch
     ExpectPositions(info, {{0, 0}, {150, 0}, {300, 0}});

@@ -18,10 +18,14 @@ TEST_F(ListComponentsTest, TheGameRegistersTheListBehavioursWithTheirFields) {
     const struct {
         const char* type;
         const char* field;
-    } cases[] = {{"LayoutComponent", "content"},      {"LayoutComponent", "childNode"},
-                 {"LayoutComponent", "orientation"},  {"LayoutComponent", "priorityDir"},
-                 {"LayoutComponent", "autoLineLie"},  {"LayoutComponent", "reverseArrangement"},
-                 {"LayoutComponent", "addBtnListenerList"}, {"StoreScrollView", "titleTemplate"},
+    } cases[] = {{"LayoutComponent", "content"},
+                 {"LayoutComponent", "childNode"},
+                 {"LayoutComponent", "orientation"},
+                 {"LayoutComponent", "priorityDir"},
+                 {"LayoutComponent", "autoLineLie"},
+                 {"LayoutComponent", "reverseArrangement"},
+                 {"LayoutComponent", "addBtnListenerList"},
+                 {"StoreScrollView", "titleTemplate"},
                  {"StoreScrollView", "list"}};
     for (const auto& c : cases) {
         const engine::ComponentType* type = registry.Find(c.type);

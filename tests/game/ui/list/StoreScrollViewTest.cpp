@@ -88,7 +88,8 @@ protected:
     static StoreTypeModel Section(const std::string& name, std::vector<const StoreConfigInfo*> sectionRows) {
         StoreTypeModel model;
         model.name = name;
-        for (const StoreConfigInfo* row : sectionRows) model.storeInfoModels.push_back({row, nullptr, 0, StoreCellType::Cell});
+        for (const StoreConfigInfo* row : sectionRows)
+            model.storeInfoModels.push_back({row, nullptr, 0, StoreCellType::Cell});
         return model;
     }
 
@@ -100,10 +101,11 @@ protected:
 };
 
 TEST_F(StoreScrollViewTest, ResetDataOpensSectionsWithATitleRowAndFillsRows) {
-    store->ResetData({Section("Gold", {&rows[0], &rows[1], &rows[2], &rows[3]}),
-                      Section("Ads", {&rows[4], &rows[5]})});
+    store->ResetData({Section("Gold", {&rows[0], &rows[1], &rows[2], &rows[3]}), Section("Ads", {&rows[4], &rows[5]})});
     EXPECT_EQ(store->_LastKnownNumberOfCellsPerGroup, 3);
-    EXPECT_EQ(TypesOf(store->Data), "TTTCCCC.." "TTTC..C");
+    EXPECT_EQ(TypesOf(store->Data),
+              "TTTCCCC.."
+              "TTTC..C");
     for (std::size_t i = 0; i < store->Data.size(); ++i) EXPECT_EQ(store->Data[i].Id, static_cast<int>(i));
     EXPECT_EQ(store->Data[3].storeConfigInfo, &rows[0]);
     ASSERT_TRUE(store->Data[12].ParentCategory);
@@ -114,7 +116,9 @@ TEST_F(StoreScrollViewTest, ResetDataOpensSectionsWithATitleRowAndFillsRows) {
 
 TEST_F(StoreScrollViewTest, ShownSlotsGetTheirTitleOrStoreRow) {
     store->ResetData({Section("Gold", {&rows[0], &rows[1]}), Section("Ads", {&rows[4]})});
-    ASSERT_EQ(TypesOf(store->Data), "TTTCC." "TTTC..");
+    ASSERT_EQ(TypesOf(store->Data),
+              "TTTCC."
+              "TTTC..");
     Node* title = grid->GetCell(0);
     ASSERT_TRUE(title);
     Node* titleNode = title->Find("TitlePanel/title");

@@ -53,7 +53,7 @@ TEST_F(UIMainFarmTipTest, AnUpgradedWorkerRefreshesTheBadge) {
     for (int i = 0; i < 3; ++i) worker(i).Level.SetValue(0);
     SetDiamonds(0);
     ASSERT_EQ(bar->txtFramerTip->text(), "1");  // the first worker is free
-    worker(0).Upgrade();  // FarmAIUpgrade refreshes the badge
+    worker(0).Upgrade();                        // FarmAIUpgrade refreshes the badge
     EXPECT_EQ(bar->txtFramerTip->text(), std::to_string(farm().CanUpgradeCount()));
     EXPECT_FALSE(bar->farmerTip->activeSelf());
 }

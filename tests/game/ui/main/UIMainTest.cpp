@@ -2,10 +2,10 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/list/LayoutComponent.h"
-#include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/ui/list/LayoutComponent.h"
+#include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/windows/UISetting.h"
 
@@ -19,9 +19,9 @@ std::string TipText(const engine::Node* tip) { return tip->GetComponentInChildre
 TEST_F(UIMainTest, TheTemplateBindsEveryElement) {
     StartWorlds();
     UIMain& main = ShowMain();
-    for (engine::Node* element : {main.tip_Achievement, main.tip_Task, main.btnNoAd, main.btnPre, main.btnPortal,
-                                  main.NextRedPoint, main.btnShop, main.btnUpgrade, main.btnTask,
-                                  main.btnAchievement, main.btnSpin, main.btnfarm})
+    for (engine::Node* element :
+         {main.tip_Achievement, main.tip_Task, main.btnNoAd, main.btnPre, main.btnPortal, main.NextRedPoint,
+          main.btnShop, main.btnUpgrade, main.btnTask, main.btnAchievement, main.btnSpin, main.btnfarm})
         EXPECT_NE(element, nullptr);
     ASSERT_NE(main.newFloor, nullptr);
     EXPECT_EQ(main.newFloor->node()->childCount(), 1u);
@@ -149,8 +149,8 @@ TEST_F(UIMainTest, TheArrowPointsOnlyAtFactoriesOffTheScreen) {
         bool show;
         float side;
         float placed;
-    } cases[] = {{0, false, 1, 0},       {375, false, 1, 0},     {-375, false, 1, 0},
-                 {375.5f, true, 1, 375}, {900, true, 1, 375},    {-376, true, -1, -375}};
+    } cases[] = {{0, false, 1, 0},       {375, false, 1, 0},  {-375, false, 1, 0},
+                 {375.5f, true, 1, 375}, {900, true, 1, 375}, {-376, true, -1, -375}};
     for (const auto& c : cases) {
         const UIMain::ArrowPlace place = UIMain::PlaceArrow(c.x, 750);
         EXPECT_EQ(place.show, c.show) << c.x;
@@ -175,8 +175,8 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     const struct {
         const char* button;
         const char* window;
-    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"},
-                 {"btnSpin", "UISpin"}};
+    } cases[] = {
+        {"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}, {"btnSpin", "UISpin"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
@@ -217,7 +217,8 @@ TEST_F(UIMainTest, TheFactoryLevelWindowHoldsBackTheFingerOfTheWindowButtonsButN
     UIMain& main = ShowMain();
     ASSERT_TRUE(worlds().GetWorldInfo(1)->GetFactory(1)->UnlockFactory(false));
     ASSERT_NE(ui().ShowForm<UIResearch>(1), nullptr);
-    for (GuideType type : {GuideType::TouchTask, GuideType::OpenUpgrade, GuideType::OpenStore, GuideType::OpenAchievement})
+    for (GuideType type :
+         {GuideType::TouchTask, GuideType::OpenUpgrade, GuideType::OpenStore, GuideType::OpenAchievement})
         EXPECT_FALSE(main.CanShowGuide(type)) << static_cast<int>(type);
     EXPECT_TRUE(main.CanShowGuide(GuideType::OpenSpin));
     ui().CloseForm<UIResearch>();

@@ -92,9 +92,9 @@ struct SlotCase {
 TEST_F(UIFPSTest, SlotsFillAColumnAndWrapToTheRight) {
     game::UIFPS fps;
     // 1334 / 70 = 19.06: 18 slots per column.
-    for (const SlotCase& c : {SlotCase{0, 1334, 40, 0}, SlotCase{1, 1334, 40, 70}, SlotCase{17, 1334, 40, 1190},
-                              SlotCase{18, 1334, 280, 0}, SlotCase{37, 1334, 520, 70}, SlotCase{2, 200, 520, 0},
-                              SlotCase{1, 300, 40, 70}, SlotCase{3, 300, 280, 0}}) {
+    for (const SlotCase& c :
+         {SlotCase{0, 1334, 40, 0}, SlotCase{1, 1334, 40, 70}, SlotCase{17, 1334, 40, 1190}, SlotCase{18, 1334, 280, 0},
+          SlotCase{37, 1334, 520, 70}, SlotCase{2, 200, 520, 0}, SlotCase{1, 300, 40, 70}, SlotCase{3, 300, 280, 0}}) {
         SCOPED_TRACE(c.index);
         const engine::Vector2 p = fps.SlotPosition(c.index, c.screenHeight);
         EXPECT_FLOAT_EQ(p.x, c.x);

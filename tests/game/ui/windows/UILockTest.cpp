@@ -32,7 +32,8 @@ TEST_F(UILockTest, TheLightTurnsAtConstantSpeedForever) {
 
 TEST_F(UILockTest, TheFirstShowTakesAViewOnceAndAnnouncesTheLockItem) {
     int announced = 0;
-    EventManager::Instance().RegisterEvent(EventEnum::ShowLockItem, EventHandler<>(&announced, [&announced] { ++announced; }));
+    EventManager::Instance().RegisterEvent(EventEnum::ShowLockItem,
+                                           EventHandler<>(&announced, [&announced] { ++announced; }));
     ui().ShowForm<UILock>();
     UILock* window = ui().GetForm<UILock>();
     ASSERT_NE(window->cell, nullptr);
