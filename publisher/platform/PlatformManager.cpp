@@ -40,6 +40,17 @@ struct StrategyResult {
     std::string message;
 };
 
+// The callback that records a rewarded answer.
+AdCallback RecordAnswer(std::shared_ptr<PendingAnswer> pending, std::shared_ptr<StrategyResult> result) {
+    return [pending = std::move(pending), result = std::move(result)](int code, const std::string& message) {
+        if (code > result->code) {
+            result->code = code;
+            result->message = message;
+        }
+        pending->done = true;
+    };
+}
+
 }  // namespace
 
 PlatformManager* PlatformManager::Instance() {
@@ -105,15 +116,13 @@ engine::Routine PlatformManager::StrategyRoutine(std::vector<std::string> adList
         const std::string entry = Trim(adList[i]);
         if (entry == "rewardedAd") {
             auto pending = std::make_shared<PendingAnswer>();
-            showVideo([pending, result](int code, const std::string& message) {
-                if (code > result->code) {
-                    result->code = code;
-                    result->message = message;
-                }
-                pending->done = true;
-            });
+            showVideo(RecordAnswer(pending, result));
             co_await engine::WaitForSeconds{0.1};
-            co_await engine::WaitUntil([pending] { return pending->done; });
+            // The condition sees the answer through a plain pointer (`pending` outlives the
+            // wait): GCC 12 destroys a temporary of a co_await expression twice, which
+            // would drop a captured shared pointer once too often.
+            const PendingAnswer* answer = pending.get();
+            co_await engine::WaitUntil([answer] { return answer->done; });
         } else if (entry == "customAd" || entry == "interstitialAd") {
             // A run of the same entry (as written) is one batch beside the rest of the list.
             int count = 1;
@@ -142,7 +151,8 @@ engine::Routine PlatformManager::CustomAdBatch(int count) {
         showCustomAd(static_cast<float>(width / 2), static_cast<float>(height / 2), static_cast<float>(width),
                      static_cast<float>(height) / 3, [pending](int, const std::string&) { pending->done = true; });
         co_await engine::WaitForSeconds{0.1};
-        co_await engine::WaitUntil([pending] { return pending->done; });
+        const PendingAnswer* answer = pending.get();  // a plain pointer, as in StrategyRoutine
+        co_await engine::WaitUntil([answer] { return answer->done; });
     }
 }
 
@@ -151,7 +161,8 @@ engine::Routine PlatformManager::InterstitialBatch(int count) {
         auto pending = std::make_shared<PendingAnswer>();
         showInterstitialAd([pending](int, const std::string&) { pending->done = true; });
         co_await engine::WaitForSeconds{0.1};
-        co_await engine::WaitUntil([pending] { return pending->done; });
+        const PendingAnswer* answer = pending.get();  // a plain pointer, as in StrategyRoutine
+        co_await engine::WaitUntil([answer] { return answer->done; });
     }
 }
 
