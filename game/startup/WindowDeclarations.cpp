@@ -1,9 +1,16 @@
 #include "game/startup/WindowDeclarations.h"
 
+#include "game/economy/windows/UIChangeScene.h"
+#include "game/economy/windows/UIFarmAnimalUp.h"
+#include "game/economy/windows/UIFarmUpgrade.h"
+#include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIReset.h"
 #include "game/economy/windows/UIUnlock.h"
 #include "game/economy/windows/UIUnlockShow.h"
 #include "game/economy/windows/UIUnlockWorld.h"
+#include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
@@ -21,14 +28,18 @@ namespace game {
 // UIFPS is left out on purpose: the manager adds it to its template and it finds its parts by name.
 std::vector<WindowDeclaration> WindowDeclarations() {
     return {
-        DeclareWindow<UILoading>(),    DeclareWindow<UIMessage>(),
-        DeclareWindow<UIEffect>(),     DeclareWindow<UISetting>(),
-        DeclareWindow<UISupport>(),    DeclareWindow<UINew>(),
-        DeclareWindow<UILock>(),       DeclareWindow<UIPlayer>(),
-        DeclareWindow<UIMain>(),       DeclareWindow<UIMainFarm>(),
-        DeclareWindow<UIOffline>(),    DeclareWindow<UIOffline2>(),
-        DeclareWindow<UIUnlock>(),     DeclareWindow<UIUnlockWorld>(),
-        DeclareWindow<UIUnlockShow>(), DeclareWindow<Win_BlockUnlockedWindow>(),
+        DeclareWindow<UILoading>(),       DeclareWindow<UIMessage>(),
+        DeclareWindow<UIEffect>(),        DeclareWindow<UISetting>(),
+        DeclareWindow<UISupport>(),       DeclareWindow<UINew>(),
+        DeclareWindow<UILock>(),          DeclareWindow<UIPlayer>(),
+        DeclareWindow<UIMain>(),          DeclareWindow<UIMainFarm>(),
+        DeclareWindow<UIOffline>(),       DeclareWindow<UIOffline2>(),
+        DeclareWindow<UIUnlock>(),        DeclareWindow<UIUnlockWorld>(),
+        DeclareWindow<UIUnlockShow>(),    DeclareWindow<Win_BlockUnlockedWindow>(),
+        DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
+        DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
+        DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
+        DeclareWindow<UIFarmerUpgrade>(),
     };
 }
 

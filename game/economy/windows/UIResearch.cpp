@@ -127,22 +127,27 @@ void UIResearch::ShowPictures() {
         lb_title, WindowText("factory_title_" + std::to_string(worldID) + "_" + std::to_string(factoryInfo->SortID)));
 }
 
+const WindowButtons<UIResearch>& UIResearch::Buttons() {
+    static const WindowButtons<UIResearch> buttons = {{"btn_rest", &UIResearch::PressReset}};
+    return buttons;
+}
+
 void UIResearch::OnClick(const std::string& name) {
-    if (name == "btn_rest") {
-        if (!factoryInfo) return;
-        engine::Weak<UIResearch> self(this);
-        FactoryInfo* factory = factoryInfo;
-        AdManager::Instance()->ShowRewardAd(AdWatchType::NoReward, std::function<void()>([self, factory] {
-                                                if (!factory->ResetFactory(true)) return;
-                                                UIResearch* window = self.Get();
-                                                if (window && window->factoryInfo == factory) {
-                                                    window->ShowFigures();
-                                                    window->ShowRows();
-                                                }
-                                            }));
-        return;
-    }
-    BaseUI::OnClick(name);
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIResearch::PressReset() {
+    if (!factoryInfo) return;
+    engine::Weak<UIResearch> self(this);
+    FactoryInfo* factory = factoryInfo;
+    AdManager::Instance()->ShowRewardAd(AdWatchType::NoReward, std::function<void()>([self, factory] {
+                                            if (!factory->ResetFactory(true)) return;
+                                            UIResearch* window = self.Get();
+                                            if (window && window->factoryInfo == factory) {
+                                                window->ShowFigures();
+                                                window->ShowRows();
+                                            }
+                                        }));
 }
 
 void UIResearch::OnClose() { ReleaseWorldCamera(); }

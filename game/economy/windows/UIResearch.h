@@ -6,6 +6,7 @@
 #include "game/economy/GuideType.h"
 #include "game/economy/IGuideInterface.h"
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Image;
@@ -41,6 +42,8 @@ public:
     bool CheckArgs(const UIArgs& args) override;
     void OnShow(const UIArgs& args) override;
     void OnClose() override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIResearch>& Buttons();
     void OnClick(const std::string& name) override;
 
     /// Workers, cycle time, gold per cycle, the reset marker and the reset button.
@@ -60,6 +63,7 @@ public:
     static std::string CycleText(float seconds);
 
 private:
+    void PressReset();
     FactoryInfo* FactoryOf(const UIArgs& args, std::string& problem) const;
 };
 

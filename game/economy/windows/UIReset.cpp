@@ -58,15 +58,20 @@ void UIReset::ShowResetInfo() {
         btnOK->interactable = PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, price, false);
 }
 
+const WindowButtons<UIReset>& UIReset::Buttons() {
+    static const WindowButtons<UIReset> buttons = {{"btnOK", &UIReset::PressOK}};
+    return buttons;
+}
+
 void UIReset::OnClick(const std::string& name) {
-    if (name == "btnOK") {
-        if (!worldInfo) return;
-        if (!PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, ResetCost(), true)) return;
-        // The reset charges the price itself; it still fails at the top reset level.
-        if (worldInfo->ResetWorld(false)) CloseForm();
-        return;
-    }
-    BaseUI::OnClick(name);
+    if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
+}
+
+void UIReset::PressOK() {
+    if (!worldInfo) return;
+    if (!PlayerManager::Instance().GoldInterface().CheckEnoughCount(PrizeType::Gold, ResetCost(), true)) return;
+    // The reset charges the price itself; it still fails at the top reset level.
+    if (worldInfo->ResetWorld(false)) CloseForm();
 }
 
 void UIReset::OnClose() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/ui/BaseUI.h"
+#include "game/ui/WindowButtons.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,8 @@ public:
     /// argument the world shown last is offered again.
     bool CheckArgs(const UIArgs& args) override;
     void OnShow(const UIArgs& args) override;
+    /// The buttons OnClick presses; the data check requires each in the template.
+    static const WindowButtons<UIReset>& Buttons();
     void OnClick(const std::string& name) override;
     void OnClose() override;
 
@@ -36,6 +39,7 @@ public:
     double ResetCost() const;
 
 private:
+    void PressOK();
     WorldInfo* WorldOf(const UIArgs& args, std::string& problem) const;
 };
 
