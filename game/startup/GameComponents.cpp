@@ -13,6 +13,7 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/scene/SceneComponents.h"
+#include "game/spin/SpinComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterMainComponents(registry);
+    RegisterSpinComponents(registry);
     RegisterOfflineWindows(registry);
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);

@@ -10,6 +10,7 @@
 #include "game/gift/GiftMgr.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
+#include "game/spin/SpinManager.h"
 #include "game/startup/GameStateMgr.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void GameManager::Update() {
         // The economy managers, in their fixed order, join here as they arrive.
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
+        SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }
     LocalSave::Instance().OnUpdate();

@@ -12,7 +12,9 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/main/UIPlayer.h"
@@ -39,7 +41,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
+        DeclareWindow<UISpin>(),
     };
 }
 
