@@ -27,6 +27,9 @@ public:
     virtual void OnUpdate() = 0;
     /// The finger node, or none when the finger pool was missing.
     virtual engine::Node* Finger() const = 0;
+    /// Late in the frame, after the cameras moved: puts a pressing finger back on its
+    /// target's point, so it never trails a panning camera by a frame.
+    virtual void LateFollow() = 0;
 };
 
 /// Drives one pooled finger for one tutorial: each frame it decides whether the finger
@@ -49,6 +52,16 @@ public:
     GuideEffect& operator=(const GuideEffect&) = delete;
 
     engine::Node* Finger() const override { return finger; }
+
+    void LateFollow() override {
+        if (!pressing_ || !finger || !finger->activeSelf() || !guideInfo) return;
+        if (guideInfo->CurrentGuideType() != currentType) return;
+        auto* press = dynamic_cast<IGuidePressInterface<T>*>(guideInfo->CurrentGuideData->GuideInterface);
+        if (!press) return;
+        engine::Vector3 point;
+        press->GetStartPos(currentType, point);
+        FingerGuidePress(point);
+    }
 
     void OnUpdate() override {
         if (!guideInfo) {
@@ -77,6 +90,7 @@ public:
             case FingerGuideMethod::GuidePress:
                 StopRoutine();
                 coDelegators = CoDelegator::Run(FingerGuidePress(step));
+                pressing_ = true;
                 return;
             case FingerGuideMethod::GuideMove:
             case FingerGuideMethod::GuideMoveRepeating: {
@@ -159,11 +173,15 @@ public:
     T currentType{};
 
 private:
+    /// Whether the press routine runs (LateFollow then keeps the finger on its point).
+    bool pressing_ = false;
+
     void Show() {
         if (!finger->activeSelf()) finger->SetActive(true);
     }
 
     void StopRoutine() {
+        pressing_ = false;
         if (coDelegators == engine::RoutineHandle{}) return;
         if (CoDelegator* runner = CoDelegator::Existing()) runner->StopRoutine(coDelegators);
         coDelegators = {};
@@ -175,11 +193,13 @@ private:
             IGuideInterface<T>* target = guideInfo->CurrentGuideData->GuideInterface;
             if (!target) {
                 WarnLog("not find GuideInterface guideType:" + engine::EnumName(step));
+                pressing_ = false;
                 co_return;
             }
             auto* press = dynamic_cast<IGuidePressInterface<T>*>(target);
             if (!press) {
                 ErrLog("the target of " + engine::EnumName(step) + " cannot tell a press point");
+                pressing_ = false;
                 co_return;
             }
             engine::Vector3 point;
@@ -187,6 +207,7 @@ private:
             FingerGuidePress(point);
             co_await engine::NextFrame{};
         }
+        pressing_ = false;
     }
 
     /// Moves towards the end at a constant speed; at the end it jumps back to the start,

@@ -2,6 +2,7 @@
 
 #include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldManager.h"
+#include "game/ui/UICanvas.h"
 
 namespace game {
 
@@ -11,6 +12,11 @@ void UIGuide::OnShow(const UIArgs&) {
 }
 
 void UIGuide::OnClose() { StopAllRoutines(); }
+
+void UIGuide::LateUpdate() {
+    if (!uiCanvas || !uiCanvas->isShow) return;
+    for (auto& [key, effect] : guideDict) effect->LateFollow();
+}
 
 IGuideEffect* UIGuide::Effect(const std::string& key) const {
     auto found = guideDict.find(key);

@@ -23,6 +23,8 @@ public:
     /// Shows the world manager's tutorial (none while a stand-in without a model is installed).
     void OnShow(const UIArgs& args) override;
     void OnClose() override;
+    /// The fingers catch up with targets the cameras moved this frame.
+    void LateUpdate() override;
 
     /// Updates the guide's finger every frame until the window closes; asking again for
     /// a guide already running keeps the one routine.
