@@ -30,6 +30,8 @@ public:
     /// Late in the frame, after the cameras moved: puts a pressing finger back on its
     /// target's point, so it never trails a panning camera by a frame.
     virtual void LateFollow() = 0;
+    /// Hides the finger; the next update that finds its target willing starts it again.
+    virtual void Hide() = 0;
 };
 
 /// Drives one pooled finger for one tutorial: each frame it decides whether the finger
@@ -52,6 +54,11 @@ public:
     GuideEffect& operator=(const GuideEffect&) = delete;
 
     engine::Node* Finger() const override { return finger; }
+
+    void Hide() override {
+        currentType = T{};
+        HideFinger();
+    }
 
     void LateFollow() override {
         if (!pressing_ || !finger || !finger->activeSelf() || !guideInfo) return;

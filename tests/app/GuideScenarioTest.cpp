@@ -160,8 +160,11 @@ TEST_F(GuideScenarioTest, TheMainScreenButtonsCompleteTheirStepsOnlyWhenTheyAreC
     EXPECT_EQ(Step(), GuideType::UnlockFactory);
     game->Advance(0.5);
     ASSERT_NE(ui().GetShowForm<game::UISpin>(), nullptr);
+    // The wheel's window covers the scene: the factory's finger waits under it.
+    EXPECT_FALSE(FingerShown());
     ui().CloseForm<game::UISpin>();
     game->Advance(0.5);
+    EXPECT_TRUE(FingerShown());
 
     // At OpenSpin the spin button's finger shows and its press moves the tutorial on.
     Guide().SetGuide(GuideType::OpenSpin);

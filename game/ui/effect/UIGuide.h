@@ -42,6 +42,10 @@ public:
     /// The finger of a guide key, or none before its first show.
     IGuideEffect* Effect(const std::string& key) const;
 
+    /// Whether a window with a dimming background, other than the step's own target,
+    /// covers the scene: the finger then waits under it rather than float over it.
+    bool CoveredByWindow(const BaseUI* target) const;
+
 private:
     static std::string RoutineName(const std::string& key) { return "ShowGuiding_" + key; }
 
@@ -53,7 +57,9 @@ private:
             found = guideDict.emplace(key, std::make_unique<GuideEffect<T>>(guideInfo, node())).first;
         IGuideEffect* effect = found->second.get();
         while (true) {
-            effect->OnUpdate();
+            const GuideData<T>* data = guideInfo->CurrentGuideData.get();
+            if (CoveredByWindow(data ? dynamic_cast<const BaseUI*>(data->GuideInterface) : nullptr)) effect->Hide();
+            else effect->OnUpdate();
             co_await engine::NextFrame{};
         }
     }
