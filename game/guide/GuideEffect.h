@@ -111,7 +111,8 @@ public:
                 engine::Vector3 end;
                 float time = 0;
                 move->GetMoveInfo(step, start, end, time);
-                FingerGuideMove(start, end, time, data->GuideMethod == FingerGuideMethod::GuideMoveRepeating);
+                if (data->GuideMethod == FingerGuideMethod::GuideMove) FingerGuideMove(start, end, time);
+                else FingerGuideMoveRepeating(start, end, time);
                 return;
             }
             case FingerGuideMethod::GuidePressWithoutUI: {
@@ -153,19 +154,13 @@ public:
         }
     }
 
-    /// Slides the finger from one screen point to another in `time` seconds, again and
-    /// again (or back and forth when `repeating`).
-    void FingerGuideMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time, bool repeating) {
-        if (!finger) return;
-        StopRoutine();
-        Show();
-        finger->SetLocalPosition({0, 0, 0});
-        engine::Vector2 start;
-        engine::Vector2 end;
-        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {startScreen.x, startScreen.y}, start)) return;
-        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {endScreen.x, endScreen.y}, end)) return;
-        finger->SetLocalPosition({start.x, start.y, 0});
-        coDelegators = CoDelegator::Run(FingerMoving({start.x, start.y, 0}, {end.x, end.y, 0}, time, repeating));
+    /// Slides the finger from one screen point to another in `time` seconds, again and again.
+    void FingerGuideMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time) {
+        StartMove(startScreen, endScreen, time, false);
+    }
+    /// The same, back and forth.
+    void FingerGuideMoveRepeating(engine::Vector3 startScreen, engine::Vector3 endScreen, float time) {
+        StartMove(startScreen, endScreen, time, true);
     }
 
     void HideFinger() {
@@ -180,6 +175,22 @@ public:
     T currentType{};
 
 private:
+    void StartMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time, bool repeating) {
+        if (!finger) return;
+        StopRoutine();
+        Show();
+        finger->SetLocalPosition({0, 0, 0});
+        engine::Vector2 start;
+        engine::Vector2 end;
+        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {startScreen.x, startScreen.y}, start)) return;
+        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {endScreen.x, endScreen.y}, end)) return;
+        finger->SetLocalPosition({start.x, start.y, 0});
+        const engine::Vector3 from{start.x, start.y, 0};
+        const engine::Vector3 to{end.x, end.y, 0};
+        coDelegators =
+            CoDelegator::Run(repeating ? FingerMovingRepeating(from, to, time) : FingerMoving(from, to, time));
+    }
+
     /// Whether the press routine runs (LateFollow then keeps the finger on its point).
     bool pressing_ = false;
 
@@ -217,9 +228,15 @@ private:
         pressing_ = false;
     }
 
-    /// Moves towards the end at a constant speed; at the end it jumps back to the start,
-    /// or turns round when `repeating`.
-    engine::Routine FingerMoving(engine::Vector3 start, engine::Vector3 end, float time, bool repeating) {
+    /// Moves towards the end at a constant speed; at the end it jumps back to the start.
+    engine::Routine FingerMoving(engine::Vector3 start, engine::Vector3 end, float time) {
+        return MoveRoutine(start, end, time, false);
+    }
+    /// The same speed, turning round at each end.
+    engine::Routine FingerMovingRepeating(engine::Vector3 start, engine::Vector3 end, float time) {
+        return MoveRoutine(start, end, time, true);
+    }
+    engine::Routine MoveRoutine(engine::Vector3 start, engine::Vector3 end, float time, bool repeating) {
         const float speed = time > 0 ? engine::Vector3::Distance(start, end) / time : 0.0f;
         engine::Vector3 from = start;
         engine::Vector3 to = end;
