@@ -208,5 +208,34 @@ TEST_F(GuideScenarioTest, TheFirstCyclesUnderTheTutorialPayTheValueLevelUpWhileI
     game::EventManager::Instance().UnRegisterEvent(game::EventEnum::GetGold, record);
 }
 
+// The early rule holds up to the factory window's step and no later: with the purse
+// below the value level-up, a cycle pays that level-up's cost at LevelUpFactory and its
+// plain value from TouchTask on.
+TEST_F(GuideScenarioTest, TheEarlyRuleHoldsUpToTheFactoryWindowStepAndNoLater) {
+    PlayToBattle();
+    game::FactoryInfo* factory = Factory(1, 1);
+    SetUpThroughModels([&] { ASSERT_TRUE(factory->UnlockFactory(false)); });
+    const double cost = factory->ProduceValueLevelInfo->GetLevelUpCost();
+    const double value = factory->GetWorkOneValue(factory->ProduceValueLevelInfo->Level());
+    ASSERT_NE(cost, value);
+    game->Advance(10);  // the worker reaches its bench and the first cycles run
+    const struct {
+        GuideType step;
+        double firstPay;
+    } cases[] = {{GuideType::LevelUpFactory, cost}, {GuideType::TouchTask, value}, {GuideType::End, value}};
+    for (const auto& c : cases) {
+        Guide().SetGuide(c.step);
+        SetGold(0);
+        std::vector<double> paid;
+        const auto record = game::MakeHandler(this, [&paid](double amount) { paid.push_back(amount); });
+        game::EventManager::Instance().RegisterEvent(game::EventEnum::GetGold, record);
+        game->Advance(6);
+        game::EventManager::Instance().UnRegisterEvent(game::EventEnum::GetGold, record);
+        ASSERT_EQ(Step(), c.step);
+        ASSERT_FALSE(paid.empty()) << static_cast<int>(c.step);
+        EXPECT_DOUBLE_EQ(paid.front(), c.firstPay) << static_cast<int>(c.step);
+    }
+}
+
 }  // namespace
 }  // namespace app
