@@ -91,6 +91,17 @@ TEST_F(SpinScenarioTest, TheFirstSpinIsFreeWithTheFingerOnItAndPaysTheSecondRow)
     EXPECT_NEAR(fingerAt.x, at.x, 1.5f);
     EXPECT_NEAR(fingerAt.y, at.y, 1.5f);
 
+    // Opened again, the wheel asks the effect window for the same guide: it is already
+    // running there, so the window only says so and the one finger goes on.
+    log->Clear();
+    ui().CloseForm<game::UISpin>();
+    game->Advance(0.5);
+    spin = OpenSpin();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "guide is beginning"));
+    EXPECT_EQ(SpinFinger(), finger);
+    EXPECT_TRUE(finger->activeInHierarchy());
+
     std::vector<double> paid;
     const auto record = game::MakeHandler(this, [&paid](double amount) { paid.push_back(amount); });
     game::EventManager::Instance().RegisterEvent(game::EventEnum::GetGold, record);
