@@ -237,5 +237,19 @@ TEST_F(GuideScenarioTest, TheEarlyRuleHoldsUpToTheFactoryWindowStepAndNoLater) {
     }
 }
 
+TEST_F(GuideScenarioTest, TheGuideWindowGoesWithTheFarmAndComesBackWithTheFactories) {
+    PlayToBattle();
+    game->Advance(0.2);
+    ASSERT_TRUE(FingerShown());
+    game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Farm);
+    game->Advance(0.5);
+    EXPECT_EQ(ui().GetShowForm<game::UIGuide>(), nullptr);
+    EXPECT_FALSE(FingerShown());
+    game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Factory);
+    game->Advance(0.5);
+    EXPECT_NE(ui().GetShowForm<game::UIGuide>(), nullptr);
+    ExpectFingerAt(FactoryPoint(GuideType::UnlockFactory), "back over the factory");
+}
+
 }  // namespace
 }  // namespace app

@@ -139,5 +139,18 @@ TEST_F(GuideEffectTest, AMoveSlidesAtItsSpeedAndStartsAgainOrTurnsRound) {
     EXPECT_FALSE(Shown());
 }
 
+TEST_F(GuideEffectTest, AWorldPressPutsTheFingerOnTheWorldPointAndStopsAMove) {
+    guide.SetGuideInterfaceInfo(SpinGuideType::StartTurn, &target);
+    effect = std::make_unique<GuideEffect<SpinGuideType>>(&guide, parent);
+    effect->FingerGuideMove({0, 0, 0}, {100, 0, 0}, 1.0f);
+    effect->FingerWorldGuidePress({5, 6, 7});
+    ASSERT_TRUE(Shown());
+    for (int i = 0; i < 3; ++i) engine->Step(0.1f);
+    const Vector3 world = effect->finger->position();
+    EXPECT_NEAR(world.x, 5, 0.01f);
+    EXPECT_NEAR(world.y, 6, 0.01f);
+    EXPECT_NEAR(world.z, 7, 0.01f);
+}
+
 }  // namespace
 }  // namespace game
