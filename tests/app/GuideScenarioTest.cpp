@@ -92,7 +92,9 @@ TEST_F(GuideScenarioTest, ANewPlayerFollowsTheFingerFromTheFactoryToTheWindowAnd
     // level-up (the next step's entry) is affordable.
     ASSERT_TRUE(PressIn(unlock->node(), "btnOK"));
     game->Advance(0.5);
-    if (auto* show = ui().GetShowForm<game::UIUnlockShow>()) ASSERT_TRUE(PressIn(show->node(), "btnClose"));
+    if (auto* show = ui().GetShowForm<game::UIUnlockShow>()) {
+        ASSERT_TRUE(PressIn(show->node(), "btnClose"));
+    }
     game->Advance(0.5);
     SetGold(0);
     game->Step(options.step);
