@@ -14,15 +14,16 @@ core:
 persistence: core
 util: core
 config: core util
+sound: core config persistence
 economy: core config persistence util
 camera_input: core economy util
 gift: core config economy util
-ui: core camera_input config economy gift persistence util
-platform: core economy persistence ui
-scene: core camera_input config economy persistence ui util
-windows: core camera_input config economy gift persistence platform scene ui util
-main: core camera_input config economy gift persistence platform scene ui util windows
-startup: core camera_input config economy gift main persistence platform scene ui util windows
+ui: core camera_input config economy gift persistence sound util
+platform: core config economy persistence ui
+scene: core camera_input config economy persistence sound ui util
+windows: core camera_input config economy gift persistence platform scene sound ui util
+main: core camera_input config economy gift persistence platform scene sound ui util windows
+startup: core camera_input config economy gift main persistence platform scene sound ui util windows
 '
 
 tmp=$(mktemp -d)

@@ -12,6 +12,8 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -40,6 +42,7 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
         DeclareWindow<UIFarmerUpgrade>(),
+        DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
     };
 }
 

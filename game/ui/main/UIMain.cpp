@@ -19,6 +19,8 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/UI.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
@@ -97,6 +99,7 @@ const WindowButtons<UIMain>& UIMain::Buttons() {
         {"newFloor", &UIMain::PressNewFloor},
         {"btnSetting", &UIMain::PressSetting},
         {"btnfarm", &UIMain::PressFarm},
+        {"btnNoAd", &UIMain::PressNoAd},
     };
     return buttons;
 }
@@ -108,7 +111,7 @@ void UIMain::OnClick(const std::string& name) {
 // The guide steps these buttons complete belong to the tutorial, not built yet.
 void UIMain::PressAchievement() { WindowNotBuilt("UIAchievement"); }
 void UIMain::PressTask() { WindowNotBuilt("UITask"); }
-void UIMain::PressShop() { WindowNotBuilt("UIStore"); }
+void UIMain::PressShop() { UI::Instance()->ShowForm<UIStore>(); }
 void UIMain::PressSpin() { WindowNotBuilt("UISpin"); }
 void UIMain::PressUpgrade() { UI::Instance()->ShowForm<UIUpgrade>(); }
 
@@ -127,6 +130,7 @@ void UIMain::PressPortal() {
 void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
+void UIMain::PressNoAd() { UI::Instance()->ShowForm<UINoAd>(); }
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
