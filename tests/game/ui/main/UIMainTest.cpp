@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -175,16 +177,23 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     const struct {
         const char* button;
         const char* window;
-    } cases[] = {
-        {"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}, {"btnSpin", "UISpin"}};
+    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnSpin", "UISpin"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, std::string(c.window) + " is not built yet")) << c.button;
     }
-    log->Clear();
+}
+
+TEST_F(UIMainTest, TheShopAndNoAdsButtonsOpenTheStoreAndTheNoAdsOffers) {
+    StartWorlds();
+    UIMain& main = ShowMain();
+    main.OnClick("btnShop");
+    EXPECT_NE(ui().GetShowForm<UIStore>(), nullptr);
+    EXPECT_EQ(ui().GetShowForm<UINoAd>(), nullptr);
     main.OnClick("btnNoAd");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "有按钮被响应但是方法没有被重写:btnNoAd"));
+    EXPECT_NE(ui().GetShowForm<UINoAd>(), nullptr);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "btnNoAd"));
 }
 
 TEST_F(UIMainTest, TheSettingButtonOpensTheSettings) {
