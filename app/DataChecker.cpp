@@ -228,9 +228,10 @@ void CheckSounds(const std::filesystem::path& dir, std::vector<engine::Problem>&
         for (std::size_t i = 0; i < sounds->tableList.size(); ++i) {
             const game::SoundInfo& row = sounds->tableList[i];
             if (!ClipResolves(dir, row.SoundAudioClip))
-                out.push_back({table, fmt::format("records[{}] ({})", i, row.SoundName), "SoundAudioClip",
-                               fmt::format("\"{}\" resolves to no sound file (looked for {} or its .score)",
-                                           row.SoundAudioClip, engine::AudioSource::ClipResourceName(row.SoundAudioClip))});
+                out.push_back(
+                    {table, fmt::format("records[{}] ({})", i, row.SoundName), "SoundAudioClip",
+                     fmt::format("\"{}\" resolves to no sound file (looked for {} or its .score)", row.SoundAudioClip,
+                                 engine::AudioSource::ClipResourceName(row.SoundAudioClip))});
         }
     }
     const std::string music = game::GameManager::kMusicClip;

@@ -19,7 +19,7 @@ economy: core config persistence util
 camera_input: core economy util
 gift: core config economy util
 ui: core camera_input config economy gift persistence sound util
-platform: core config economy persistence ui
+platform: core config economy persistence ui util
 scene: core camera_input config economy persistence sound ui util
 windows: core camera_input config economy gift persistence platform scene sound ui util
 main: core camera_input config economy gift persistence platform scene sound ui util windows

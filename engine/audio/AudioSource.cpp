@@ -20,7 +20,8 @@ std::string AudioSource::ClipResourceName(const std::string& name) {
 std::optional<std::filesystem::path> AudioSource::ResolveClip(const std::string& name) const {
     auto file = name.empty() ? std::nullopt : Resources::Resolve(ClipResourceName(name));
     if (!file && engine().audio().FirstMissing(name))
-        Log::Error("sound file not found: \"" + name + "\" (looked for " + ClipResourceName(name) + "); it stays silent");
+        Log::Error("sound file not found: \"" + name + "\" (looked for " + ClipResourceName(name) +
+                   "); it stays silent");
     return file;
 }
 

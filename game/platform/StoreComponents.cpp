@@ -4,11 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ui/list/StoreScrollView.h"
 #include "game/platform/InitializeGamingServices.h"
 #include "game/platform/UINoAd.h"
 #include "game/platform/UIStore.h"
 #include "game/platform/UIStore_Child.h"
+#include "game/ui/list/StoreScrollView.h"
 
 namespace game {
 

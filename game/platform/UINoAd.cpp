@@ -47,7 +47,8 @@ void UINoAd_Child::Update() {
     std::string text;
     const BuffInfo* buff = BuffManager::Instance().GetBuffInfoByType(BuffType::NoAd);
     if (buff && buff->IsActive() && !AdManager::Instance()->isForeverNoAdd())
-        text = StoreTexts::LeftTimeText(StoreTexts::BuffSecondsLeft(buff->BuffEndTime(), engine().clock().LocalTicks()));
+        text =
+            StoreTexts::LeftTimeText(StoreTexts::BuffSecondsLeft(buff->BuffEndTime(), engine().clock().LocalTicks()));
     lb_LeftTime->SetText(text);
 }
 

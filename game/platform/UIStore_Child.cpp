@@ -53,8 +53,7 @@ IGoldInterface& Purse() { return PlayerManager::Instance().GoldInterface(); }
 
 std::int64_t NoAdSecondsLeft() {
     const BuffInfo* buff = BuffManager::Instance().GetBuffInfoByType(BuffType::NoAd);
-    return buff ? StoreTexts::BuffSecondsLeft(buff->BuffEndTime(), engine::Engine::Current()->clock().LocalTicks())
-                : 0;
+    return buff ? StoreTexts::BuffSecondsLeft(buff->BuffEndTime(), engine::Engine::Current()->clock().LocalTicks()) : 0;
 }
 
 bool NoAdRunning() { return BuffManager::Instance().CheckBuffIsActive(BuffType::NoAd); }
@@ -158,8 +157,7 @@ void UIStore_Child::BuyWithDiamonds() {
 }
 
 void UIStore_Child::OnPurchaseSuccess(const std::string& id) {
-    if (configInfo && configInfo->StoreType == StoreType::Diamond && !configInfo->Arg.empty() &&
-        id == configInfo->Arg)
+    if (configInfo && configInfo->StoreType == StoreType::Diamond && !configInfo->Arg.empty() && id == configInfo->Arg)
         StoreFlights::Diamond(node());
 }
 

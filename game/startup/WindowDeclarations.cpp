@@ -41,8 +41,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(),
-        DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIStore>(),
+        DeclareWindow<UINoAd>(),
     };
 }
 

@@ -74,7 +74,8 @@ bool SoundScore::Parse(const std::string& text, std::string& error) {
             if (w.size() != 2 || !Number(w[1], beats) || beats <= 0) return fail("rest needs a number of beats");
             events_.push_back({{}, {}, beats * beat, gain, wave});
         } else if (op == "note" || op == "chord" || op == "slide") {
-            if (w.size() < 3 || !Number(w.back(), beats) || beats <= 0) return fail(op + " ends with a number of beats");
+            if (w.size() < 3 || !Number(w.back(), beats) || beats <= 0)
+                return fail(op + " ends with a number of beats");
             std::vector<double> pitches;
             for (std::size_t i = 1; i + 1 < w.size(); ++i) {
                 const double hz = Frequency(w[i]);

@@ -7,8 +7,8 @@
 #include "game/core/EventManager.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
-#include "game/support/GameTest.h"
 #include "game/sound/SystemManager.h"
+#include "game/support/GameTest.h"
 
 namespace game {
 namespace {
