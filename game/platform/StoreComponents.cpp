@@ -17,6 +17,7 @@ void RegisterStoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<UIStore_Child>("UIStore_Child")
         .Base<BaseMonBehaviour>()
         .Field("img_store", &UIStore_Child::img_store)
+        .Field("lb_name", &UIStore_Child::lb_name)
         .Field("lb_time", &UIStore_Child::lb_time)
         .Field("lb_cost", &UIStore_Child::lb_cost);
     registry.Register<UIStore_Child2>("UIStore_Child2")

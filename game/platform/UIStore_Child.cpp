@@ -71,6 +71,11 @@ void UIStore_Child::RefreshInfo(const StoreConfigInfo* const& row, int) {
     configInfo = row;
     if (!row) return;
     if (img_store) ExtendMethod::SetImage(img_store, row->Img);
+    if (lb_name) {
+        const LanguageConfig* language = ConfigManager::GetConfig<LanguageConfig>();
+        const std::string key = "Store_" + EnumName(row->StoreType);
+        lb_name->SetText(language ? language->GetStringContent(key) : key);
+    }
 
     engine::Image* costIcon = IconOf(lb_cost);
     if (row->PrizeType == PrizeType::RMB) {

@@ -19,10 +19,13 @@ namespace game {
 /// real-money diamond rows through the purchase service.
 ///
 /// lb_time and lb_cost each have an icon child (an Image) and the amount's icon a
-/// text child of its own (the boost's "×2").
+/// text child of its own (the boost's "×2"). lb_name, when the template has it, names
+/// the kind of row through the language table ("Store_" and the type's name), so the
+/// two boosts can be told apart without their pictures.
 class UIStore_Child : public BaseMonBehaviour, public ILayoutGroupInterface<const StoreConfigInfo*> {
 public:
     engine::Image* img_store = nullptr;
+    engine::Text* lb_name = nullptr;
     engine::Text* lb_time = nullptr;
     engine::Text* lb_cost = nullptr;
     const StoreConfigInfo* configInfo = nullptr;
