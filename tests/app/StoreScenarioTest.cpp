@@ -207,5 +207,52 @@ TEST_F(StoreScenarioTest, TheTimedOfferCountsDownAndEndsWithItsTime) {
     EXPECT_EQ(Offer(0)->lb_LeftTime->text(), "");
 }
 
+// The no-ads row as a store cell, built the way a template would build it.
+TEST_F(StoreScenarioTest, ANoAdsStoreCellSellsItsOfferWhileItStillHelps) {
+    PlayToBattle();
+    const game::StoreConfig* table = game::ConfigManager::GetConfig<game::StoreConfig>();
+    ASSERT_NE(table, nullptr);
+    const auto offers = table->GetStoreListByType(game::StoreType::PassAD);
+    ASSERT_EQ(offers.size(), 2u);
+    auto makeCell = [this](const std::string& name) {
+        engine::Node* node = engine::Node::Create(game->engine(), name);
+        node->SetActive(false);
+        auto* cell = node->AddComponent<game::UIStore_Child2>();
+        cell->lb_content = engine::Node::Create(game->engine(), "lb_content", node)->AddComponent<engine::Text>();
+        cell->lb_cost = engine::Node::Create(game->engine(), "lb_cost", node)->AddComponent<engine::Text>();
+        cell->btnBuy = engine::Node::Create(game->engine(), "btnBuy", node)->AddComponent<engine::Button>();
+        cell->addBtnListenerList.push_back(cell->btnBuy);
+        node->SetActive(true);
+        return cell;
+    };
+    game::UIStore_Child2* timed = makeCell("timed");
+    game::UIStore_Child2* forever = makeCell("forever");
+    timed->RefreshInfo(offers[0], 0);
+    forever->RefreshInfo(offers[1], 1);
+    EXPECT_EQ(timed->lb_content->text(), LanguageText("Store_NoAd_7Days"));
+    EXPECT_EQ(timed->lb_cost->text(), "$1.99");
+    EXPECT_TRUE(timed->btnBuy->interactable);
+    EXPECT_TRUE(forever->btnBuy->interactable);
+
+    ASSERT_TRUE(timed->btnBuy->Press());
+    EXPECT_TRUE(BuffActive(game::BuffType::NoAd));
+    EXPECT_FALSE(timed->btnBuy->interactable) << "a running timed offer is not sold again";
+    EXPECT_TRUE(forever->btnBuy->interactable);
+    game->Step(options.step);
+    EXPECT_EQ(timed->lb_cost->text().substr(0, 6), "6d23h5") << timed->lb_cost->text();
+    EXPECT_EQ(forever->lb_cost->text(), "$6.99");
+
+    ASSERT_TRUE(forever->btnBuy->Press());
+    EXPECT_TRUE(Ads().isForeverNoAdd());
+    EXPECT_FALSE(forever->btnBuy->interactable);
+    game->Step(options.step);
+    EXPECT_EQ(timed->lb_cost->text(), "$1.99") << "no countdown once ads are gone for good";
+
+    log->Clear();
+    forever->RefreshInfo(table->GetConfigInfoByKey(1), 2);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "not set StoreType:GoldEarn"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "not set PrizeType:Diamond"));
+}
+
 }  // namespace
 }  // namespace app
