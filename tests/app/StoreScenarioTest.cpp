@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/support/WindowScenarioTest.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -134,6 +136,31 @@ TEST_F(StoreScenarioTest, TheStoreListsTheGoldRowsAndTheBoostRowsWithTheirAmount
     EXPECT_EQ(Cell(1)->lb_time->text(),
               game::BigNumber(game::WorldManager::Instance().ProduceSpeedSec() * 3600).ToString());
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "not set"));
+
+    // The world is not drawn behind the store, and is again once it closes.
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_EQ(engine::Camera::main()->cullingMask, engine::Layers::Nothing);
+    ASSERT_TRUE(Line("press btnClose")) << out.str();
+    game->Advance(0.5);
+    EXPECT_NE(engine::Camera::main()->cullingMask, engine::Layers::Nothing);
+}
+
+TEST_F(StoreScenarioTest, ARealMoneyDiamondCellPaysItsDiamondsOnce) {
+    PlayToBattle();
+    const game::StoreConfig* table = game::ConfigManager::GetConfig<game::StoreConfig>();
+    const game::StoreConfigInfo* row = table->GetConfigInfoByKey(10);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->StoreType, game::StoreType::Diamond);
+    engine::Node* node = engine::Node::Create(game->engine(), "diamondCell");
+    auto* cell = node->AddComponent<game::UIStore_Child>();
+    cell->lb_cost = engine::Node::Create(game->engine(), "lb_cost", node)->AddComponent<engine::Text>();
+    cell->lb_time = engine::Node::Create(game->engine(), "lb_time", node)->AddComponent<engine::Text>();
+    cell->RefreshInfo(row, 0);
+    EXPECT_EQ(cell->lb_cost->text(), "$0.99");
+    EXPECT_EQ(cell->lb_time->text(), "60");
+    SetDiamonds(5);
+    cell->OnClick("btnBuy");
+    EXPECT_EQ(purse().Diamond(), 65) << "the purchase service pays; the cell adds nothing of its own";
 }
 
 TEST_F(StoreScenarioTest, TheNoAdsOffersTakeAdsAwayForAWhileThenForGoodAcrossARestart) {
