@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/animation/AnimationAssets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
@@ -28,10 +29,12 @@
 #include "game/config/ItemPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
 #include "game/config/LanguageConfig.h"
+#include "game/config/Sound.h"
 #include "game/config/SpinConfig.h"
 #include "game/config/WorldPrefabConfig.h"
 #include "game/scene/WorldComponent.h"
 #include "game/startup/GameComponents.h"
+#include "game/startup/GameManager.h"
 #include "game/startup/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
@@ -209,6 +212,34 @@ void CheckRowCounts(engine::Engine& checker, const std::filesystem::path& dir, s
                                    spin->tableList.size(), kSpinWheel, sectors, kSectorPrefix)});
 }
 
+// A clip resolves when the folder holds its file, or the score the build renders it from.
+bool ClipResolves(const std::filesystem::path& dir, const std::string& clip) {
+    if (clip.empty() || !engine::Resources::IsSafeName(clip)) return false;
+    const std::filesystem::path file = dir / engine::AudioSource::ClipResourceName(clip);
+    std::filesystem::path score = file;
+    score.replace_extension(".score");
+    return std::filesystem::is_regular_file(file) || std::filesystem::is_regular_file(score);
+}
+
+// Every sound row and the background music name a clip that resolves.
+void CheckSounds(const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    const std::string table = game::ConfigFiles::PathOf(game::ConfigTypeName<game::Sound>());
+    if (auto sounds = LoadTable<game::Sound>(dir)) {
+        for (std::size_t i = 0; i < sounds->tableList.size(); ++i) {
+            const game::SoundInfo& row = sounds->tableList[i];
+            if (!ClipResolves(dir, row.SoundAudioClip))
+                out.push_back(
+                    {table, fmt::format("records[{}] ({})", i, row.SoundName), "SoundAudioClip",
+                     fmt::format("\"{}\" resolves to no sound file (looked for {} or its .score)", row.SoundAudioClip,
+                                 engine::AudioSource::ClipResourceName(row.SoundAudioClip))});
+        }
+    }
+    const std::string music = game::GameManager::kMusicClip;
+    if (!ClipResolves(dir, music))
+        out.push_back({engine::AudioSource::ClipResourceName(music), "", "",
+                       "the background music resolves to no sound file (nor its .score)"});
+}
+
 void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Problem>& out, std::set<LabelKey>& labels) {
     // A private engine, so checking never touches a running game's scene.
     engine::Engine checker;
@@ -313,6 +344,7 @@ std::vector<engine::Problem> CheckData(const std::filesystem::path& resourcesDir
     std::set<LabelKey> labels;
     CheckTemplates(resourcesDir, problems, labels);
     CheckMaterialsAndAnimations(resourcesDir, problems);
+    CheckSounds(resourcesDir, problems);
     CheckLocalisationSettings(resourcesDir, problems);
     const auto sheet = CheckLanguageSheet(resourcesDir, problems);
     CheckLabelKeys(resourcesDir, labels, sheet, problems);

@@ -12,8 +12,10 @@
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
+#include "game/platform/StoreComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/spin/SpinComponents.h"
+#include "game/sound/SoundComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
@@ -42,6 +44,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     RegisterResearchWindowComponents(registry);
+    RegisterStoreComponents(registry);
+    RegisterSoundComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

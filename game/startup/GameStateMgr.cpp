@@ -10,6 +10,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/ItemPrefabConfig.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/ResolutionManager.h"
 #include "game/economy/BuffManager.h"
 #include "game/economy/CEOMgr.h"
 #include "game/economy/ExtraClass.h"
@@ -24,6 +25,8 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
+#include "game/platform/InitializeGamingServices.h"
+#include "game/platform/UIStore.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
@@ -77,6 +80,7 @@ engine::Routine GameStateMgr::LoadingRoutine() {
     CreateUI();
     CreateWorldCanvas();
     OpenSceneCameraRenderer();
+    UIStore::SetSceneCameraSwitch([this](bool on) { on ? OpenSceneCameraRenderer() : CloseSceneCameraRenderer(); });
     UI::Instance()->ShowForm<UILoading>();
     co_await engine::WaitForSeconds{0.1};
     ConfigManager::Instance().LoadConfig();
@@ -85,8 +89,9 @@ engine::Routine GameStateMgr::LoadingRoutine() {
 
 void GameStateMgr::EnterInitManager() {
     Log("InitManager");
+    InitializeGamingServices::Instance()->InitIAP();
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
-    PlayerManager::Instance().Init();  // after the purchase service once it exists
+    PlayerManager::Instance().Init();
     WorldManager::Instance().Init();
     InstallGuide();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
@@ -162,6 +167,7 @@ void GameStateMgr::EnterBattle() {
     WorldManager::Instance().StartBattle();
     UI::Instance()->ShowForm<UIPlayer>();
     OffLineManager::Instance().CheckOfflineInfo();
+    ResolutionManager::Instance()->isStartCheck = true;
 }
 
 void GameStateMgr::CreateUI() {

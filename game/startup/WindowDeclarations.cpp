@@ -12,6 +12,8 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/effect/UIGuide.h"
@@ -42,7 +44,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
         DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
-        DeclareWindow<UISpin>(),
+        DeclareWindow<UISpin>(), DeclareWindow<UIStore>(),
+        DeclareWindow<UINoAd>(),
     };
 }
 

@@ -125,6 +125,10 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          "language: unknown value"},
         {"empty window template", [](const fs::path& d) { WriteFile(d / "UI/UIStore.json", "{}"); }, "UI/UIStore.json",
          "root"},
+        {"sound row whose clip has no file", [](const fs::path& d) { fs::remove(d / "Audio/Gold.score"); },
+         "Config/Sound.json", "records[1] (Gold): SoundAudioClip: \"Audio/Gold\" resolves to no sound file"},
+        {"background music without a file", [](const fs::path& d) { fs::remove(d / "Audio/Music.score"); },
+         "Audio/Music.wav", "the background music resolves to no sound file"},
         {"window template without its class's component",
          [](const fs::path& d) {
              Replace(d / "UI/UIOffline2.json", R"("type": "UIOffline2")", R"("type": "UIOffline")");

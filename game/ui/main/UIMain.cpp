@@ -20,6 +20,8 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
@@ -107,6 +109,7 @@ const WindowButtons<UIMain>& UIMain::Buttons() {
         {"newFloor", &UIMain::PressNewFloor},
         {"btnSetting", &UIMain::PressSetting},
         {"btnfarm", &UIMain::PressFarm},
+        {"btnNoAd", &UIMain::PressNoAd},
     };
     return buttons;
 }
@@ -126,7 +129,7 @@ void UIMain::PressTask() {
 }
 void UIMain::PressShop() {
     CompleteGuide(GuideType::OpenStore);
-    WindowNotBuilt("UIStore");
+    UI::Instance()->ShowForm<UIStore>();
 }
 void UIMain::PressSpin() {
     CompleteGuide(GuideType::OpenSpin);
@@ -156,6 +159,7 @@ void UIMain::PressPortal() {
 void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
+void UIMain::PressNoAd() { UI::Instance()->ShowForm<UINoAd>(); }
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 

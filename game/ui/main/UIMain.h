@@ -100,6 +100,8 @@ private:
     void PressNewFloor();
     void PressSetting();
     void PressFarm();
+    /// The no-ads offers.
+    void PressNoAd();
     CameraMoveComponent* LookCamera() const;
     WorldInfo* LookedWorld() const;
     void ChangeBattleType(BattleType battleType);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/WorldManager.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
@@ -40,7 +41,7 @@ const WindowButtons<UIPlayer>& UIPlayer::Buttons() {
 // Other names are ignored, as the bar always did.
 void UIPlayer::OnClick(const std::string& name) { Buttons().Press(*this, name); }
 
-void UIPlayer::PressAdd() { WarnLog("UIStore is not built yet"); }
+void UIPlayer::PressAdd() { UI::Instance()->ShowForm<UIStore>(); }
 
 engine::Vector2 UIPlayer::GoldEffectScreenPoint() const { return ScreenPointOf(nd_gold); }
 engine::Vector2 UIPlayer::DiamondEffectScreenPoint() const { return ScreenPointOf(nd_diamond); }

@@ -9,6 +9,8 @@
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -180,15 +182,23 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     const struct {
         const char* button;
         const char* window;
-    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}};
+    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
         EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, std::string(c.window) + " is not built yet")) << c.button;
     }
-    log->Clear();
+}
+
+TEST_F(UIMainTest, TheShopAndNoAdsButtonsOpenTheStoreAndTheNoAdsOffers) {
+    StartWorlds();
+    UIMain& main = ShowMain();
+    main.OnClick("btnShop");
+    EXPECT_NE(ui().GetShowForm<UIStore>(), nullptr);
+    EXPECT_EQ(ui().GetShowForm<UINoAd>(), nullptr);
     main.OnClick("btnNoAd");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "有按钮被响应但是方法没有被重写:btnNoAd"));
+    EXPECT_NE(ui().GetShowForm<UINoAd>(), nullptr);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "btnNoAd"));
 }
 
 TEST_F(UIMainTest, EachButtonCompletesItsGuideStepBeforeItOpensItsWindow) {
