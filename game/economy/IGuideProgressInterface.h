@@ -17,6 +17,8 @@ public:
         (void)guideType;
         (void)target;
     }
+    /// Completes `guideType` when it is the current step and not complete yet.
+    virtual void CompleteGuide(GuideType guideType) { (void)guideType; }
     /// Jumps to a step (nothing when it is the current one).
     virtual void SetGuide(GuideType guideType) { (void)guideType; }
 };

@@ -8,6 +8,7 @@
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
 #include "game/startup/GameStateMgr.h"
@@ -34,6 +35,7 @@ void GameManager::Update() {
         // The economy managers, in their fixed order, join here as they arrive.
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
+        TaskManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }
     LocalSave::Instance().OnUpdate();

@@ -24,12 +24,15 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/AchievementManager.h"
+#include "game/goals/TaskManager.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
@@ -85,11 +88,19 @@ void GameStateMgr::EnterInitManager() {
     Log("InitManager");
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
     PlayerManager::Instance().Init();  // after the purchase service once it exists
+    WorldManager::Instance().SetAchievementFactory(
+        [](int worldID) { return std::make_unique<AchievementManager>(worldID); });
     WorldManager::Instance().Init();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
-    // TaskManager joins here once it exists.
+    TaskManager::Instance().Init();
+    WorldManager::Instance().SetTaskInterface(&TaskManager::Instance());
+    UIMain::SetTaskRewardCounter([] { return TaskManager::Instance().WaitRewardCount(); });
+    UIMain::SetAchievementRewardCounter([] {
+        const AchievementManager* achievements = AchievementManager::Of(WorldManager::Instance().CurrentWorldInfo);
+        return achievements ? achievements->WaitRewardCount() : 0;
+    });
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());

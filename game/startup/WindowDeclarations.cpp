@@ -12,6 +12,9 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UIAchievementComponent.h"
+#include "game/goals/windows/UITask.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -39,7 +42,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UITask>(),
+        DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
     };
 }
 

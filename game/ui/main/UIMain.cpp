@@ -9,9 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/camera_input/IWatchWorld.h"
 #include "game/config/PrizeType.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/IFactoryView.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
@@ -19,6 +21,10 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/AchievementInfo.h"
+#include "game/goals/TaskInfo.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UITask.h"
 #include "game/ui/UI.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
@@ -62,8 +68,10 @@ void UIMain::SetAchievementRewardCounter(RewardCounter counter) { AchievementCou
 
 void UIMain::Awake() {
     BaseUI::Awake();
-    // TaskValueChange and AchievementValueChange carry the task and achievement records,
-    // which are not part of the game yet; the badges are recomputed every frame instead.
+    RegEvent(EventEnum::TaskValueChange, [this](TaskInfo*) { RefreshTaskTip(); });
+    RegEvent(EventEnum::AchievementValueChange, [this](AchievementInfo*) { RefreshAchievementTip(); });
+    // The achievement badge counts the current world's, which follows the world in view.
+    RegEvent(EventEnum::ChangeWatchWorld, [this](IWatchWorld*) { RefreshAchievementTip(); });
     RegEvent(EventEnum::RefreshTip, [this] { RefreshGiftList(); });
     RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
     RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
@@ -71,8 +79,6 @@ void UIMain::Awake() {
 
 void UIMain::Update() {
     BaseUI::Update();
-    RefreshTaskTip();
-    RefreshAchievementTip();
     RefreshNextWorldTip();
     RefreshNewFloor();
 }
@@ -105,9 +111,15 @@ void UIMain::OnClick(const std::string& name) {
     if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
 }
 
+void UIMain::PressAchievement() {
+    CompleteGuide(GuideType::OpenAchievement);
+    UI::Instance()->ShowForm<UIAchievement>();
+}
+void UIMain::PressTask() {
+    CompleteGuide(GuideType::TouchTask);
+    UI::Instance()->ShowForm<UITask>();
+}
 // The guide steps these buttons complete belong to the tutorial, not built yet.
-void UIMain::PressAchievement() { WindowNotBuilt("UIAchievement"); }
-void UIMain::PressTask() { WindowNotBuilt("UITask"); }
 void UIMain::PressShop() { WindowNotBuilt("UIStore"); }
 void UIMain::PressSpin() { WindowNotBuilt("UISpin"); }
 void UIMain::PressUpgrade() { UI::Instance()->ShowForm<UIUpgrade>(); }
@@ -127,6 +139,10 @@ void UIMain::PressPortal() {
 void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
+
+void UIMain::CompleteGuide(GuideType guideType) {
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->CompleteGuide(guideType);
+}
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 

@@ -102,6 +102,8 @@ private:
     void ChangeBattleType(BattleType battleType);
     void FocusFirstLockedFactory();
     void WindowNotBuilt(const std::string& window) const;
+    /// Reports a step to the tutorial, which ends it when it is the current one.
+    static void CompleteGuide(GuideType guideType);
     static FactoryInfo* FirstLockedFactory(const WorldInfo& world);
     static void SetTip(engine::Node* tip, int count);
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/goals/AchievementInfo.h"
+#include "game/goals/TaskInfo.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -50,17 +52,25 @@ TEST_F(UIMainTest, TheTaskBadgeCountsTheRewardsWaiting) {
     }
 }
 
-TEST_F(UIMainTest, TheAchievementBadgeFollowsItsCounterEveryFrame) {
+TEST_F(UIMainTest, TheBadgesFollowTheirEvents) {
     StartWorlds();
     UIMain& main = ShowMain();
     int waiting = 2;
     UIMain::SetAchievementRewardCounter([&waiting] { return waiting; });
+    UIMain::SetTaskRewardCounter([&waiting] { return waiting + 1; });
     Frame();
+    EXPECT_FALSE(main.tip_Achievement->activeSelf());  // no event yet
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_TRUE(main.tip_Achievement->activeSelf());
     EXPECT_EQ(TipText(main.tip_Achievement), "2");
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::TaskValueChange, static_cast<TaskInfo*>(nullptr));
+    EXPECT_EQ(TipText(main.tip_Task), "3");
     waiting = 0;
-    Frame();
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_FALSE(main.tip_Achievement->activeSelf());
+    EXPECT_EQ(TipText(main.tip_Task), "3");
 }
 
 TEST_F(UIMainTest, WithoutTheModelsTheBadgesStayHidden) {
@@ -175,8 +185,7 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     const struct {
         const char* button;
         const char* window;
-    } cases[] = {
-        {"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}, {"btnSpin", "UISpin"}};
+    } cases[] = {{"btnShop", "UIStore"}, {"btnSpin", "UISpin"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
