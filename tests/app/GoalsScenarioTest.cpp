@@ -10,10 +10,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
+#include "game/economy/BigNumber.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIUnlock.h"
@@ -29,6 +31,7 @@
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/ui/UI.h"
+#include "game/ui/UICanvas.h"
 #include "game/ui/main/UIMain.h"
 
 namespace app {
@@ -293,6 +296,8 @@ TEST_F(GoalsScenarioTest, TheLoopChainCountsMinutesOfPlayThenGoldEarnedAndGoldSp
     const double factorySteps = Tasks().chainTaskInfo1->CurrentValue();
     auto* scenery = dynamic_cast<game::FactoryComponent*>(Factory(1, 2)->component);
     ASSERT_NE(scenery, nullptr);
+    game->Step(options.step);  // the panel sees the purse
+    ASSERT_TRUE(scenery->uIUnlock->OKButton()->interactable);
     ASSERT_TRUE(Press(scenery->uIUnlock->OKButton()));
     EXPECT_TRUE(Factory(1, 2)->IsUnlock());
     EXPECT_EQ(loop.CurrentValue(), target);
@@ -386,18 +391,27 @@ TEST_F(GoalsScenarioTest, ACollectedAchievementRaisesWhatABenchPaysAndTheBadgeFo
     game->Advance(0.5);
     auto* window = Shown<game::UIAchievement>();
     ASSERT_NE(window, nullptr);
-    std::vector<game::UIAchievement_Child*> rows;
-    for (auto* row : window->layoutComponent->content->node()->GetComponentsInChildren<game::UIAchievement_Child>())
-        rows.push_back(row);
-    ASSERT_EQ(rows.size(), Achievements(1).AchievementIDList.size());
-    game::UIAchievement_Child* row = rows[0];
-    ASSERT_EQ(row->info, &target);
+    const auto rowOf = [&](const game::AchievementInfo* info) -> game::UIAchievement_Child* {
+        for (game::UIAchievement_Child* row : window->Rows())
+            if (row->info == info) return row;
+        return nullptr;
+    };
+    ASSERT_EQ(window->Rows().size(), Achievements(1).AchievementIDList.size());
+    game::UIAchievement_Child* row = rowOf(&target);
+    game::UIAchievement_Child* next = rowOf(Achievements(1).AchievementIDList[1].get());
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(next, nullptr);
     EXPECT_EQ(row->lb_progress->text(), "50/50");
     EXPECT_EQ(row->lb_content->text(), game::WindowText("Title_UIAchievement2", {"50"}));
     EXPECT_EQ(row->lb_reward->text(), game::WindowText("Title_UIAchievement4", {"1.1"}));
     EXPECT_TRUE(row->btnGet->interactable);
-    EXPECT_FALSE(rows[1]->btnGet->interactable);
-    EXPECT_TRUE(rows[1]->unActive->activeSelf());
+    EXPECT_FALSE(next->btnGet->interactable);
+    EXPECT_TRUE(next->unActive->activeSelf());
+    // The rows follow the work cycles while the window is open.
+    const int counted = next->info->CurrentValue();
+    game->Advance(10);
+    EXPECT_GT(next->info->CurrentValue(), counted);
+    EXPECT_EQ(next->lb_progress->text(), std::to_string(next->info->CurrentValue()) + "/200");
     ASSERT_TRUE(Press(row->btnGet));
     EXPECT_EQ(target.AchievementProgress(), AchievementProgressType::End);
     EXPECT_FALSE(row->btnGet->node()->activeSelf());

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/core/EventManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/goals/AchievementManager.h"
 #include "game/goals/windows/UIAchievement_Child.h"
@@ -17,14 +16,9 @@ std::vector<AchievementInfo*> UIAchievement::Items() {
     return items;
 }
 
-void UIAchievement::Awake() {
-    BaseUI::Awake();
-    // Work cycles go on while the window is open; a row that reaches its target turns claimable.
-    RegEvent(EventEnum::AchievementValueChange, [this](AchievementInfo* changed) {
-        if (!layoutComponent || !layoutComponent->content) return;
-        for (auto* row : layoutComponent->content->node()->GetComponentsInChildren<UIAchievement_Child>())
-            if (row->info == changed) row->Refresh();
-    });
+void UIAchievement::OnUpdate() {
+    // Work cycles go on while the window is open: the rows follow their progress.
+    for (UIAchievement_Child* row : rows_) row->Refresh();
 }
 
 void UIAchievement::OnShow(const UIArgs&) {
@@ -40,6 +34,8 @@ void UIAchievement::RefreshList() {
         return;
     }
     layoutComponent->SetData(Items());
+    rows_ = layoutComponent->content ? layoutComponent->content->node()->GetComponentsInChildren<UIAchievement_Child>()
+                                     : std::vector<UIAchievement_Child*>{};
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 
 class AchievementInfo;
 class LayoutComponent;
+class UIAchievement_Child;
 
 /// The achievements of the current world, one UIAchievement_Child row each.
 class UIAchievement : public BaseUI {
@@ -17,12 +18,17 @@ public:
 
     LayoutComponent* layoutComponent = nullptr;
 
-    void Awake() override;
     void OnShow(const UIArgs& args) override;
+    void OnUpdate() override;
 
     /// The current world's achievements in table order; none without a world.
     static std::vector<AchievementInfo*> Items();
     void RefreshList();
+    /// The rows on show, in list order.
+    const std::vector<UIAchievement_Child*>& Rows() const { return rows_; }
+
+private:
+    std::vector<UIAchievement_Child*> rows_;
 };
 
 }  // namespace game

@@ -81,7 +81,6 @@ private:
         events.clear();
         taskEvents.clear();
         achievementEvents.clear();
-        log->Clear();
     }
 };
 
