@@ -188,6 +188,8 @@ TEST_F(GoalsScenarioTest, OpeningTheFirstFactoryMakesTheFirstTaskCollectableAndI
     EXPECT_EQ(row->taskInfo, Tasks().chainTaskInfo1.get());
     EXPECT_EQ(row->lb_content->text(), game::WindowText("Task_UnlockFactory", {"1"}));
     EXPECT_EQ(row->lb_reward->text(), "500");
+    EXPECT_TRUE(row->goldIcon->activeSelf());
+    EXPECT_FALSE(row->diamondIcon->activeSelf());
     EXPECT_FALSE(row->btn_get->interactable);
     EXPECT_TRUE(row->unActive->activeSelf());
     EXPECT_FALSE(Press(row->btn_get));
@@ -210,6 +212,8 @@ TEST_F(GoalsScenarioTest, OpeningTheFirstFactoryMakesTheFirstTaskCollectableAndI
     EXPECT_EQ(Tasks().chainTaskInfo1->OrderIndex(), 1);
     EXPECT_EQ(row->lb_content->text(), game::WindowText("Task_UnlockFactory", {"2"}));
     EXPECT_EQ(row->lb_reward->text(), "5");
+    EXPECT_FALSE(row->goldIcon->activeSelf());
+    EXPECT_TRUE(row->diamondIcon->activeSelf());
     EXPECT_FALSE(row->btn_get->interactable);
     EXPECT_FLOAT_EQ(row->nd_Slider->value(), 0.5f);
     EXPECT_NEAR(row->node()->localPosition().x, 0, 1e-3);

@@ -2,7 +2,6 @@
 
 #include "engine/template/ComponentRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/goals/windows/UIAchievement.h"
@@ -22,7 +21,8 @@ void RegisterGoalWindowComponents(engine::ComponentRegistry& registry) {
         .Field("lb_reward", &UITask_Child::lb_reward)
         .Field("btn_get", &UITask_Child::btn_get)
         .Field("unActive", &UITask_Child::unActive)
-        .Field("img_reward", &UITask_Child::img_reward);
+        .Field("goldIcon", &UITask_Child::goldIcon)
+        .Field("diamondIcon", &UITask_Child::diamondIcon);
     registry.Register<UITask>("UITask")
         .Base<BaseUI>()
         .Field("normalTask", &UITask::normalTask)

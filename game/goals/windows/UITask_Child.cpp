@@ -8,7 +8,6 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/core/EnumNames.h"
@@ -48,8 +47,9 @@ void UITask_Child::Refresh() {
     if (!taskInfo) return;
     ExtendMethod::SetText(lb_content, ContentText(*taskInfo));
     ExtendMethod::SetText(lb_reward, engine::ToString(taskInfo->RewardCount()));
-    if (img_reward)
-        ExtendMethod::SetImage(img_reward, taskInfo->TaskRewardType() == TaskRewardType::Gold ? "Gold" : "Diamond");
+    const bool gold = taskInfo->TaskRewardType() == TaskRewardType::Gold;
+    if (goldIcon) ExtendMethod::SetActiveExpend(goldIcon, gold);
+    if (diamondIcon) ExtendMethod::SetActiveExpend(diamondIcon, !gold);
     const bool collectable = taskInfo->TaskProgressType() == TaskProgressType::WaitRewardGet;
     if (btn_get) btn_get->interactable = collectable;
     if (unActive) ExtendMethod::SetActiveExpend(unActive, !collectable);

@@ -7,7 +7,6 @@
 
 namespace engine {
 class Button;
-class Image;
 class Node;
 class Slider;
 class Text;
@@ -32,8 +31,9 @@ public:
     engine::Text* lb_reward = nullptr;
     engine::Button* btn_get = nullptr;
     engine::Node* unActive = nullptr;
-    /// The currency of the reward, beside its amount.
-    engine::Image* img_reward = nullptr;
+    /// The currency of the reward, beside its amount (the currency bar's colours).
+    engine::Node* goldIcon = nullptr;
+    engine::Node* diamondIcon = nullptr;
 
     ChainTaskInfo* taskInfo = nullptr;
 
