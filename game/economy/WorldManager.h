@@ -11,6 +11,7 @@
 #include "game/economy/GuideType.h"
 #include "game/economy/IAchievementRatioInterface.h"
 #include "game/economy/IGiftInterface.h"
+#include "game/economy/IGuideChangeInfoInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
 #include "game/economy/WorldInfo.h"
 #include "game/persistence/SaveIntData.h"
@@ -26,7 +27,10 @@ class IWorldTaskInterface;
 /// camera looks at), drives them all once per frame, and answers what other parts
 /// ask of "the game": gold per second, when gifts and flyers start, how long the
 /// flyers' boosts last, and the tutorial's conditions.
-class WorldManager : public Singleton<WorldManager>, public IProduceTimeInterface, public IGiftInterface {
+class WorldManager : public Singleton<WorldManager>,
+                     public IProduceTimeInterface,
+                     public IGiftInterface,
+                     public IGuideChangeInfoInterface<GuideType> {
 public:
     /// Prefix of every saved key of worlds, factories, lounges, research and tasks.
     static constexpr std::string_view SaveKey = "P84";
@@ -71,9 +75,9 @@ public:
     /// Seconds a flying reward's boost lasts (for Coin: the seconds of production it pays).
     float GetFlyBuffTime(FlyRewardType flyType) const;
     /// The tutorial's condition source: whether a step counts as done...
-    bool CheckGuideComplete(GuideType guideType) const;
+    bool CheckGuideComplete(GuideType guideType) const override;
     /// ... and whether the next one may begin.
-    bool IsCanEnterNextGuideType(GuideType nextGuideType) const;
+    bool IsCanEnterNextGuideType(GuideType nextGuideType) const override;
 
     void GM_UnlockAllFactory();
     void GM_UnlockFactoryLevelMax();

@@ -14,6 +14,7 @@
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/goals/windows/GoalWindowComponents.h"
 #include "game/scene/SceneComponents.h"
+#include "game/spin/SpinComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
@@ -37,6 +38,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterMainComponents(registry);
+    RegisterSpinComponents(registry);
     RegisterOfflineWindows(registry);
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);

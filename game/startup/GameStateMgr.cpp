@@ -29,11 +29,13 @@
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
+#include "game/spin/SpinManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIPlayer.h"
+#include "game/ui/windows/UIFPS.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/util/BasePoolComponent.h"
@@ -91,6 +93,7 @@ void GameStateMgr::EnterInitManager() {
     WorldManager::Instance().SetAchievementFactory(
         [](int worldID) { return std::make_unique<AchievementManager>(worldID); });
     WorldManager::Instance().Init();
+    InstallGuide();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
@@ -104,12 +107,21 @@ void GameStateMgr::EnterInitManager() {
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
+    SpinManager::Instance().Init(&WorldManager::Instance());  // after the flying rewards once they exist
     FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
         const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
         return world ? world->UnlockCount() : 0;
     });
     CameraMgr::Instance().Init();  // last: the main camera shows the factory scene
     Advance();
+}
+
+void GameStateMgr::InstallGuide() {
+    guideManager_ = std::make_unique<GuideManager>(WorldManager::Instance());
+    WorldManager::Instance().SetGuide(guideManager_.get());
+    UIFPS::SetGuidePasser([] {
+        if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->SetGuide(GuideType::End);
+    });
 }
 
 void GameStateMgr::EnterLoadAsset() {

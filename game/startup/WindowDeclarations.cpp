@@ -15,7 +15,9 @@
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UIAchievementComponent.h"
 #include "game/goals/windows/UITask.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/main/UIPlayer.h"
@@ -42,7 +44,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UITask>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
+        DeclareWindow<UISpin>(),          DeclareWindow<UITask>(),
         DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
     };
 }

@@ -28,6 +28,7 @@
 #include "game/goals/windows/UIAchievement_Child.h"
 #include "game/goals/windows/UITask.h"
 #include "game/goals/windows/UITask_Child.h"
+#include "game/guide/GuideManager.h"
 #include "game/scene/FactoryComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/ui/UI.h"
@@ -65,6 +66,7 @@ protected:
     void PlayToBattle() {
         ScriptedScenarioTest::PlayToBattle();
         if (HasFatalFailure()) return;
+        PassGuide();  // a player past the tutorial: the work cycles pay their plain value
         game::EventManager::Instance().RegisterEvent(
             game::EventEnum::GetGold, game::MakeHandler(this, [this](double amount) { gains.push_back(amount); }));
     }
@@ -154,6 +156,7 @@ protected:
 
 TEST_F(GoalsScenarioTest, TheTaskButtonReportsItsTutorialStepThenOpensTheTaskWindowWhichTheTutorialPointsInto) {
     PlayToBattle();
+    game::IGuideProgressInterface* installed = game::WorldManager::Instance().Guide();
     RecordingGuide guide(game::GuideType::TouchTask);
     game::WorldManager::Instance().SetGuide(&guide);
     game::UITask& window = OpenTasks();
@@ -177,7 +180,29 @@ TEST_F(GoalsScenarioTest, TheTaskButtonReportsItsTutorialStepThenOpensTheTaskWin
     CloseTasks();
     EXPECT_TRUE(PressOnMain("btnAchievement"));
     EXPECT_EQ(guide.completed.back(), game::GuideType::OpenAchievement);
-    game::WorldManager::Instance().SetGuide(nullptr);
+    game::WorldManager::Instance().SetGuide(installed);
+}
+
+TEST_F(GoalsScenarioTest, TheTutorialsTaskStepsEndByTheTaskButtonAndTheFirstClaim) {
+    PlayToBattle();
+    auto* guide = dynamic_cast<game::GuideManager*>(game::WorldManager::Instance().Guide());
+    ASSERT_NE(guide, nullptr);
+    OpenFirstFactory();
+    guide->SetGuide(game::GuideType::TouchTask);  // back to the tutorial's task steps
+    game->Advance(0.5);
+    ASSERT_EQ(guide->CurrentGuideType(), game::GuideType::TouchTask);
+    ASSERT_FALSE(guide->CurrentGuideData->IsComplete());
+    game::UITask& window = OpenTasks();
+    // The press completed TouchTask; the next frames enter CompleteTask, aimed at the window.
+    game->Advance(0.5);
+    ASSERT_EQ(guide->CurrentGuideType(), game::GuideType::CompleteTask);
+    EXPECT_EQ(guide->CurrentGuideData->GuideInterface, &window);
+    EXPECT_FALSE(guide->CurrentGuideData->IsComplete());
+    ASSERT_TRUE(Claim(window.normalTask));
+    game->Advance(0.5);
+    // The factory chain has moved on, which is what completes the step.
+    EXPECT_EQ(Tasks().chainTaskInfo1->OrderIndex(), 1);
+    EXPECT_TRUE(guide->CurrentGuideType() > game::GuideType::CompleteTask || guide->CurrentGuideData->IsComplete());
 }
 
 TEST_F(GoalsScenarioTest, OpeningTheFirstFactoryMakesTheFirstTaskCollectableAndItsClaimPaysExactlyItsReward) {

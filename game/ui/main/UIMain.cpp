@@ -25,7 +25,9 @@
 #include "game/goals/TaskInfo.h"
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UITask.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
 
@@ -75,6 +77,10 @@ void UIMain::Awake() {
     RegEvent(EventEnum::RefreshTip, [this] { RefreshGiftList(); });
     RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
     RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide())
+        for (GuideType step : {GuideType::TouchTask, GuideType::OpenSpin, GuideType::OpenUpgrade, GuideType::OpenStore,
+                               GuideType::OpenAchievement})
+            guide->SetGuideInterfaceInfo(step, this);
 }
 
 void UIMain::Update() {
@@ -89,6 +95,9 @@ void UIMain::OnShow(const UIArgs&) {
     RefreshGiftList();
     RefreshWorldButtons();
     RefreshFarmButton();
+    UI* ui = UI::Existing();
+    auto* guide = dynamic_cast<GuideInfo<GuideType>*>(WorldManager::Instance().Guide());
+    if (UIGuide* window = ui ? ui->GetForm<UIGuide>() : nullptr; window && guide) window->ShowGuide(guide);
 }
 
 const WindowButtons<UIMain>& UIMain::Buttons() {
@@ -111,6 +120,7 @@ void UIMain::OnClick(const std::string& name) {
     if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
 }
 
+// Each button completes its tutorial step before it opens its window.
 void UIMain::PressAchievement() {
     CompleteGuide(GuideType::OpenAchievement);
     UI::Instance()->ShowForm<UIAchievement>();
@@ -119,10 +129,22 @@ void UIMain::PressTask() {
     CompleteGuide(GuideType::TouchTask);
     UI::Instance()->ShowForm<UITask>();
 }
-// The guide steps these buttons complete belong to the tutorial, not built yet.
-void UIMain::PressShop() { WindowNotBuilt("UIStore"); }
-void UIMain::PressSpin() { WindowNotBuilt("UISpin"); }
-void UIMain::PressUpgrade() { UI::Instance()->ShowForm<UIUpgrade>(); }
+void UIMain::PressShop() {
+    CompleteGuide(GuideType::OpenStore);
+    WindowNotBuilt("UIStore");
+}
+void UIMain::PressSpin() {
+    CompleteGuide(GuideType::OpenSpin);
+    UI::Instance()->ShowForm<UISpin>();
+}
+void UIMain::PressUpgrade() {
+    CompleteGuide(GuideType::OpenUpgrade);
+    UI::Instance()->ShowForm<UIUpgrade>();
+}
+
+void UIMain::CompleteGuide(GuideType guideType) {
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->CompleteGuide(guideType);
+}
 
 void UIMain::PressPre() {
     LookAtWorld(LookedWorldIndex() - 1);
@@ -139,10 +161,6 @@ void UIMain::PressPortal() {
 void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
-
-void UIMain::CompleteGuide(GuideType guideType) {
-    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->CompleteGuide(guideType);
-}
 
 void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
@@ -304,7 +322,7 @@ engine::Vector3 UIMain::GetStartPos(GuideType guideType) const {
     return {p.x, p.y, 0};
 }
 
-bool UIMain::CanShowGuide(GuideType guideType) const {
+bool UIMain::CanShowGuide(GuideType guideType) {
     if (guideType != GuideType::TouchTask && guideType != GuideType::OpenUpgrade && guideType != GuideType::OpenStore &&
         guideType != GuideType::OpenAchievement)
         return true;
