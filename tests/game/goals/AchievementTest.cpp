@@ -47,6 +47,7 @@ TEST_F(AchievementTest, CollectedEarningsRaiseTheWorldsRatioAndItsFactoriesPay) 
     StartGoals();
     ASSERT_TRUE(factory(1, 1).UnlockFactory(false));
     EXPECT_DOUBLE_EQ(factory(1, 1).GetWorkOneValue(1), 10);
+    const double restGold = lounge(1, LoungeInfo::LoungeType::Lounge1).GetGold(1);
     achievements(1).AddAchievementInfo(AchievementType::ProduceTimes, 200);
     EXPECT_TRUE(achievement(1, 1).GetReward());
     EXPECT_FLOAT_EQ(achievements(1).GetAchievementRatio(), 0.5f);
@@ -55,6 +56,8 @@ TEST_F(AchievementTest, CollectedEarningsRaiseTheWorldsRatioAndItsFactoriesPay) 
     // The value bracket: stage 0 + 1 + ratio 1.5.
     EXPECT_DOUBLE_EQ(factory(1, 1).GetWorkOneValue(1), 10 * 2.5);
     EXPECT_DOUBLE_EQ(factory(1, 1).GetWorkOneValue(25), 10 * (1 + 0.455 * 24) * 2.5);
+    // The lounges' rest gold reads the same bracket.
+    EXPECT_DOUBLE_EQ(lounge(1, LoungeInfo::LoungeType::Lounge1).GetGold(1), restGold * 2.5);
     // The other worlds keep their own.
     EXPECT_EQ(achievements(2).GetAchievementRatio(), 0);
     EXPECT_EQ(purse().Gold(), 0);  // nothing paid into the purse
