@@ -33,7 +33,9 @@
 #include "game/scene/LoadComponent.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICanvas.h"
+#include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
+#include "game/util/BasePoolComponent.h"
 
 namespace app {
 namespace {
@@ -228,8 +230,16 @@ TEST_F(GoalsScenarioTest, OpeningTheFirstFactoryMakesTheFirstTaskCollectableAndI
     EXPECT_FALSE(row->unActive->activeSelf());
     EXPECT_FLOAT_EQ(row->nd_Slider->value(), 1.0f);
     const double before = Purse().Gold();
+    game::UIEffect* effect = Ui().GetForm<game::UIEffect>();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(effect->goldEffect && effect->diamondEffect);
+    const auto goldFlown = effect->goldEffect->Pool()->HandedOutCount();
+    const auto diamondsFlown = effect->diamondEffect->Pool()->HandedOutCount();
     ASSERT_TRUE(Claim(row));
     EXPECT_EQ(Count(500), 1) << "the reward is booked once, as one gain of 500";
+    // Gold flies from the row to the gold counter.
+    EXPECT_EQ(effect->goldEffect->Pool()->HandedOutCount() - goldFlown, game::FlyEffect::flyCount);
+    EXPECT_EQ(effect->diamondEffect->Pool()->HandedOutCount(), diamondsFlown);
     double sum = 0;
     for (double g : gains) sum += g;
     EXPECT_DOUBLE_EQ(Purse().Gold() - before, sum);
@@ -260,8 +270,11 @@ TEST_F(GoalsScenarioTest, WithThreeFactoriesOpenTheNextFactoryStepsAreCollectabl
     EXPECT_TRUE(row->btn_get->interactable);
     EXPECT_EQ(TaskBadge(), "1");
     const int diamonds = Purse().Diamond();
+    game::UIEffect* effect = Ui().GetForm<game::UIEffect>();
+    const auto diamondsFlown = effect->diamondEffect->Pool()->HandedOutCount();
     ASSERT_TRUE(Claim(row));
     EXPECT_EQ(Purse().Diamond(), diamonds + 5);
+    EXPECT_EQ(effect->diamondEffect->Pool()->HandedOutCount() - diamondsFlown, game::FlyEffect::flyCount);
     EXPECT_EQ(Tasks().chainTaskInfo1->OrderIndex(), 2);
     EXPECT_EQ(Tasks().chainTaskInfo1->TaskProgressType(), TaskProgressType::WaitRewardGet);
 
