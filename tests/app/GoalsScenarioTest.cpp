@@ -349,6 +349,25 @@ TEST_F(GoalsScenarioTest, TheLoopChainCountsMinutesOfPlayThenGoldEarnedAndGoldSp
     EXPECT_EQ(Tasks().chainTaskInfo2->CurrentValue(), 1);
 }
 
+TEST_F(GoalsScenarioTest, ClaimAllCollectsEveryWaitingRowAndNothingElse) {
+    PlayToBattle();
+    OpenFirstFactory();
+    ASSERT_TRUE(
+        PlayUntil([] { return Tasks().chainTaskInfo3->TaskProgressType() == TaskProgressType::WaitRewardGet; }, 125));
+    EXPECT_EQ(TaskBadge(), "2");
+    game::UITask& window = OpenTasks();
+    const int diamonds = Purse().Diamond();
+    gains.clear();
+    ASSERT_TRUE(Press(window.addBtnListenerList[0]));  // "btnCollect"
+    game->Advance(1.2);
+    EXPECT_EQ(Count(500), 1);
+    EXPECT_EQ(Purse().Diamond(), diamonds + 2);
+    EXPECT_EQ(Tasks().chainTaskInfo1->OrderIndex(), 1);
+    EXPECT_EQ(Tasks().chainTaskInfo2->TaskProgressType(), TaskProgressType::Playing);  // not collectable: untouched
+    EXPECT_EQ(Tasks().chainTaskInfo2->OrderIndex(), 0);
+    EXPECT_EQ(TaskBadge(), "");
+}
+
 TEST_F(GoalsScenarioTest, PlayedSecondsOfAPlayTaskAreKeptAcrossARestart) {
     PlayToBattle();
     game->Advance(45.5);
