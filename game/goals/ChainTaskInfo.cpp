@@ -1,5 +1,7 @@
 #include "game/goals/ChainTaskInfo.h"
 
+#include <algorithm>
+
 #include "game/economy/WorldManager.h"
 #include "game/util/ComTool.h"
 
@@ -15,8 +17,23 @@ ChainTaskInfo::ChainTaskInfo(std::string chainKey, game::TaskChainType chainType
         ErrLog("the chain has no task rows; it sets up no task");
         return;
     }
-    if (TaskType() == game::TaskType::None) SetUpRow(*taskConfigInfoList.front());
-    else if (TaskProgressType() == game::TaskProgressType::End) ChangeNewTask();
+    if (TaskType() == game::TaskType::None) {
+        // A new game sets up row 0; a save that lost its task type keeps its chain position.
+        SetUpRow(StoredRow());
+    } else if (TaskProgressType() == game::TaskProgressType::End) {
+        ChangeNewTask();
+    } else if (TaskProgressType() == game::TaskProgressType::Init) {
+        // A set-up task is never Init: the saved state was lost, so the step starts again.
+        ErrLog("the saved task state is not usable; the chain's step " + std::to_string(OrderIndex()) +
+               " is set up again");
+        SetUpRow(StoredRow());
+    }
+}
+
+const TaskConfigInfo& ChainTaskInfo::StoredRow() const {
+    if (taskChainType != game::TaskChainType::Order) return *taskConfigInfoList.front();
+    const std::size_t index = std::min(static_cast<std::size_t>(OrderIndex()), taskConfigInfoList.size() - 1);
+    return *taskConfigInfoList[index];
 }
 
 bool ChainTaskInfo::ChangeNewTask() {

@@ -30,6 +30,8 @@ public:
 
 private:
     void SetUpRow(const TaskConfigInfo& row);
+    /// The row at the saved position (the last row past the end); row 0 for a random chain.
+    const TaskConfigInfo& StoredRow() const;
 };
 
 }  // namespace game

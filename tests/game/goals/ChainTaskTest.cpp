@@ -186,6 +186,29 @@ TEST_F(ChainTaskTest, APlayTaskOfTwoMinutesCompletesAfterTwoMinutesOfPlay) {
     EXPECT_EQ(tasks().WaitRewardCount(), 1);
 }
 
+TEST_F(ChainTaskTest, ADamagedSavedStepIsSetUpAgainAtItsChainPosition) {
+    UseStoreFile();
+    StartGoals();
+    ASSERT_TRUE(factory(1, 1).UnlockFactory(false));
+    ASSERT_TRUE(factoryChain().GetReward());
+    ASSERT_TRUE(factoryChain().ChangeNewTask());
+    factoryChain().AddTaskValue(1);
+    LocalSave::Instance().OnUpdate();
+    store().SetString("P84_ChainTask_UnlockFactory_taskProgressTypeData", "Garbled");
+    store().SetString("P84_ChainTask_UnlockFactory_taskType", "NoSuchTask");
+    store().SetString("P84_ChainTask_Loop_taskProgressTypeData", "7");
+    RestartGoals();
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "the saved task state is not usable"));
+    EXPECT_EQ(factoryChain().OrderIndex(), 1);
+    EXPECT_EQ(factoryChain().TaskType(), TaskType::UnlockFactory);
+    EXPECT_EQ(factoryChain().CompleteValue(), 3);
+    EXPECT_EQ(factoryChain().CurrentValue(), 1);  // counted again from the open factories
+    EXPECT_EQ(factoryChain().TaskProgressType(), TaskProgressType::Playing);
+    EXPECT_EQ(loopChain().TaskType(), TaskType::PlayerGame);
+    EXPECT_EQ(loopChain().TaskProgressType(), TaskProgressType::Playing);
+    EXPECT_EQ(purse().Gold(), 500);  // nothing paid twice
+}
+
 TEST_F(ChainTaskTest, WithoutATaskTableTheChainsStayEmptyAndSaySo) {
     resources.Remove("TaskConfig.json");
     Restart();  // a run that never had the table
