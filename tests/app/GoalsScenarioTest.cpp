@@ -428,6 +428,8 @@ TEST_F(GoalsScenarioTest, WorkCyclesOfAnyWorldCountForTheWorldInView) {
     Watch(2);
     game->Advance(1.0);
     ASSERT_EQ(game::WorldManager::Instance().CurrentWorldInfo, World(2));
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "参数有错误"));  // the badge takes the watched world as sent
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "e:"));
     const int first = Achievements(1).AchievementIDList[0]->CurrentValue();
     const int second = Achievements(2).AchievementIDList[0]->CurrentValue();
     gains.clear();
