@@ -24,8 +24,9 @@ platform: core config economy persistence ui util
 spin: core config economy guide persistence platform ui util
 scene: core camera_input config economy persistence sound ui util
 windows: core camera_input config economy gift persistence platform scene sound ui util
-main: core camera_input config economy gift persistence platform scene sound spin ui util windows
-startup: core camera_input config economy gift guide main persistence platform scene sound spin ui util windows
+goals: core config economy persistence ui util windows
+main: core camera_input config economy gift goals persistence platform scene sound spin ui util windows
+startup: core camera_input config economy gift goals guide main persistence platform scene sound spin ui util windows
 '
 
 tmp=$(mktemp -d)

@@ -44,6 +44,8 @@ std::vector<ConfigUsage::Name> ConfigUsage::TextKeys() {
     for (int w = 1; w <= worldCount; ++w)
         for (int s = 1; s <= factoryCount; ++s)
             keys.push_back({fmt::format("factory_title_{}_{}", w, s), "UIResearch title"});
+    for (const char* task : {"UnlockFactory", "UnlockWorld", "EarnGold", "CostGold", "PlayerGame"})
+        keys.push_back({fmt::format("Task_{}", task), "UITask rows"});
     for (const char* lounge : {"Lounge1", "Lounge2", "Lounge3"})
         keys.push_back({fmt::format("{}_Title", lounge), "lounge window title"});
     return keys;

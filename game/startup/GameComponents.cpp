@@ -13,6 +13,7 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/platform/StoreComponents.h"
+#include "game/goals/windows/GoalWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/spin/SpinComponents.h"
 #include "game/sound/SoundComponents.h"
@@ -46,6 +47,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterResearchWindowComponents(registry);
     RegisterStoreComponents(registry);
     RegisterSoundComponents(registry);
+    RegisterGoalWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

@@ -10,6 +10,7 @@
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
 #include "game/spin/SpinManager.h"
@@ -49,6 +50,7 @@ void GameManager::Update() {
         // The economy managers, in their fixed order, join here as they arrive.
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
+        TaskManager::Instance().OnUpdate();
         SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }

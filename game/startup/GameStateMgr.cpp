@@ -25,6 +25,8 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/AchievementManager.h"
+#include "game/goals/TaskManager.h"
 #include "game/platform/InitializeGamingServices.h"
 #include "game/platform/UIStore.h"
 #include "game/scene/FactoryWorkPosComponent.h"
@@ -34,6 +36,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UIFPS.h"
 #include "game/ui/windows/UILoading.h"
@@ -92,12 +95,20 @@ void GameStateMgr::EnterInitManager() {
     InitializeGamingServices::Instance()->InitIAP();
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
     PlayerManager::Instance().Init();
+    WorldManager::Instance().SetAchievementFactory(
+        [](int worldID) { return std::make_unique<AchievementManager>(worldID); });
     WorldManager::Instance().Init();
     InstallGuide();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
-    // TaskManager joins here once it exists.
+    TaskManager::Instance().Init();
+    WorldManager::Instance().SetTaskInterface(&TaskManager::Instance());
+    UIMain::SetTaskRewardCounter([] { return TaskManager::Instance().WaitRewardCount(); });
+    UIMain::SetAchievementRewardCounter([] {
+        const AchievementManager* achievements = AchievementManager::Of(WorldManager::Instance().CurrentWorldInfo);
+        return achievements ? achievements->WaitRewardCount() : 0;
+    });
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());

@@ -12,6 +12,9 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UIAchievementComponent.h"
+#include "game/goals/windows/UITask.h"
 #include "game/platform/UINoAd.h"
 #include "game/platform/UIStore.h"
 #include "game/spin/UISpin.h"
@@ -44,8 +47,9 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
         DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
-        DeclareWindow<UISpin>(), DeclareWindow<UIStore>(),
-        DeclareWindow<UINoAd>(),
+        DeclareWindow<UISpin>(),          DeclareWindow<UITask>(),
+        DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
+        DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
     };
 }
 

@@ -106,7 +106,6 @@ private:
     WorldInfo* LookedWorld() const;
     void ChangeBattleType(BattleType battleType);
     void FocusFirstLockedFactory();
-    void WindowNotBuilt(const std::string& window) const;
     /// Tells the tutorial a button of its step was pressed.
     static void CompleteGuide(GuideType guideType);
     static FactoryInfo* FirstLockedFactory(const WorldInfo& world);

@@ -9,6 +9,8 @@
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/goals/AchievementInfo.h"
+#include "game/goals/TaskInfo.h"
 #include "game/platform/UINoAd.h"
 #include "game/platform/UIStore.h"
 #include "game/ui/list/LayoutComponent.h"
@@ -57,17 +59,25 @@ TEST_F(UIMainTest, TheTaskBadgeCountsTheRewardsWaiting) {
     }
 }
 
-TEST_F(UIMainTest, TheAchievementBadgeFollowsItsCounterEveryFrame) {
+TEST_F(UIMainTest, TheBadgesFollowTheirEvents) {
     StartWorlds();
     UIMain& main = ShowMain();
     int waiting = 2;
     UIMain::SetAchievementRewardCounter([&waiting] { return waiting; });
+    UIMain::SetTaskRewardCounter([&waiting] { return waiting + 1; });
     Frame();
+    EXPECT_FALSE(main.tip_Achievement->activeSelf());  // no event yet
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_TRUE(main.tip_Achievement->activeSelf());
     EXPECT_EQ(TipText(main.tip_Achievement), "2");
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::TaskValueChange, static_cast<TaskInfo*>(nullptr));
+    EXPECT_EQ(TipText(main.tip_Task), "3");
     waiting = 0;
-    Frame();
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_FALSE(main.tip_Achievement->activeSelf());
+    EXPECT_EQ(TipText(main.tip_Task), "3");
 }
 
 TEST_F(UIMainTest, WithoutTheModelsTheBadgesStayHidden) {
@@ -174,20 +184,6 @@ TEST_F(UIMainTest, WithoutAFactoryInTheSceneTheArrowStaysHidden) {
     EXPECT_FALSE(main.newFloor->node()->activeSelf());
     main.OnClick("newFloor");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "newFloor"));
-}
-
-TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
-    StartWorlds();
-    UIMain& main = ShowMain();
-    const struct {
-        const char* button;
-        const char* window;
-    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}};
-    for (const auto& c : cases) {
-        log->Clear();
-        main.OnClick(c.button);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, std::string(c.window) + " is not built yet")) << c.button;
-    }
 }
 
 TEST_F(UIMainTest, TheShopAndNoAdsButtonsOpenTheStoreAndTheNoAdsOffers) {
