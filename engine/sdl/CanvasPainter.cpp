@@ -177,6 +177,10 @@ void CanvasPainter::DrawImage(const Image& image, const Mapping& map, Color colo
         const float w = std::min(r.width, r.height * aspect), h = w / aspect;
         r = {c.x - w / 2, c.y - h / 2, w, h};
     }
+    if (sprite && image.type == Image::Type::Sliced && !sprite->border.Empty()) {
+        DrawSliced(map, r, *sprite, ToSdlColor(colour));
+        return;
+    }
     polygon_.clear();
     float fill = 1;
     if (image.type == Image::Type::Filled) fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -230,6 +234,40 @@ void CanvasPainter::DrawTextured(const Mapping& map, const std::vector<Vector2>&
     for (std::size_t i = 1; i + 1 < count; ++i)
         vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void CanvasPainter::DrawSliced(const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite,
+                               SDL_Color colour) {
+    const SpriteBorder& b = sprite.border;
+    const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+    if (!(w > 0) || !(h > 0)) return;
+    // Corners keep their size in design points; a rectangle narrower than two borders
+    // shrinks them evenly so opposite corners never cross.
+    float scale = 1;
+    if (b.left + b.right > 0) scale = std::min(scale, rect.width / (b.left + b.right));
+    if (b.bottom + b.top > 0) scale = std::min(scale, rect.height / (b.bottom + b.top));
+    const float xs[4] = {rect.xMin(), rect.xMin() + b.left * scale, rect.xMax() - b.right * scale, rect.xMax()};
+    const float ys[4] = {rect.yMin(), rect.yMin() + b.bottom * scale, rect.yMax() - b.top * scale, rect.yMax()};
+    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
+    const float vs[4] = {1, 1 - b.bottom / h, b.top / h, 0};  // texture rows run top down
+    SDL_Vertex grid[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<SDL_FPoint> p = map({xs[i], ys[j]});
+            if (!p || std::fabs(p->x) > kLogicalWidth + kGuardBand || std::fabs(p->y) > kLogicalHeight + kGuardBand)
+                return;
+            grid[j][i] = {*p, colour, {us[i], vs[j]}};
+        }
+    Flush();
+    vertices_.clear();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (!(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j])) continue;
+            vertices_.insert(vertices_.end(), {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j][i],
+                                               grid[j + 1][i + 1], grid[j + 1][i]});
+        }
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, sprite.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void CanvasPainter::FillPolygon(const Mapping& map, const std::vector<Vector2>& polygon, SDL_Color colour) {

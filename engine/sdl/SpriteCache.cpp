@@ -16,9 +16,19 @@ SpriteCache::~SpriteCache() {
 
 const SpriteCache::Sprite* SpriteCache::Get(const std::string& name) {
     if (name.empty() || !renderer_) return nullptr;
-    if (auto found = sprites_.find(name); found != sprites_.end())
+    if (auto found = sprites_.find(name); found != sprites_.end()) {
+        if (!found->second.texture) missing_.insert(name);
         return found->second.texture ? &found->second : nullptr;
+    }
+    missing_.insert(name);  // until the picture is made below
 
+    if (!bordersRead_) {
+        std::vector<Problem> problems;
+        borders_ = SpriteBorders::Read(problems);
+        for (const Problem& problem : problems)
+            Log::Error("SceneRenderer: " + problem.ToString() + "; those sprites are drawn unsliced");
+        bordersRead_ = true;
+    }
     Sprite& sprite = sprites_[name];
     // Resolve refuses names that would leave the resources folder (and logs them).
     const auto path = Resources::Resolve(name);
@@ -32,12 +42,14 @@ const SpriteCache::Sprite* SpriteCache::Get(const std::string& name) {
     sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     sprite.width = surface->w;
     sprite.height = surface->h;
+    sprite.border = borders_.Find(name);
     SDL_FreeSurface(surface);
     if (!sprite.texture) {
         Log::Error(fmt::format("SceneRenderer: sprite \"{}\" has no texture: {}", name, SDL_GetError()));
         return nullptr;
     }
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    missing_.erase(name);
     return &sprite;
 }
 

@@ -35,6 +35,20 @@ protected:
         EXPECT_EQ(IMG_SavePNG(s, (dir / "Sprites" / "Flag.png").string().c_str()), 0);
         SDL_FreeSurface(s);
         std::ofstream(dir / "Sprites" / "Broken.png") << "not a picture";
+        // A 30 x 30 frame: red 10-pixel corners, green edges, a blue centre; sliced at 10.
+        SDL_Surface* nine = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect cell{column * 10, row * 10, 10, 10};
+                const bool corner = row != 1 && column != 1, centre = row == 1 && column == 1;
+                SDL_FillRect(
+                    nine, &cell,
+                    SDL_MapRGBA(nine->format, corner ? 255 : 0, corner || centre ? 0 : 255, centre ? 255 : 0, 255));
+            }
+        EXPECT_EQ(IMG_SavePNG(nine, (dir / "Sprites" / "Nine.png").string().c_str()), 0);
+        SDL_FreeSurface(nine);
+        std::ofstream(dir / "Sprites" / "Slices.json")
+            << R"({ "Sprites/Nine.png": [10, 10, 10, 10], "Sprites/Flag.png": [1, 2] })";
         previousRoot = Resources::Root();
         Resources::SetRoot(dir);
 
@@ -117,6 +131,54 @@ TEST_F(SpriteDrawTest, AMissingOrDamagedSpriteIsDrawnAsItsColour) {
     log->Clear();
     Draw();
     EXPECT_FALSE(log->Contains(LogLevel::Error, "Broken.png"));
+}
+
+TEST_F(SpriteDrawTest, ASlicedSpriteKeepsItsCornersAndStretchesItsEdgesAndCentre) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    image->SetSprite("Sprites/Nine.png");
+    image->GetComponent<RectTransform>()->sizeDelta = {300, 150};
+    // The image covers 225..525 x 592..742; corners stay 10 points square.
+    struct Probe {
+        int x, y;
+        Color sliced, simple;  // as sliced, and as the same picture stretched whole
+    };
+    const std::vector<Probe> probes = {
+        {229, 596, red, red},   {521, 738, red, red},   {260, 596, green, red},
+        {229, 630, green, red}, {375, 667, blue, blue}, {500, 667, blue, green},
+    };
+    for (Image::Type type : {Image::Type::Sliced, Image::Type::Simple}) {
+        image->type = type;
+        Draw();
+        for (const Probe& p : probes)
+            EXPECT_TRUE(NearColor(At(p.x, p.y), type == Image::Type::Sliced ? p.sliced : p.simple, 0.1f))
+                << (type == Image::Type::Sliced ? "sliced " : "simple ") << p.x << ", " << p.y;
+    }
+    // Narrower than two borders: the corners shrink evenly and still meet in the middle.
+    image->type = Image::Type::Sliced;
+    image->GetComponent<RectTransform>()->sizeDelta = {10, 10};
+    Draw();
+    EXPECT_TRUE(NearColor(At(372, 664), red, 0.1f));
+    EXPECT_TRUE(NearColor(At(365, 667), {0, 0, 0, 1}));
+}
+
+TEST_F(SpriteDrawTest, ABadBorderIsReportedAndItsSpriteDrawnWhole) {
+    image->SetSprite("Sprites/Flag.png");
+    image->type = Image::Type::Sliced;
+    Draw();
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Sprites/Slices.json: Sprites/Flag.png"));
+    EXPECT_TRUE(NearColor(At(300, 667), {1, 0, 0, 1}));
+    EXPECT_TRUE(NearColor(At(450, 667), {0, 0, 1, 1}));
+}
+
+TEST_F(SpriteDrawTest, TheRendererListsTheSpritesItCouldNotDraw) {
+    image->SetSprite("Sprites/Flag.png");
+    Draw();
+    EXPECT_TRUE(renderer.missingSprites().empty());
+    image->SetSprite("Sprites/Missing.png");
+    Draw();
+    image->SetSprite("Sprites/Broken.png");
+    Draw();
+    EXPECT_EQ(renderer.missingSprites(), (std::vector<std::string>{"Sprites/Broken.png", "Sprites/Missing.png"}));
 }
 
 }  // namespace
