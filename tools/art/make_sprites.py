@@ -499,6 +499,14 @@ def finger():
                line("M70 60 V76 M86 62 V78", dark("#FFE0C2", 0.3), 4) + shine(56, 22, 5, 8))
 
 
+def unlocked():
+    return svg(line("M40 58 V38 Q40 14 64 14 Q88 14 88 38 V44", "#9FB0BF", 14) +
+               line("M40 58 V38 Q40 14 64 14 Q88 14 88 38 V44", OUTLINE, 4) +
+               body(rect(24, 58, 80, 58, 14), GOLD) + flat(circle(64, 82, 9), OUTLINE) + flat(rect(60, 84, 8, 18, 3),
+                                                                                            OUTLINE) +
+               shine(40, 70, 10, 6))
+
+
 def worker_icon():
     return svg(person(64, 68, 1.2, BLUE, ORANGE))
 
@@ -592,6 +600,7 @@ def sprites():
     out["UI_Wheel"] = wheel()
     out["UI_Pointer"] = pointer()
     out["UI_Worker"] = worker_icon()
+    out["UI_Unlocked"] = unlocked()
     return out
 
 
