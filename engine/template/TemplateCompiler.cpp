@@ -291,28 +291,34 @@ private:
                 continue;
             }
             const Json::Value& fields = o["fields"];
+            auto& fieldList = components[static_cast<std::size_t>(component)].fields;
+            const std::size_t before = fieldList.size();
             for (const std::string& fieldName : fields.getMemberNames()) {
                 const std::string fwhere = owhere + "." + fieldName;
                 const FieldInfo* info = type->FindField(fieldName);
-                if (!info || !info->record.empty()) {
-                    Fail(fwhere, typeName + " has no plain field " + Quote(fieldName));
+                if (info && !info->record.empty()) info = nullptr;  // members are written inside their record
+                if (!info && CompileRecord(fields[fieldName], *type, fieldName, node, component, fwhere)) continue;
+                if (!info) {
+                    Fail(fwhere, typeName + " has no field " + Quote(fieldName));
                     continue;
                 }
                 if (IsReference(info->kind)) {
                     Fail(fwhere, "an override cannot set a reference; write it in the included template");
                     continue;
                 }
-                auto& fieldList = components[static_cast<std::size_t>(component)].fields;
-                const std::size_t before = fieldList.size();
                 CompileField(fields[fieldName], *info, node, component, fwhere);
-                if (fieldList.size() == before) continue;  // refused, and reported
-                for (std::size_t f = 0; f + 1 < fieldList.size(); ++f)
-                    if (fieldList[f].field == info) {
-                        fieldList[f] = std::move(fieldList.back());
-                        fieldList.pop_back();
+            }
+            // Each new value takes the place of the included one, so fields keep their order.
+            std::vector<bool> moved(fieldList.size(), false);
+            for (std::size_t added = before; added < fieldList.size(); ++added)
+                for (std::size_t old = 0; old < before; ++old)
+                    if (fieldList[old].field == fieldList[added].field) {
+                        fieldList[old] = std::move(fieldList[added]);
+                        moved[added] = true;
                         break;
                     }
-            }
+            for (std::size_t i = fieldList.size(); i-- > before;)
+                if (moved[i]) fieldList.erase(fieldList.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 

@@ -601,6 +601,7 @@ def sprites():
     out["UI_Pointer"] = pointer()
     out["UI_Worker"] = worker_icon()
     out["UI_Unlocked"] = unlocked()
+    out["UI_Clock"] = svg(clock(64, 64, 50, BLUE))
     return out
 
 

@@ -21,6 +21,10 @@ using namespace engine::test;
 
 namespace {
 
+constexpr Color kCells[3][3] = {{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}},
+                                {{1, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}},
+                                {{1, 1, 1, 1}, {0.6f, 0.6f, 0.6f, 1}, {1, 0.6f, 0, 1}}};
+
 // A resources folder with a 4 x 2 sprite, red on the left half and blue on the right,
 // and a damaged one.
 class SpriteDrawTest : public DrawTest {
@@ -35,15 +39,16 @@ protected:
         EXPECT_EQ(IMG_SavePNG(s, (dir / "Sprites" / "Flag.png").string().c_str()), 0);
         SDL_FreeSurface(s);
         std::ofstream(dir / "Sprites" / "Broken.png") << "not a picture";
-        // A 30 x 30 frame: red 10-pixel corners, green edges, a blue centre; sliced at 10.
+        // A 30 x 30 frame of nine 10-pixel cells, each its own colour (kCells, rows from the
+        // top), sliced at 10 on every side.
         SDL_Surface* nine = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_ARGB8888);
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column) {
                 const SDL_Rect cell{column * 10, row * 10, 10, 10};
-                const bool corner = row != 1 && column != 1, centre = row == 1 && column == 1;
-                SDL_FillRect(
-                    nine, &cell,
-                    SDL_MapRGBA(nine->format, corner ? 255 : 0, corner || centre ? 0 : 255, centre ? 255 : 0, 255));
+                const Color c = kCells[row][column];
+                SDL_FillRect(nine, &cell,
+                             SDL_MapRGBA(nine->format, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                                         static_cast<Uint8>(c.b * 255), 255));
             }
         EXPECT_EQ(IMG_SavePNG(nine, (dir / "Sprites" / "Nine.png").string().c_str()), 0);
         SDL_FreeSurface(nine);
@@ -134,30 +139,45 @@ TEST_F(SpriteDrawTest, AMissingOrDamagedSpriteIsDrawnAsItsColour) {
 }
 
 TEST_F(SpriteDrawTest, ASlicedSpriteKeepsItsCornersAndStretchesItsEdgesAndCentre) {
-    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
     image->SetSprite("Sprites/Nine.png");
     image->GetComponent<RectTransform>()->sizeDelta = {300, 150};
     // The image covers 225..525 x 592..742; corners stay 10 points square.
     struct Probe {
         int x, y;
-        Color sliced, simple;  // as sliced, and as the same picture stretched whole
+        int row, column;              // the cell seen when sliced
+        int simpleRow, simpleColumn;  // and when the picture is stretched whole
     };
     const std::vector<Probe> probes = {
-        {229, 596, red, red},   {521, 738, red, red},   {260, 596, green, red},
-        {229, 630, green, red}, {375, 667, blue, blue}, {500, 667, blue, green},
+        {229, 596, 0, 0, 0, 0}, {375, 596, 0, 1, 0, 1}, {521, 596, 0, 2, 0, 2}, {229, 667, 1, 0, 1, 0},
+        {375, 667, 1, 1, 1, 1}, {521, 667, 1, 2, 1, 2}, {229, 738, 2, 0, 2, 0}, {375, 738, 2, 1, 2, 1},
+        {521, 738, 2, 2, 2, 2}, {260, 596, 0, 1, 0, 0}, {229, 630, 1, 0, 0, 0}, {500, 720, 1, 1, 2, 2},
+        {516, 596, 0, 2, 0, 2}, {229, 733, 2, 0, 2, 0},
     };
     for (Image::Type type : {Image::Type::Sliced, Image::Type::Simple}) {
         image->type = type;
         Draw();
+        const bool sliced = type == Image::Type::Sliced;
         for (const Probe& p : probes)
-            EXPECT_TRUE(NearColor(At(p.x, p.y), type == Image::Type::Sliced ? p.sliced : p.simple, 0.1f))
-                << (type == Image::Type::Sliced ? "sliced " : "simple ") << p.x << ", " << p.y;
+            EXPECT_TRUE(
+                NearColor(At(p.x, p.y), sliced ? kCells[p.row][p.column] : kCells[p.simpleRow][p.simpleColumn], 0.1f))
+                << (sliced ? "sliced " : "simple ") << p.x << ", " << p.y;
     }
-    // Narrower than two borders: the corners shrink evenly and still meet in the middle.
-    image->type = Image::Type::Sliced;
-    image->GetComponent<RectTransform>()->sizeDelta = {10, 10};
+    // A filled image fills: a border does not turn it into nine slices.
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->SetFillAmount(0.5f);
     Draw();
-    EXPECT_TRUE(NearColor(At(372, 664), red, 0.1f));
+    EXPECT_TRUE(NearColor(At(300, 600), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(450, 667), {0, 0, 0, 1}));
+    image->SetFillAmount(1);
+    // Narrower than two borders: the corners shrink evenly (to 5 points here) and still meet.
+    image->type = Image::Type::Sliced;
+    image->GetComponent<RectTransform>()->sizeDelta = {10, 100};
+    Draw();
+    EXPECT_TRUE(NearColor(At(371, 620), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(378, 620), kCells[0][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(371, 627), kCells[1][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(378, 713), kCells[2][2], 0.1f));
     EXPECT_TRUE(NearColor(At(365, 667), {0, 0, 0, 1}));
 }
 

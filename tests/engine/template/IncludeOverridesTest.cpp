@@ -10,19 +10,32 @@ using namespace tpltest;
 
 namespace {
 
+struct Margin {
+    float left = 0;
+    float top = 0;
+};
+
+class Framed : public Behaviour {
+public:
+    Margin margin;
+};
+
 // A part with a probe on its root and one on a child, included by the tests below.
 constexpr const char* kPart = R"({
     "name": "Part",
     "components": [ { "type": "Probe", "fields": { "id": "root", "count": 1, "speed": 2, "target": "Body" } } ],
     "children": [ { "name": "Body", "components": [
         { "type": "Probe", "fields": { "id": "body", "names": ["a", "b"] } },
-        { "type": "ShopWindow", "fields": { "price": 5 } } ] } ]
+        { "type": "ShopWindow", "fields": { "price": 5 } },
+        { "type": "Framed", "fields": { "margin": { "left": 4, "top": 6 } } } ] } ]
 })";
 
 class IncludeOverridesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterTestComponents(engine.components());
+        engine.components().Register<Framed>("Framed").Record<float>("margin", &Framed::margin,
+                                                                     {{"left", &Margin::left}, {"top", &Margin::top}});
         res.Write("Prefabs/Part.json", kPart);
     }
 
@@ -42,7 +55,8 @@ TEST_F(IncludeOverridesTest, SetsFieldsOfTheIncludedTreeForThatCopyOnly) {
     Node* holder = Build(R"([
         { "node": ".", "type": "Probe", "fields": { "count": 7, "id": "changed" } },
         { "node": "Body", "type": "Probe", "fields": { "names": ["x"], "flag": true } },
-        { "node": "Body", "type": "BaseWindow", "fields": { "showTime": 0.5 } } ])");
+        { "node": "Body", "type": "BaseWindow", "fields": { "showTime": 0.5 } },
+        { "node": "Body", "type": "Framed", "fields": { "margin": { "top": 9 } } } ])");
     ASSERT_TRUE(holder);
     const auto* a = holder->Find("PartA")->GetComponent<Probe>();
     const auto* aBody = holder->Find("PartA/Body")->GetComponent<Probe>();
@@ -58,6 +72,11 @@ TEST_F(IncludeOverridesTest, SetsFieldsOfTheIncludedTreeForThatCopyOnly) {
     const auto* shop = holder->Find("PartA/Body")->GetComponent<ShopWindow>();
     EXPECT_FLOAT_EQ(shop->showTime, 0.5f);
     EXPECT_EQ(shop->price, 5);
+    // A record's member takes its new value; the other member keeps the included one.
+    const auto* framed = holder->Find("PartA/Body")->GetComponent<Framed>();
+    EXPECT_FLOAT_EQ(framed->margin.top, 9);
+    EXPECT_FLOAT_EQ(framed->margin.left, 4);
+    EXPECT_FLOAT_EQ(holder->Find("PartB/Body")->GetComponent<Framed>()->margin.top, 6);
 
     EXPECT_EQ(b->count, 1);
     EXPECT_EQ(b->id, "root");
@@ -66,20 +85,22 @@ TEST_F(IncludeOverridesTest, SetsFieldsOfTheIncludedTreeForThatCopyOnly) {
 }
 
 TEST_F(IncludeOverridesTest, AnOverriddenFieldReplacesTheIncludedOneInPlace) {
-    ASSERT_TRUE(Build(R"([{ "node": ".", "type": "Probe", "fields": { "count": 9 } }])"));
+    ASSERT_TRUE(Build(R"([{ "node": ".", "type": "Probe", "fields": { "count": 9 } },
+                          { "node": "Body", "type": "Probe", "fields": { "names": ["z"] } }])"));
     const auto part = engine.templates().Load("Prefabs/Part");
     const auto holder = engine.templates().Load("Prefabs/Holder");
     ASSERT_TRUE(part && holder);
-    const TemplateComponent& before = part->nodes()[0].components.front();
-    const TemplateComponent& after = holder->nodes()[1].components.front();
-    // The same fields in the same order, none twice: only the value of count differs.
-    ASSERT_EQ(after.fields.size(), before.fields.size());
-    for (std::size_t i = 0; i < before.fields.size(); ++i) {
-        EXPECT_EQ(after.fields[i].field, before.fields[i].field) << i;
-        if (after.fields[i].field->name == "count")
-            EXPECT_EQ(std::get<std::int64_t>(after.fields[i].values.front().value), 9);
+    // The same fields in the same order, none twice, on the root and on the child (where the
+    // overridden field is the last one): only the overridden values differ.
+    for (std::size_t node : {0u, 1u}) {
+        const TemplateComponent& before = part->nodes()[node].components.front();
+        const TemplateComponent& after = holder->nodes()[node + 1].components.front();
+        ASSERT_EQ(after.fields.size(), before.fields.size()) << node;
+        for (std::size_t i = 0; i < before.fields.size(); ++i) EXPECT_EQ(after.fields[i].field, before.fields[i].field);
     }
-    EXPECT_EQ(std::get<std::int64_t>(before.FindField("count")->values.front().value), 1);
+    EXPECT_EQ(std::get<std::int64_t>(holder->nodes()[1].components.front().FindField("count")->values.front().value),
+              9);
+    EXPECT_EQ(std::get<std::int64_t>(part->nodes()[0].components.front().FindField("count")->values.front().value), 1);
 }
 
 struct BadOverride {
@@ -108,8 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "has no Button component"},
                       BadOverride{"unknown type", R"([{ "node": ".", "type": "Nope", "fields": {} }])",
                                   "unknown component type"},
+                      BadOverride{"record member outside its record",
+                                  R"([{ "node": "Body", "type": "Framed", "fields": { "margin.top": 1 } }])",
+                                  "has no field \"margin.top\""},
                       BadOverride{"unknown field", R"([{ "node": ".", "type": "Probe", "fields": { "cost": 1 } }])",
-                                  "no plain field \"cost\""},
+                                  "has no field \"cost\""},
                       BadOverride{"wrong kind", R"([{ "node": ".", "type": "Probe", "fields": { "count": "many" } }])",
                                   "expects int"},
                       BadOverride{"reference", R"([{ "node": ".", "type": "Probe", "fields": { "target": "." } }])",
