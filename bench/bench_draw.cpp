@@ -15,6 +15,7 @@
 #include "engine/sdl/SceneRenderer.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIUnlockShow.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "support/BenchGame.h"
@@ -107,6 +108,9 @@ void OpenEveryFactoryAtItsMaximum(app::GameApp& game) {
     game::WorldManager::Instance().GM_UnlockAllFactory();
     game::WorldManager::Instance().GM_UnlockFactoryLevelMax();
     game.Advance(5);  // workers walk in to their benches
+    // The celebration of the last factory opened is closed: the world alone is measured.
+    game::UI::Instance()->CloseForm<game::UIUnlockShow>();
+    game.Advance(0.5);
 }
 
 void BM_DrawTheFactoryWorldAtItsMaximum(benchmark::State& state) {

@@ -52,6 +52,10 @@ private:
     /// Draws the local polygon with `texture` spread over `rect`, tinted by `colour`.
     void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect, SDL_Texture* texture,
                       SDL_Color colour);
+    /// An upright sprite image as one copy of the sprite baked at its screen size; false
+    /// (nothing drawn) when the image is turned or too large, to be drawn as triangles.
+    bool DrawUpright(const Image& image, const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite,
+                     SDL_Color colour);
     /// Draws the sprite as nine slices over `rect`: corners at the border's size (shrunk
     /// evenly when the rectangle is smaller than two borders), edges and centre stretched.
     void DrawSliced(const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite, SDL_Color colour);

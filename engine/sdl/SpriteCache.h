@@ -32,6 +32,11 @@ public:
 
     /// The sprite, or null when there is none to draw.
     const Sprite* Get(const std::string& name);
+    /// The sprite drawn once at exactly `width` x `height` pixels (as nine slices when
+    /// `sliced`, its border scaled by `borderScale`), untinted, so an upright image is a plain
+    /// copy each frame: far cheaper than textured triangles in the software renderer. Kept
+    /// until 512 are held, then all are made again as asked. Null when it cannot be made.
+    SDL_Texture* Baked(const std::string& name, int width, int height, bool sliced, float borderScale);
     /// The names asked for that had no picture, since construction.
     const std::set<std::string>& missing() const { return missing_; }
 
@@ -41,6 +46,8 @@ private:
     SpriteBorders borders_;
     bool bordersRead_ = false;
     std::set<std::string> missing_;
+    std::unordered_map<std::string, SDL_Texture*> baked_;
+    static constexpr std::size_t kBakedCapacity = 512;
 };
 
 }  // namespace engine::sdl

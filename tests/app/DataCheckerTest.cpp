@@ -196,11 +196,12 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          "Config/SpriteConfig.json", "ImageName=Gold: ImageSprite: sprite file \"Sprites/Gold.png\" not found"},
         {"sprite of a template image removed", [](const fs::path& d) { fs::remove(d / "Sprites/UI_Close.svg"); },
          "UI/UIGift.json", "UIGift/panel/btnClose: Image.sprite: sprite file \"Sprites/UI_Close.png\" not found"},
-        {"template image naming a path outside",
+        {"template image naming a path outside, even one that exists",
          [](const fs::path& d) {
-             Replace(d / "UI/UIGift.json", R"("sprite": "Sprites/UI_Close.png")", R"("sprite": "../UI_Close.png")");
+             Replace(d / "UI/UIGift.json", R"("sprite": "Sprites/UI_Close.png")",
+                     "\"sprite\": \"../" + d.filename().string() + "/Sprites/UI_Close.png\"");
          },
-         "UI/UIGift.json", "UIGift/panel/btnClose: Image.sprite: sprite file \"../UI_Close.png\" not found"},
+         "UI/UIGift.json", "UIGift/panel/btnClose: Image.sprite: sprite file \"../tycoon-data-"},
         {"factory sprite name not in the table",
          [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("produce_2_1")", R"("produce_9_1")"); },
          "Prefabs/World_2.json", "FactoryComponent.produceName: sprite \"produce_9_1\" is not in"},
