@@ -277,7 +277,9 @@ bool CanvasPainter::DrawUpright(const Image& image, const Mapping& map, const Re
     SDL_Texture* baked = sprites_.Baked(image.sprite, width, height, image.type == Image::Type::Sliced, scale);
     if (!baked) return false;
     Flush();
-    CopyTinted(renderer_, baked, {to->x, to->y, static_cast<float>(width), static_cast<float>(height)}, colour);
+    // Whole pixels, so the copy is a plain blit: a fractional place would stretch it by one.
+    CopyTinted(renderer_, baked,
+               {std::round(to->x), std::round(to->y), static_cast<float>(width), static_cast<float>(height)}, colour);
     return true;
 }
 

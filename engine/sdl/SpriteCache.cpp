@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -43,8 +44,12 @@ SDL_Texture* SpriteCache::Baked(const std::string& name, int width, int height, 
     const float pw = static_cast<float>(sprite->width), ph = static_cast<float>(sprite->height);
     const SpriteBorder& b = sprite->border;
     const bool nine = sliced && !b.Empty();
-    const float xs[4] = {0, nine ? b.left * borderScale : 0, nine ? w - b.right * borderScale : w, w};
-    const float ys[4] = {0, nine ? b.top * borderScale : 0, nine ? h - b.bottom * borderScale : h, h};
+    // Slice edges on whole pixels: the rasteriser leaves a gap between triangles that meet
+    // between pixel centres, which would show as a seam.
+    const float xs[4] = {0, nine ? std::round(b.left * borderScale) : 0,
+                         nine ? w - std::round(b.right * borderScale) : w, w};
+    const float ys[4] = {0, nine ? std::round(b.top * borderScale) : 0,
+                         nine ? h - std::round(b.bottom * borderScale) : h, h};
     const float us[4] = {0, nine ? b.left / pw : 0, nine ? 1 - b.right / pw : 1, 1};
     const float vs[4] = {0, nine ? b.top / ph : 0, nine ? 1 - b.bottom / ph : 1, 1};
     std::vector<SDL_Vertex> vertices;

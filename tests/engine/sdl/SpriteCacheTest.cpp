@@ -181,6 +181,20 @@ TEST_F(SpriteDrawTest, ASlicedSpriteKeepsItsCornersAndStretchesItsEdgesAndCentre
     EXPECT_TRUE(NearColor(At(365, 667), {0, 0, 0, 1}));
 }
 
+TEST_F(SpriteDrawTest, ATurnedSlicedSpriteIsSlicedToo) {
+    // Turned half round, the picture is drawn as triangles rather than copied upright.
+    image->SetSprite("Sprites/Nine.png");
+    image->type = Image::Type::Sliced;
+    image->GetComponent<RectTransform>()->sizeDelta = {300, 150};
+    image->node()->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    Draw();
+    EXPECT_TRUE(NearColor(At(521, 738), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(229, 596), kCells[2][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(490, 738), kCells[0][1], 0.1f));
+    EXPECT_TRUE(NearColor(At(521, 705), kCells[1][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(375, 667), kCells[1][1], 0.1f));
+}
+
 TEST_F(SpriteDrawTest, ABadBorderIsReportedAndItsSpriteDrawnWhole) {
     image->SetSprite("Sprites/Flag.png");
     image->type = Image::Type::Sliced;
