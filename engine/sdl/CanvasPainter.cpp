@@ -63,12 +63,12 @@ Placement PlacementOf(TextAlignmentOptions a) {
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 // The screen rectangle of four mapped corners (top left, top right, bottom right, bottom
-// left) when they form an upright, unmirrored rectangle; nothing otherwise.
+// left) when they form an upright rectangle; nothing otherwise. A mirrored one has a width
+// or height below 0.
 std::optional<SDL_FRect> UprightRect(const SDL_FPoint (&p)[4]) {
     auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
     if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x))
         return std::nullopt;
-    if (!(p[1].x > p[0].x) || !(p[3].y > p[0].y)) return std::nullopt;
     return SDL_FRect{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
 }
 
@@ -267,7 +267,7 @@ bool CanvasPainter::DrawUpright(const Image& image, const Mapping& map, const Re
     const std::optional<SDL_FRect> to = UprightRect(corners);
     if (!to || to->w > kLogicalWidth + kGuardBand || to->h > kLogicalHeight + kGuardBand) return false;
     const int width = static_cast<int>(std::lround(to->w)), height = static_cast<int>(std::lround(to->h));
-    if (width < 1 || height < 1) return false;
+    // A mirrored image has a width or height below 1 here, which Baked refuses.
     // Borders are in local units, as the sliced drawing measures them.
     const SpriteBorder& b = sprite.border;
     float shrink = 1;
@@ -416,7 +416,7 @@ void CanvasPainter::DrawLabel(const Graphic& graphic, const Mapping& map) {
     }
     Flush();
     const SDL_FPoint at[4] = {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
-    if (const std::optional<SDL_FRect> to = UprightRect(at)) {
+    if (const std::optional<SDL_FRect> to = UprightRect(at); to && to->w > 0 && to->h > 0) {
         CopyTinted(renderer_, label->texture, *to, tint);
         return;
     }
