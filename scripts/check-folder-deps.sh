@@ -21,8 +21,9 @@ ui: core camera_input config economy gift persistence util
 platform: core economy persistence ui
 scene: core camera_input config economy persistence ui util
 windows: core camera_input config economy gift persistence platform scene ui util
-main: core camera_input config economy gift persistence platform scene ui util windows
-startup: core camera_input config economy gift main persistence platform scene ui util windows
+farm: core camera_input config economy persistence platform scene ui util windows
+main: core camera_input config economy farm gift persistence platform scene ui util windows
+startup: core camera_input config economy farm gift main persistence platform scene ui util windows
 '
 
 tmp=$(mktemp -d)
