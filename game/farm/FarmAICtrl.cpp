@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/runtime/Engine.h"
 #include "game/core/EventManager.h"
 #include "game/economy/FarmAIInfo.h"
@@ -74,6 +75,7 @@ void FarmAICtrl::FarmAIRefresh() {
         if (UI* ui = UI::Existing()) ui->CloseForm<UIFarmerUpgrade>();
         if (farmView) farmView->CameraLookAt(spawnPoint);
         Refresh();
+        if (proxy->agent) proxy->agent->Warp(spawnPoint);
         proxy->SetTarget(spawnPoint + engine::Vector3{0, 0, 5}, AIState::Idle);
         return;
     }

@@ -60,7 +60,12 @@ void FarmCharAIProxy::ChangeState(AIState state) {
             SetShown(finishNode, false);
             SetAgentStop(true);
             Walk(false);
-            if (!animalView && aiCtrl) aiCtrl->RecyclePoint(lastTarget);
+            // The point it came from is freed once: a later Idle entry must not free it
+            // again, by then another character may hold it.
+            if (!animalView && aiCtrl && lastTarget != target) {
+                aiCtrl->RecyclePoint(lastTarget);
+                lastTarget = target;
+            }
             return;
         case AIState::Walk:
             SetShown(finishNode, false);

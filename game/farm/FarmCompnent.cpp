@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/camera_input/CameraFarmMoveComponent.h"
 #include "game/camera_input/CameraMgr.h"
@@ -90,6 +91,10 @@ void FarmCompnent::LoadData(FarmInfo* farmInfo) {
         if (tr) decorationViewList.push_back(std::make_unique<FarmDecorationView>(this, type, tr, 1));
 
     if (m_camera) {
+        // Every world-space canvas of the farm (badges, the pile, progress bars) is seen
+        // and tapped through the farm camera.
+        for (engine::Canvas* canvas : node()->GetComponentsInChildren<engine::Canvas>(true))
+            if (canvas->renderMode == engine::RenderMode::WorldSpace) canvas->worldCamera = m_camera;
         if (CameraFarmMoveComponent* move = CameraMove()) move->SetLookTarget(this);
         m_camera->node()->SetActive(false);
         CameraMgr::Instance().AddCamera(BattleType::Farm, m_camera);
