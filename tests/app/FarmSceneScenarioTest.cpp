@@ -9,6 +9,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/camera_input/CameraFarmMoveComponent.h"
 #include "game/core/EventHandler.h"
@@ -16,6 +18,7 @@
 #include "game/economy/CEOMgr.h"
 #include "game/economy/FarmAnimalInfo.h"
 #include "game/economy/FarmDecorationInfo.h"
+#include "game/economy/IWorldView.h"
 #include "game/economy/windows/UIFarmUpgrade.h"
 #include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/economy/windows/WindowText.h"
@@ -131,6 +134,40 @@ TEST_F(FarmSceneScenarioTest, TheFarmButtonShowsTheFarmThroughItsOwnCameraThatPa
     EXPECT_FALSE(Farm()->farmSceneTr->activeSelf());
     EXPECT_FALSE(FarmCamera()->node()->activeInHierarchy());
     EXPECT_TRUE(mainCamera->node()->activeInHierarchy());
+}
+
+TEST_F(FarmSceneScenarioTest, TheFactoryWorldsPanelsAreNeitherSeenNorTappedFromTheFarm) {
+    PlayWithTheFarmButton();
+    SetGold(1e9);
+    // A factory's world-space unlock panel, seen through the world camera.
+    engine::Node* button = nullptr;
+    for (auto* b : game->engine().FindObjectsOfType<engine::Button>())
+        if (b->node()->IsChildOf(World(1)->component->SceneNode())) {
+            const engine::Canvas* canvas = engine::Canvas::NearestCanvasOf(b->node());
+            if (canvas && canvas->rootCanvas()->renderMode == engine::RenderMode::WorldSpace) button = b->node();
+        }
+    ASSERT_NE(button, nullptr);
+    engine::Camera* worldCamera = engine::Canvas::NearestCanvasOf(button)->eventCamera();
+    ASSERT_NE(worldCamera, nullptr);
+    EnterFarm();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(engine::Canvas::NearestCanvasOf(button)->seenByItsCamera());
+    const std::size_t windows = ui().ShowUIList().size();
+    const double gold = purse().Gold();
+    const int unlocked = World(1)->UnlockCount();
+    const engine::Vector3 s = worldCamera->WorldToScreenPoint(button->position());
+    engine::InputQueue& queue = game->engine().input().queue();
+    queue.PushTouchDown(0, {s.x, s.y});
+    game->Step(options.step);
+    queue.PushTouchUp(0, {s.x, s.y});
+    game->Advance(0.5);
+    EXPECT_EQ(ui().ShowUIList().size(), windows);
+    EXPECT_GE(purse().Gold(), gold);  // nothing was bought
+    EXPECT_EQ(World(1)->UnlockCount(), unlocked);
+    // Back in the factory view the panel shows again.
+    ASSERT_TRUE(Line("press btnfactory")) << out.str();
+    game->Advance(4.0);
+    EXPECT_TRUE(engine::Canvas::NearestCanvasOf(button)->seenByItsCamera());
 }
 
 TEST_F(FarmSceneScenarioTest, TheRoadABuildingAndAnAnimalLineAreBoughtThroughTheirBadges) {
