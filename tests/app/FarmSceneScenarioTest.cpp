@@ -175,6 +175,12 @@ TEST_F(FarmSceneScenarioTest, TheRoadABuildingAndAnAnimalLineAreBoughtThroughThe
     EnterFarm();
     ASSERT_FALSE(HasFatalFailure());
 
+    // Before the road, no building and no pen is offered.
+    for (game::FarmBuildingView* b : Farm()->buildingList) EXPECT_FALSE(b->unlockUI_farmBuild->activeSelf());
+    for (game::FarmAnimalView* p : Farm()->animalViewList) {
+        EXPECT_FALSE(p->btnUpgrade->activeSelf()) << p->node()->name();
+        EXPECT_FALSE(p->btnAD->activeSelf()) << p->node()->name();
+    }
     // Only the first road piece is on sale, for free, with a padlock.
     std::vector<game::FarmDecorationLockUI*> badges = ShownBadges();
     ASSERT_EQ(badges.size(), 1u);
@@ -204,6 +210,8 @@ TEST_F(FarmSceneScenarioTest, TheRoadABuildingAndAnAnimalLineAreBoughtThroughThe
     game->Step(options.step);
     game::FarmBuildingView* building = Farm()->buildingList[0];
     ASSERT_TRUE(building->unlockUI_farmBuild->activeInHierarchy());
+    EXPECT_FALSE(Farm()->buildingList[1]->unlockUI_farmBuild->activeSelf());  // from road level 6
+    EXPECT_FALSE(Pen(FarmAnimalType::Fishing)->btnUpgrade->activeSelf());     // from road level 5
     EXPECT_FALSE(building->go->activeSelf());
     const int hireCost = game::CEOMgr::Instance().GetHireCost(building->ceoInfo->refCEO->BuildingID);
     EXPECT_EQ(building->txtCost->text(), hireCost > 0 ? std::to_string(hireCost) : game::WindowText("Free"));
@@ -242,6 +250,35 @@ TEST_F(FarmSceneScenarioTest, TheRoadABuildingAndAnAnimalLineAreBoughtThroughThe
     EXPECT_EQ(ActiveChildren(pen->animalParent), 1);
     EXPECT_TRUE(pen->imgUpgrade->activeSelf());
     EXPECT_TRUE(pen->CanUse());
+}
+
+TEST_F(FarmSceneScenarioTest, APlayerWithoutDiamondsIsOfferedAVideoThatBuysTheRoadPieceOrThePenForFree) {
+    PlayWithTheFarmButton(0);
+    EnterFarm();
+    ASSERT_FALSE(HasFatalFailure());
+    Road()->LvUp(true);  // the free first piece
+    game->Step(options.step);
+    // The second piece costs 2: the badge offers a video instead of the diamonds.
+    std::vector<game::FarmDecorationLockUI*> badges = ShownBadges();
+    ASSERT_EQ(badges.size(), 1u);
+    EXPECT_TRUE(badges[0]->btnAD->activeSelf());
+    EXPECT_FALSE(badges[0]->btnUpgrade->activeSelf());
+    TapFarm(badges[0]->btnAD);
+    EXPECT_EQ(Road()->Lv(), 2);
+    EXPECT_EQ(purse().Diamond(), 0);
+
+    RoadTo(3);
+    game->Step(options.step);
+    game::FarmAnimalView* pen = Pen(FarmAnimalType::Farming);
+    ASSERT_GT(Animal(FarmAnimalType::Farming)->GetCost(), game::FarmAnimalView::kAdOfferMinCost);
+    EXPECT_TRUE(pen->btnAD->activeSelf());
+    EXPECT_FALSE(pen->btnUpgrade->activeSelf());
+    TapFarm(pen->btnAD);
+    EXPECT_EQ(Animal(FarmAnimalType::Farming)->Lv(), 1);
+    EXPECT_EQ(purse().Diamond(), 0);
+    // Once hired the pen offers its upgrade window, never a video.
+    EXPECT_FALSE(pen->btnAD->activeSelf());
+    EXPECT_TRUE(pen->btnUpgrade->activeSelf());
 }
 
 TEST_F(FarmSceneScenarioTest, ThePileGrowsFromDeliveriesAndPaysExactlyTheBoxesTheModelComputesAcrossARestart) {
@@ -448,9 +485,14 @@ TEST_F(FarmSceneScenarioTest, ThePileShowsOneDiamondModelPerWholeDiamondAndCashB
     EXPECT_EQ(ActiveChildren(farm->CashParent), static_cast<int>(farm->cashModelList.size()));
     EXPECT_EQ(ActiveChildren(farm->DiamondParent), 2);
     const int diamonds = purse().Diamond();
+    const double savedDiamonds = FarmModel()->rewardDiamond.data();
     farm->Collect();
     EXPECT_EQ(purse().Diamond(), diamonds + 2);
+    EXPECT_DOUBLE_EQ(FarmModel()->rewardDiamond.data(), savedDiamonds - 2.5);
     EXPECT_EQ(ActiveChildren(farm->DiamondParent), 0);
+    farm->AddReward(0, 2);  // exactly two: two models
+    EXPECT_EQ(ActiveChildren(farm->DiamondParent), 2);
+    farm->Collect();
 
     // With an income, model k shows while k is at most the pile over the total income
     // times the number of pens: one box of every animal shows one model per pen.
