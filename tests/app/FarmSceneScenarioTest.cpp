@@ -252,6 +252,36 @@ TEST_F(FarmSceneScenarioTest, TheRoadABuildingAndAnAnimalLineAreBoughtThroughThe
     EXPECT_TRUE(pen->CanUse());
 }
 
+TEST_F(FarmSceneScenarioTest, AHireWindowClosedWithoutHiringLeavesTheBuildingsBadgeAsItWasUntilTheHire) {
+    PlayWithTheFarmButton();
+    EnterFarm();
+    ASSERT_FALSE(HasFatalFailure());
+    RoadTo(3);
+    game->Step(options.step);
+    game::FarmBuildingView* building = Farm()->buildingList[0];
+    TapFarm(building->btnUpgrade);
+    ASSERT_NE(ui().GetShowForm<game::UIFarmUpgrade>(), nullptr);
+    ASSERT_TRUE(Line("press btnClose")) << out.str();
+    game->Advance(0.5);
+    EXPECT_EQ(ui().GetShowForm<game::UIFarmUpgrade>(), nullptr);
+    EXPECT_EQ(building->ceoInfo->Lv(), 0);
+    EXPECT_TRUE(building->inUnlock);
+    // While the hire is pending refreshes leave the badge as it is: hidden by hand, a
+    // farm refresh does not show it again.
+    building->unlockUI_farmBuild->SetActive(false);
+    Farm()->Refresh();
+    EXPECT_FALSE(building->unlockUI_farmBuild->activeSelf());
+    // The hire, when it comes through the badge, drops the building in as usual.
+    building->unlockUI_farmBuild->SetActive(true);
+    TapFarm(building->btnUpgrade);
+    ASSERT_TRUE(Line("press btnHire")) << out.str();
+    game->Advance(0.6);
+    EXPECT_EQ(building->ceoInfo->Lv(), 1);
+    EXPECT_FALSE(building->inUnlock);
+    EXPECT_TRUE(building->go->activeSelf());
+    EXPECT_EQ(ui().GetShowForm<game::UIFarmUpgrade>(), nullptr);
+}
+
 TEST_F(FarmSceneScenarioTest, APlayerWithoutDiamondsIsOfferedAVideoThatBuysTheRoadPieceOrThePenForFree) {
     PlayWithTheFarmButton(0);
     EnterFarm();
