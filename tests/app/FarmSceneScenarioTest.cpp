@@ -329,9 +329,15 @@ TEST_F(FarmSceneScenarioTest, ThePileGrowsFromDeliveriesAndPaysExactlyTheBoxesTh
     const double savedBefore = FarmModel()->rewardCash.data();
     int sales = 0;
     bool carrying = false;
+    int saleFrames = 0;
     for (int frame = 0; frame < 8 * 60 * 30; ++frame) {  // eight minutes at 30 frames a second
         game->Step(1.0 / 30.0);
-        if (carrying && !worker->isCarryBox) ++sales;
+        if (worker->aiState == game::AIState::InSale) ++saleFrames;
+        if (carrying && !worker->isCarryBox) {
+            ++sales;
+            EXPECT_NEAR(saleFrames, 3 * 30, 2) << "a worker stands 3 s at the sale point";
+            saleFrames = 0;
+        }
         carrying = worker->isCarryBox;
     }
     // A level-1 worker fills a box in 60 s of work, then walks it to the sale point.
@@ -450,9 +456,16 @@ TEST_F(FarmSceneScenarioTest, AWorkerWithoutAReadyAnimalWaitsByItsPenWithThePenR
     int waitingFrames = 0;
     int workedFrames = 0;
     int waitingWhileReady = 0;
+    std::vector<int> works;  // frames of each stretch of work at the animal
     for (int frame = 0; frame < 50 * 30; ++frame) {
         game->Step(1.0 / 30.0);
-        if (worker->aiState == game::AIState::InCollect) ++workedFrames;
+        if (worker->aiState == game::AIState::InCollect) {
+            if (workedFrames == 0 || works.empty() || works.back() < 0) works.push_back(0);
+            ++works.back();
+            ++workedFrames;
+        } else if (!works.empty() && works.back() > 0) {
+            works.push_back(-1);  // the stretch ended
+        }
         // Waiting counts once the worker has worked its animal: it then stays beside it.
         if (workedFrames == 0 || worker->aiState != game::AIState::Idle || !worker->animalView) {
             waitingWhileReady = 0;
@@ -467,6 +480,14 @@ TEST_F(FarmSceneScenarioTest, AWorkerWithoutAReadyAnimalWaitsByItsPenWithThePenR
     }
     EXPECT_GT(workedFrames, 30);
     EXPECT_GT(waitingFrames, 30);
+    // Watering a crop takes 5.5 s.
+    int stretches = 0;
+    for (std::size_t i = 0; i + 1 < works.size(); ++i)
+        if (works[i] > 0 && works[i + 1] < 0) {
+            ++stretches;
+            EXPECT_NEAR(works[i], 5.5 * 30, 2) << i;
+        }
+    EXPECT_GE(stretches, 2);
 }
 
 TEST_F(FarmSceneScenarioTest, ALevelTenWorkerWalksAtTheTopSpeedButAnimatesAtNormalSpeed) {
