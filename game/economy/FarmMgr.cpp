@@ -12,6 +12,7 @@
 namespace game {
 
 void FarmMgr::Init() {
+    component = nullptr;  // the scenery binds again once the farms exist
     farmDic.clear();
     const FarmProduceConfig* table = ConfigManager::GetConfig<FarmProduceConfig>();
     if (!table) {
