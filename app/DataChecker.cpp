@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,6 +14,9 @@
 
 #include "engine/animation/AnimationAssets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/SpriteBorders.h"
 #include "engine/resources/Resources.h"
@@ -20,14 +24,19 @@
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18NConfig.h"
 #include "framework/i18n/I18NLabel.h"
+#include "game/camera_input/CameraFarmMoveComponent.h"
+#include "game/config/CEOConfig.h"
 #include "game/config/ConfigFiles.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/FarmProduceConfig.h"
+#include "game/config/General.h"
 #include "game/config/ItemComponent.h"
 #include "game/config/ItemPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
@@ -37,6 +46,16 @@
 #include "game/config/SpriteConfig.h"
 #include "game/config/WorldPrefabConfig.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/economy/FarmAnimalUpgradeInfo.h"
+#include "game/economy/FarmDecorationInfo.h"
+#include "game/economy/FarmInfo.h"
+#include "game/economy/FarmMgr.h"
+#include "game/farm/FarmAICtrl.h"
+#include "game/farm/FarmAnimalView.h"
+#include "game/farm/FarmBuildingView.h"
+#include "game/farm/FarmCharAIProxy.h"
+#include "game/farm/FarmCompnent.h"
+#include "game/farm/FarmDecorationLockUI.h"
 #include "game/scene/WorldComponent.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameManager.h"
@@ -245,6 +264,130 @@ void CheckSounds(const std::filesystem::path& dir, std::vector<engine::Problem>&
                        "the background music resolves to no sound file (nor its .score)"});
 }
 
+// Counts the direct children of `parent` whose names contain `part`.
+std::size_t ChildrenNamed(const engine::Node* parent, std::string_view part) {
+    std::size_t count = 0;
+    if (parent)
+        for (std::size_t i = 0; i < parent->childCount(); ++i)
+            if (parent->GetChild(i)->name().find(part) != std::string::npos) ++count;
+    return count;
+}
+
+// The farm the general configuration names, built in the checker's own engine: every
+// part the farm binds by name is there, a pen per animal of farm 1 with room for the
+// largest count, a view per farm building, the nine road pieces, workers with their
+// wander points, and every badge and the pile inside the area the camera can show.
+void CheckFarm(engine::Engine& checker, const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    auto general = LoadTable<game::General>(dir);
+    if (!general) return;
+    const std::string generalFile = game::ConfigFiles::PathOf(game::ConfigTypeName<game::General>());
+    auto needTemplate = [&](const std::string& path, const char* field) {
+        if (path.empty() || !checker.templates().Exists(path)) {
+            out.push_back({generalFile, "", field, "template '" + path + "' is missing"});
+            return false;
+        }
+        return CompiledTemplate(checker, path) != nullptr;  // a broken one is reported with the templates
+    };
+    if (needTemplate(general->FarmDecorationLockUI, "FarmDecorationLockUI")) {
+        auto tpl = CompiledTemplate(checker, general->FarmDecorationLockUI);
+        if (tpl && !tpl->FindComponent(0, typeid(game::FarmDecorationLockUI)))
+            out.push_back({general->FarmDecorationLockUI + ".json", "", "",
+                           "the farm's price badge needs a FarmDecorationLockUI on its root"});
+    }
+    if (!needTemplate(general->Farm, "Farm")) return;
+    const std::string file = general->Farm + ".json";
+    engine::Node* made = checker.templates().Instantiate(general->Farm);
+    auto* farm = made ? made->GetComponent<game::FarmCompnent>() : nullptr;
+    if (!farm) {
+        out.push_back({file, "", "", "the farm needs a FarmCompnent on its root"});
+        if (made) engine::Node::Destroy(made);
+        return;
+    }
+    auto problem = [&](const std::string& field, const std::string& message) {
+        out.push_back({file, made->name(), field, message});
+    };
+    const std::pair<engine::Node*, const char*> parts[] = {{farm->road, "road"},
+                                                           {farm->farmHouse, "farmHouse"},
+                                                           {farm->Item_01, "Item_01"},
+                                                           {farm->Item_02, "Item_02"},
+                                                           {farm->Item_03, "Item_03"},
+                                                           {farm->farmSceneTr, "farmSceneTr"},
+                                                           {farm->CashParent, "CashParent"},
+                                                           {farm->DiamondParent, "DiamondParent"},
+                                                           {farm->btnCollect, "btnCollect"},
+                                                           {farm->BirthPos, "BirthPos"},
+                                                           {farm->farmLight, "farmLight"}};
+    for (const auto& [node, name] : parts)
+        if (!node) problem(name, "the farm needs this part");
+    if (!farm->m_camera || !farm->m_camera->node()->GetComponent<game::CameraFarmMoveComponent>())
+        problem("m_camera", "the farm needs its own camera carrying a CameraFarmMoveComponent");
+    if (farm->CashParent && farm->CashParent->childCount() == 0) problem("CashParent", "the pile has no cash model");
+    if (farm->DiamondParent && farm->DiamondParent->childCount() == 0)
+        problem("DiamondParent", "the pile has no diamond model");
+    if (farm->btnCollect && !farm->btnCollect->GetComponent<engine::Button>())
+        problem("btnCollect", "the collect button has no Button");
+    if (farm->road) {
+        const std::size_t pieces = ChildrenNamed(farm->road, "farmRoad");
+        if (pieces != game::FarmDecorationInfo::kRoadPieces)
+            problem("road", fmt::format("{} road pieces (children named farmRoad), the road has {} levels", pieces,
+                                        game::FarmDecorationInfo::kRoadPieces));
+        for (std::size_t i = 0; i < farm->road->childCount(); ++i) {
+            const engine::Node* piece = farm->road->GetChild(i);
+            if (piece->name().find("farmRoad") != std::string::npos && ChildrenNamed(piece, "xiaolu") == 0)
+                problem("road", piece->name() + " has no tile (children named xiaolu)");
+        }
+    }
+    // Everything the player taps lies inside the area, so the camera can show it.
+    auto inArea = [&](const engine::Node* node, const std::string& what) {
+        if (!node) return;
+        const engine::Vector3 p = node->position() - made->position() - farm->centerPos;
+        if (std::abs(p.x) > farm->Width / 2 || std::abs(p.z) > farm->Height / 2)
+            problem(what, fmt::format("stands at ({}, {}), outside the area the camera shows ({} x {})", p.x, p.z,
+                                      farm->Width, farm->Height));
+    };
+    inArea(farm->btnCollect, "btnCollect");
+    if (farm->road)
+        for (std::size_t i = 0; i < farm->road->childCount(); ++i) inArea(farm->road->GetChild(i), "road");
+    for (engine::Node* ornament : {farm->farmHouse, farm->Item_01, farm->Item_02, farm->Item_03})
+        inArea(ornament, ornament ? ornament->name() : "");
+
+    const auto pens = made->GetComponentsInChildren<game::FarmAnimalView>(true);
+    if (auto animals = LoadTable<game::FarmProduceConfig>(dir))
+        for (const auto& row : animals->tableList) {
+            if (row.FarmID != game::FarmMgr::kSceneFarmID) continue;
+            const auto pen = std::find_if(pens.begin(), pens.end(), [&](auto* p) { return p->type == row.AnimalType; });
+            const std::string type(game::EnumName(row.AnimalType));
+            if (pen == pens.end()) {
+                problem("FarmAnimalView", "no pen for the animal " + type);
+                continue;
+            }
+            inArea((*pen)->btnUpgrade, type + " pen badge");
+            const std::size_t shown = (*pen)->animalParent ? (*pen)->animalParent->childCount() : 0;
+            if (shown < game::FarmAnimalUpgradeInfo::kMaxCount)
+                problem("FarmAnimalView", fmt::format("the {} pen holds {} animals, its count rises to {}", type, shown,
+                                                      game::FarmAnimalUpgradeInfo::kMaxCount));
+            if (row.AnimalType == game::FarmAnimalType::Fishing && (*pen)->CollectPosList.empty())
+                problem("FarmAnimalView", "the Fishing pen has no working spot (CollectPosList)");
+        }
+    const auto buildings = made->GetComponentsInChildren<game::FarmBuildingView>(true);
+    if (auto ceos = LoadTable<game::CEOConfig>(dir); ceos && buildings.size() < ceos->tableList.size())
+        problem("FarmBuildingView",
+                fmt::format("{} farm building views for {} farm buildings", buildings.size(), ceos->tableList.size()));
+    for (game::FarmBuildingView* building : buildings) inArea(building->btnUpgrade, building->node()->name());
+    auto* ctrl = made->GetComponentInChildren<game::FarmAICtrl>(true);
+    const auto characters = made->GetComponentsInChildren<game::FarmCharAIProxy>(true);
+    if (!ctrl) problem("FarmAICtrl", "the farm has no worker controller");
+    else if (ChildrenNamed(ctrl->node(), "workPoint") == 0)
+        problem("FarmAICtrl", "the workers have no wander point (children named workPoint)");
+    if (characters.size() < 3)
+        problem("FarmCharAIProxy", fmt::format("{} worker characters for the farm's 3 workers", characters.size()));
+    for (game::FarmCharAIProxy* c : characters)
+        if (!c->node()->GetComponent<engine::NavMeshAgent>() ||
+            !c->node()->GetComponentInChildren<engine::Animator>(true))
+            problem("FarmCharAIProxy", c->node()->name() + " needs a NavMeshAgent and an Animator");
+    engine::Node::Destroy(made);
+}
+
 void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Problem>& out, std::set<LabelKey>& labels) {
     // A private engine, so checking never touches a running game's scene.
     engine::Engine checker;
@@ -264,6 +407,7 @@ void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Proble
     CheckWindows(checker, out);
     CheckRowTemplates(checker, dir, out);
     CheckRowCounts(checker, dir, out);
+    CheckFarm(checker, dir, out);
     engine::Resources::SetRoot(previousRoot);
 }
 

@@ -25,8 +25,9 @@ spin: core config economy guide persistence platform ui util
 scene: core camera_input config economy persistence sound ui util
 windows: core camera_input config economy gift persistence platform scene sound ui util
 goals: core config economy persistence ui util windows
-main: core camera_input config economy gift goals persistence platform scene sound spin ui util windows
-startup: core camera_input config economy gift goals guide main persistence platform scene sound spin ui util windows
+farm: core camera_input config economy persistence platform scene ui util windows
+main: core camera_input config economy farm gift goals persistence platform scene sound spin ui util windows
+startup: core camera_input config economy farm gift goals guide main persistence platform scene sound spin ui util windows
 '
 
 tmp=$(mktemp -d)

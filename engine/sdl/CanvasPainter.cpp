@@ -110,6 +110,7 @@ void CanvasPainter::Draw(Engine& engine) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clipSet_ = false;
     for (const Canvas* batch : batches) {
+        if (!batch->seenByItsCamera()) continue;
         // A nested canvas is still clipped by the masks above it.
         std::optional<SDL_Rect> clip;
         if (!batch->isRootCanvas()) {

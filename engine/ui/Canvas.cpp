@@ -70,6 +70,12 @@ const Canvas* Canvas::sortingCanvas() const {
 
 int Canvas::effectiveSortingOrder() const { return sortingCanvas()->sortingOrder; }
 
+bool Canvas::seenByItsCamera() const {
+    if (rootCanvas()->renderMode != RenderMode::WorldSpace) return true;
+    const Camera* camera = eventCamera();
+    return camera && camera->isActiveAndEnabled();
+}
+
 Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     switch (root->renderMode) {

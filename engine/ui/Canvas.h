@@ -57,6 +57,9 @@ public:
     /// The live camera that maps the root canvas to the screen; null when it maps as
     /// an overlay (pixels).
     Camera* eventCamera() const;
+    /// False for a world-space canvas whose camera is switched off (another scene's
+    /// camera shows): it is then neither drawn nor touched. True for the other modes.
+    bool seenByItsCamera() const;
     /// Scale factor of the root canvas; always usable (finite, above 0).
     float GetScaleFactor() const;
     Vector2 screenSize() const;

@@ -55,7 +55,7 @@ void GraphicRaycaster::OnDisable() { std::erase(engine().activeGraphicRaycasters
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) {
     Canvas* c = canvas();
-    if (!isActiveAndEnabled() || !c || !c->isActiveAndEnabled()) return;
+    if (!isActiveAndEnabled() || !c || !c->isActiveAndEnabled() || !c->seenByItsCamera()) return;
     const Vector2 screen = c->screenSize();
     if (screenPoint.x < 0 || screenPoint.y < 0 || screenPoint.x > screen.x || screenPoint.y > screen.y) return;
     int depth = 0;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/runtime/Engine.h"
+#include "game/core/EventManager.h"
+#include "game/economy/CEOMgr.h"
 
 namespace game {
 
@@ -57,6 +59,19 @@ void FarmInfo::m_Update() {
 void FarmInfo::AddReward(double cash, double diamond) {
     rewardCash.SetValue(rewardCash.data() + cash);
     rewardDiamond.SetValue(rewardDiamond.data() + diamond);
+}
+
+void FarmInfo::GM_FarmMax() {
+    for (const auto& [type, decoration] : decorationDic) decoration->LvUpToMax();
+    for (const auto& [type, animal] : animalDic)
+        for (const auto& [line, upgrade] : animal->upgradeDic)
+            while (!upgrade->IsMax()) upgrade->Upgrade(true);
+    for (const auto& ai : aiInfoList) {
+        ai->Level.SetValue(FarmAIInfo::kMaxLevel);
+        EventManager::Instance().EmitEvent(EventEnum::FarmAIUpgrade);
+    }
+    for (const auto& building : CEOMgr::Instance().infoList)
+        while (!building->IsMax()) building->Upgrade(true);
 }
 
 double FarmInfo::GetTotalIncome() const {

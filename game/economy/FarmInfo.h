@@ -54,6 +54,9 @@ public:
     bool CheckDecorationLv(FarmDecorationType type, int lv) const;
     /// Workers that can be hired or upgraded now.
     int CanUpgradeCount() const;
+    /// Debug command: every decoration, animal line and worker of the farm and every farm
+    /// building at its maximum, free.
+    void GM_FarmMax();
 };
 
 }  // namespace game

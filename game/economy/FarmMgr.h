@@ -6,7 +6,12 @@
 
 #include "game/core/Singleton.h"
 #include "game/economy/FarmInfo.h"
+#include "game/economy/IFarmView.h"
 #include "game/economy/IProduceTimeInterface.h"
+
+namespace engine {
+class Node;
+}
 
 namespace game {
 
@@ -24,6 +29,17 @@ public:
     /// Takes the worlds' figures, then Init().
     void Init(IProduceTimeInterface* produceTimeInterface, WorldUnlockCountFunction worldUnlockCount);
 
+    /// The scene shows this farm.
+    static constexpr int kSceneFarmID = 1;
+    /// Where the farm stands, far above the factory worlds.
+    static constexpr float kSceneHeight = 100.0f;
+
+    /// Takes the farm scenery below `parent` (inactive included) or makes it from the
+    /// general configuration's Farm template, places it at (0, 100, 0) and binds farm 1.
+    void LoadComponent(engine::Node* parent);
+    /// The farm scenery's first display (when play starts).
+    void InitData();
+
     /// Frame step while playing: every farm.
     void m_Update();
     /// The farm, or none.
@@ -36,6 +52,8 @@ public:
 
     std::map<int, std::unique_ptr<FarmInfo>> farmDic;
     IProduceTimeInterface* ProduceTimeInterface = nullptr;
+    /// The farm scenery, once bound.
+    IFarmView* component = nullptr;
     WorldUnlockCountFunction WorldUnlockCount;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Engine.h"
 #include "game/core/EventManager.h"
+#include "game/economy/FarmMgr.h"
 #include "game/economy/IFactoryWindowInterface.h"
 #include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/IWorldRootView.h"
@@ -48,12 +49,12 @@ void WorldManager::LoadComponent() {
     }
     component = root;
     root->LoadData(this);
-    // The farm binds below the same root here, before the worlds, once it exists.
+    FarmMgr::Instance().LoadComponent(root->SceneNode());
     for (auto& world : WorldInfoList) world->LoadComponent(root->SceneNode());
 }
 
 void WorldManager::StartBattle() {
-    // The farm's first display comes first here, once the farm exists.
+    FarmMgr::Instance().InitData();
     if (component) component->InitData();
     for (auto& world : WorldInfoList) world->InitData();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Layers.h"
 #include "game/camera_input/CameraMgr.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/economy/FarmMgr.h"
 #include "game/economy/IWorldView.h"
 #include "game/scene/TouchItemComponent.h"
 #include "game/sound/SystemManager.h"
@@ -54,8 +55,13 @@ void LoadComponent::ShowBattleType(BattleType battleType) {
     switch (battleType) {
         case BattleType::Farm:
             if (factoryLight) factoryLight->SetActive(false);
+            if (IFarmView* farm = FarmMgr::Instance().component) {
+                farm->Show(true);
+                farm->InitData();
+            }
             return;
         case BattleType::Factory:
+            if (IFarmView* farm = FarmMgr::Instance().component) farm->Show(false);
             if (factoryLight) factoryLight->SetActive(true);
             if (cameraMoveComponent && cameraMoveComponent->LookTarget()) cameraMoveComponent->InitData();
             return;

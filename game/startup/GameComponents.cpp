@@ -14,6 +14,7 @@
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/platform/StoreComponents.h"
 #include "game/goals/windows/GoalWindowComponents.h"
+#include "game/farm/FarmComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/spin/SpinComponents.h"
 #include "game/sound/SoundComponents.h"
@@ -48,6 +49,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterStoreComponents(registry);
     RegisterSoundComponents(registry);
     RegisterGoalWindowComponents(registry);
+    RegisterFarmComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

@@ -24,6 +24,7 @@
 #include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
+#include "game/farm/FarmCompnent.h"
 #include "game/gift/GiftMgr.h"
 #include "game/goals/AchievementManager.h"
 #include "game/goals/TaskManager.h"
@@ -137,7 +138,8 @@ void GameStateMgr::EnterLoadAsset() {
         if (const ItemPrefabConfig* items = ConfigManager::GetConfig<ItemPrefabConfig>()) items->InitPool(5);
         FactoryWorkPosComponent::WorkerPool = BasePoolComponent::Init(general->Worker, nullptr, nullptr, 80);
         WorkerComponent::ProgressPool = BasePoolComponent::Init(general->WorkerProgress, nullptr, nullptr, 80);
-        // The farm-lock pool joins with its scene behaviour.
+        FarmCompnent::FarmDecorationLockUIPool = BasePoolComponent::Init(general->FarmDecorationLockUI, nullptr,
+                                                                         nullptr, FarmCompnent::kDecorationLockUICount);
     }
     Advance();
 }

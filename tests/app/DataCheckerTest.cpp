@@ -227,6 +227,56 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
     }
 }
 
+// The farm template is built and its parts checked: each damage is one problem that
+// names the farm's file and what is wrong.
+TEST_F(DataCheckerTest, TheFarmsDamagesAreNamed) {
+    auto replaceAll = [](const fs::path& p, const std::string& from, const std::string& to) {
+        std::string text = ReadFile(p);
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+        WriteFile(p, text);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> damage;
+        std::string file;
+        std::string mentions;
+    };
+    const std::vector<Case> cases = {
+        {"a road piece renamed", [](const fs::path& d) { Replace(d / "Prefabs/Farm.json", "farmRoad_9", "gravel_9"); },
+         "Prefabs/Farm.json", "8 road pieces"},
+        {"no wander point", [&](const fs::path& d) { replaceAll(d / "Prefabs/Farm.json", "workPoint_", "restSpot_"); },
+         "Prefabs/Farm.json", "no wander point"},
+        {"the fishing pen holds chickens",
+         [](const fs::path& d) {
+             Replace(d / "Prefabs/FarmPen_Fishing.json", "\"type\": \"Fishing\"", "\"type\": \"Chicken\"");
+         },
+         "Prefabs/Farm.json", "no pen for the animal Fishing"},
+        {"a building beyond the area",
+         [](const fs::path& d) {
+             Replace(d / "Prefabs/Farm.json",
+                     "\"name\": \"Building_4\",\n              \"position\": [\n                5.5,\n                "
+                     "0,\n                22",
+                     "\"name\": \"Building_4\",\n              \"position\": [\n                5.5,\n                "
+                     "0,\n                44");
+         },
+         "Prefabs/Farm.json", "outside the area"},
+        {"the farm template missing",
+         [](const fs::path& d) { Replace(d / "Config/General.json", "\"Prefabs/Farm\"", "\"Prefabs/NoFarm\""); },
+         "Config/General.json", "Prefabs/NoFarm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(copy);
+        fs::copy(TYCOON_RESOURCES_DIR, copy, fs::copy_options::recursive);
+        c.damage(copy);
+        if (HasFatalFailure()) return;
+        const auto problems = CheckData(copy);
+        EXPECT_TRUE(Reports(problems, c.file, c.mentions));
+        EXPECT_EQ(problems.size(), 1u);
+    }
+}
+
 // A file nested far too deep is one problem naming the file and the place, never a crash.
 TEST_F(DataCheckerTest, AFileNested100000DeepIsNamedAndTheCheckFails) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');

@@ -14,8 +14,11 @@
 #include "engine/scene/Node.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/camera_input/IWatchWorld.h"
+#include "game/economy/BattleType.h"
+#include "game/economy/FarmMgr.h"
 #include "game/economy/LoungeInfo.h"
 #include "game/economy/WorldManager.h"
+#include "game/farm/FarmCompnent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorldComponent.h"
 #include "game/util/AbstractPool.h"
@@ -335,6 +338,65 @@ TEST_F(PoolAuditScenarioTest, ThirtyMinutesOfFullPlayMakeNodesOnlyThroughPoolsTh
     EXPECT_EQ(madeDuringPlay, nodesByPools) << "nodes made outside pools, those still alive:" << outside;
 
     // No pool complained along the way.
+    for (const char* complaint :
+         {"拷贝对象为空", "此节点不属于此缓存池", "此节点已经在缓存池中", "节点上没有绑定 IPoolInter组件"})
+        EXPECT_FALSE(log->Contains(complaint)) << complaint;
+}
+
+// Thirty minutes in the farm scene with every decoration, building, animal line and
+// worker at its top: the price badges go back to their pool as the decorations are
+// bought, and the farm makes no node outside a pool that ran empty.
+TEST_F(PoolAuditScenarioTest, ThirtyMinutesOfFarmPlayWithEverythingHiredMakeNodesOnlyThroughPools) {
+    PlayToBattle();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Engine& engine = game->engine();
+    game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Farm);
+    game->Advance(1.0);
+    FindPools();
+    const std::uint64_t nodesAtStart = engine.NodesCreated();
+    std::set<const Node*> nodesAlive;
+    for (Node* n : AllNodes()) nodesAlive.insert(n);
+    playing = true;
+    CheckScene("in the farm at the start");
+    const auto badgePool = std::find_if(audits.begin(), audits.end(), [](const Audit& a) {
+        return a.pool.Get() == game::FarmCompnent::FarmDecorationLockUIPool.Get();
+    });
+    ASSERT_NE(badgePool, audits.end()) << "the price badge pool is not made at start-up";
+    EXPECT_EQ(badgePool->copiesAtStart, game::FarmCompnent::kDecorationLockUICount);
+    EXPECT_EQ(badgePool->pool->InUse(), 1);  // the first road piece is on sale
+
+    // The animals' incomes follow the factories' gold per second: world 1 produces.
+    game::WorldManager::Instance().GetWorldInfo(1)->GM_UnlockAllFactory();
+    game::FarmInfo* farm = game::FarmMgr::Instance().GetFramInfo(1);
+    ASSERT_NE(farm, nullptr);
+    farm->GM_FarmMax();
+    game->Step(kStep);
+    CheckScene("once the farm is at its top");
+    EXPECT_EQ(badgePool->pool->InUse(), 0);
+    for (int minute = 1; minute <= kMinutes; ++minute) {
+        for (int frame = 0; frame < kFramesPerMinute; ++frame) {
+            game->Step(kStep);
+            SamplePeaks();
+        }
+        CheckScene("farm minute " + std::to_string(minute));
+        if (HasFatalFailure()) return;
+    }
+    auto* view = dynamic_cast<game::FarmCompnent*>(game::FarmMgr::Instance().component);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(view->rewardCash, 0);  // the workers really sold all along
+
+    std::uint64_t nodesByPools = 0;
+    for (const Audit& a : audits) {
+        const BasePoolComponent* pool = a.pool.Get();
+        ASSERT_NE(pool, nullptr);
+        EXPECT_FALSE(a.madeDuringPlay) << a.name << " was made during play";
+        EXPECT_EQ(pool->CopiesMade() - a.copiesAtStart, std::max<std::int64_t>(0, a.peakInUse - a.copiesAtStart))
+            << a.name << " made copies while some rested";
+        nodesByPools += pool->NodesMade() - a.nodesAtStart;
+    }
+    std::string outside;
+    for (const std::string& path : NodesOutsidePools(nodesAlive)) outside += "\n  " + path;
+    EXPECT_EQ(engine.NodesCreated() - nodesAtStart, nodesByPools) << "nodes made outside pools:" << outside;
     for (const char* complaint :
          {"拷贝对象为空", "此节点不属于此缓存池", "此节点已经在缓存池中", "节点上没有绑定 IPoolInter组件"})
         EXPECT_FALSE(log->Contains(complaint)) << complaint;

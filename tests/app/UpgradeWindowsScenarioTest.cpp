@@ -170,6 +170,12 @@ TEST_F(UpgradeWindowsScenarioTest, TheFarmerButtonListsTheWorkersAndTheFirstIsHi
     ASSERT_TRUE(PressIn(first->node(), "btnUpgrade"));
     EXPECT_EQ(Farm()->GetAIInfo(0)->Lv(), 1);
     EXPECT_EQ(purse().Diamond(), 0);
+    // The hired worker walks in on the farm, which closes the window; it opens again.
+    game->Advance(0.5);
+    EXPECT_EQ(ui().GetShowForm<game::UIFarmerUpgrade>(), nullptr);
+    ASSERT_TRUE(Line("press btnFarmer")) << out.str();
+    game->Advance(0.5);
+    ASSERT_EQ(ui().GetShowForm<game::UIFarmerUpgrade>(), window);
     EXPECT_EQ(first->txtLv->text(), "LV 1");
     EXPECT_NE(first->txtDesc->text().find("100%<color=#05c309>(+20%)</color>"), std::string::npos)
         << first->txtDesc->text();
