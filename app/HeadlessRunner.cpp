@@ -49,7 +49,10 @@ int PlayScript(GameApp& game, const GameOptions& options, std::ostream& out) {
 
 }  // namespace
 
-int RunHeadless(const GameOptions& options, std::ostream& out) {
+int RunHeadless(const GameOptions& given, std::ostream& out) {
+    // No one can tap the consent pop-up of a headless run.
+    GameOptions options = given;
+    options.privacyAgreed = true;
     GameApp game(options);
     // A run that cannot keep what it plays has not done its job: it is refused at once.
     if (!game.saveProblem().message.empty()) {
