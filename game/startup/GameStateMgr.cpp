@@ -144,7 +144,7 @@ engine::Routine GameStateMgr::LoadBattleRoutine() {
     publisher::PlatformManager* platform = publisher::PlatformManager::Instance();
     platform->showFirstStartTip();
     platform->StartUp();
-    co_await engine::WaitUntil([] { return publisher::PlatformManager::Instance()->started(); });
+    co_await engine::WaitUntil([] { return publisher::PlatformManager::Instance()->initialised(); });
     Advance();
 }
 

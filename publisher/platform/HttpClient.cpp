@@ -74,7 +74,8 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     transfer.maxBody = request.maxBodyBytes;
     transfer.cancel = cancel;
     curl_slist* headers = nullptr;
-    for (const auto& [name, value] : request.headers) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers)
+        headers = curl_slist_append(headers, (name + ": " + value).c_str());
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -99,11 +100,11 @@ HttpResponse HttpClient::Perform(const HttpRequest& request, const std::atomic<b
     curl_easy_cleanup(curl);
 
     if (transfer.tooBig || code == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "the answer of " + request.url + " is larger than " +
-                         std::to_string(request.maxBodyBytes) + " bytes";
+        response.error =
+            "the answer of " + request.url + " is larger than " + std::to_string(request.maxBodyBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
-        response.error = "no complete answer from " + request.url + " within " +
-                         std::to_string(request.totalTimeoutMs) + " ms";
+        response.error =
+            "no complete answer from " + request.url + " within " + std::to_string(request.totalTimeoutMs) + " ms";
     } else if (code != CURLE_OK) {
         response.error = std::string(errorText[0] ? errorText : curl_easy_strerror(code)) + " (" + request.url + ")";
     } else if (response.status < 200 || response.status >= 300) {

@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "publisher/platform/HttpClient.h"
 #include "publisher/platform/PlatformConfig.h"
 #include "publisher/platform/RemoteConfig.h"
 #include "publisher/platform/VideoBox.h"
@@ -129,8 +130,8 @@ void PlatformManager::StoreAgreement(engine::KeyValueStore& store) { store.SetIn
 
 PlatformManager::PlatformManager() : adapter_(std::make_unique<AdapterBase>()) {
     engine::Engine* engine = engine::Engine::Current();
-    remoteConfig_ = std::make_unique<RemoteConfig>(
-        [engine](std::function<void()> action) { engine->Post(std::move(action)); });
+    remoteConfig_ =
+        std::make_unique<RemoteConfig>([engine](std::function<void()> action) { engine->Post(std::move(action)); });
 }
 
 PlatformManager::~PlatformManager() {
@@ -206,6 +207,10 @@ void PlatformManager::ShowPrivacyPolicy() {
         engine::Log::Warning("the privacy page has no address: the setting PublisherHost is empty");
         return;
     }
+    if (!IsHttpUrl(url)) {
+        engine::Log::Error("the privacy page's address is not http or https: " + url);
+        return;
+    }
     engine::Log::Info("open " + url);
     if (urlOpener_) urlOpener_(url);
 }
@@ -250,7 +255,7 @@ engine::Routine PlatformManager::initSDK() {
         RemoteConfig::Settings().configUrl + UrlEscape(folder) + "/" + UrlEscape(settings.PackageName) + ".json";
     co_await remoteConfig_->initConfig(configFile, launchOptions, settings.VersionName);
     ReadStrategies();
-    running = true;
+    adsRunning = true;
     started_ = true;
     adapter_->resume();
     StartRoutine(HomeRoutine(), "home");
@@ -451,13 +456,13 @@ void PlatformManager::vibrateShort() {
 void PlatformManager::exitGame() { engine::Log::Info("exitGame"); }
 
 void PlatformManager::pause() {
-    running = false;
+    adsRunning = false;
     adapter_->pause();
 }
 
 void PlatformManager::resume() {
     // Before the start-up has ended nothing runs, whatever the application does.
-    running = started_;
+    adsRunning = started_;
     adapter_->resume();
 }
 
@@ -470,7 +475,7 @@ void PlatformManager::OnApplicationQuit() { engine::Log::Info("Application is qu
 
 void PlatformManager::Update() {
     TakeCapturedLines();
-    if (!running) {
+    if (!adsRunning) {
         backKeyPressed_ = false;
         return;
     }

@@ -121,13 +121,13 @@ public:
 
     /// The consent pop-up when the player has not agreed yet.
     void showFirstStartTip();
-    /// Starts the start-up routine once (waitAgreement); `started()` turns true at its end.
+    /// Starts the start-up routine once (waitAgreement); `initialised()` turns true at its end.
     void StartUp();
     /// Waits for consent, then starts the ad network and the remote configuration,
     /// reads the strategies and starts running.
     engine::Routine waitAgreement();
     /// Whether the start-up routine has ended: consent given, network and configuration read.
-    bool started() const { return started_; }
+    bool initialised() const { return started_; }
     bool agreed() const;
     void ShowUserAgreement();
     void ShowPrivacyPolicy();
@@ -140,8 +140,9 @@ public:
     void openLogView();
     /// The back key was pressed; heard in the next frame while running.
     void PressBackKey() { backKeyPressed_ = true; }
-    /// How the privacy page is opened; by default the address is only logged.
-    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    /// How the program opens an address in the system browser (the desktop's is SDL's);
+    /// without one the address is only logged. Only http and https addresses are opened.
+    static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     /// The address of the privacy page.
     std::string PrivacyUrl() const;
 
@@ -162,7 +163,7 @@ public:
     /// Unix ms of the last native ad passed on.
     std::int64_t customAdLastTime = 0;
     /// True once started, false while paused.
-    bool running = false;
+    bool adsRunning = false;
     /// Running time in seconds, advanced only while running.
     float time = 0;
     /// Timed strategies: period in seconds -> ad list.
@@ -204,7 +205,7 @@ private:
     bool started_ = false;
     bool trackingStarted_ = false;
     bool backKeyPressed_ = false;
-    UrlOpener urlOpener_;
+    static inline UrlOpener urlOpener_;
 };
 
 }  // namespace publisher

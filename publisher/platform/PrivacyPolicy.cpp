@@ -46,8 +46,7 @@ void Version::Awake() {
     if (!label) label = GetComponent<engine::Text>();
     if (!button) button = GetComponent<engine::Button>();
     const PlatformConfig& settings = PlatformConfig::Instance();
-    if (label)
-        label->SetText("版本号:" + std::to_string(settings.VersionCode) + ",版本名称:" + settings.VersionName);
+    if (label) label->SetText("版本号:" + std::to_string(settings.VersionCode) + ",版本名称:" + settings.VersionName);
     if (button) button->onClick.AddListener([this] { OnClick(); });
 }
 

@@ -273,8 +273,8 @@ void RemoteConfig::ChooseFailedMode() {
 
 bool RemoteConfig::ApplyConfigText(const std::string& text, const std::string& gameVersion) {
     std::vector<engine::Problem> problems;
-    std::optional<Json::Value> parsed =
-        engine::JsonReader::Read(StripComments(text), "remote configuration", problems, engine::JsonReader::Mode::Lenient);
+    std::optional<Json::Value> parsed = engine::JsonReader::Read(StripComments(text), "remote configuration", problems,
+                                                                 engine::JsonReader::Mode::Lenient);
     bool applied = false;
     if (parsed && parsed->isObject()) {
         *config_ = std::move(*parsed);
@@ -356,7 +356,8 @@ bool RemoteConfig::Configured(const std::string& value, const char* setting) {
 
 engine::Routine RemoteConfig::initConfig(std::string configFileUrl, std::string launchOptions,
                                          std::string gameVersion) {
-    engine::Log::Error("当前游戏版本号:" + gameVersion);
+    // Information, not an error: a clean start logs no errors.
+    engine::Log::Info("当前游戏版本号:" + gameVersion);
     std::vector<engine::Problem> problems;
     std::optional<Json::Value> options =
         engine::JsonReader::Read(launchOptions, "launch options", problems, engine::JsonReader::Mode::Lenient);
@@ -394,8 +395,7 @@ engine::Routine RemoteConfig::trackUCEvent(int type) {
     }
     const std::string trackId = ToText((*query_)["uctrackid"]).value_or("");
     if (!Configured(Settings().publisherHost, "PublisherHost")) co_return;
-    std::shared_ptr<HttpCall> count =
-        http_.Get(MakeRequest(Settings().publisherHost + "/api/launchEventUctrackCount"));
+    std::shared_ptr<HttpCall> count = http_.Get(MakeRequest(Settings().publisherHost + "/api/launchEventUctrackCount"));
     co_await engine::WaitUntil(CallDone{count.get()});
     if (!count->response.ok) {
         engine::Log::Error("请求失败：" + count->response.error);
@@ -403,8 +403,8 @@ engine::Routine RemoteConfig::trackUCEvent(int type) {
     }
     engine::Log::Info("响应内容:" + count->response.body);
     std::vector<engine::Problem> problems;
-    std::optional<Json::Value> body =
-        engine::JsonReader::Read(count->response.body, "launch-event count", problems, engine::JsonReader::Mode::Lenient);
+    std::optional<Json::Value> body = engine::JsonReader::Read(count->response.body, "launch-event count", problems,
+                                                               engine::JsonReader::Mode::Lenient);
     if (!body || !body->isObject() || !body->isMember("uctrack_count")) co_return;
     const std::optional<std::int64_t> c = ToInteger<std::int64_t>((*body)["uctrack_count"]);
     if (!c) co_return;

@@ -40,8 +40,8 @@ void VideoBox::OnClick() {
         auto hide = [self] {
             if (VideoBox* box = self.Get()) box->Finish();
         };
-        PlatformManager::Instance()->showAd(
-            "hideBox", std::vector<std::string>{"rewardedAd"}, hide, [hide](const std::string&) { hide(); });
+        PlatformManager::Instance()->showAd("hideBox", std::vector<std::string>{"rewardedAd"}, hide,
+                                            [hide](const std::string&) { hide(); });
     }
 }
 
