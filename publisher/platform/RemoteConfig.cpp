@@ -349,7 +349,7 @@ HttpRequest RemoteConfig::MakeRequest(std::string url) {
 bool RemoteConfig::Configured(const std::string& value, const char* setting) {
     if (!value.empty()) return true;
     if (reportedUnset_.insert(setting).second)
-        engine::Log::Warning(std::string("remote configuration: the setting ") + setting +
+        engine::Log::Info(std::string("remote configuration: the setting ") + setting +
                              " is empty, so no request is made to it");
     return false;
 }
