@@ -132,6 +132,11 @@ PlatformManager::PlatformManager() : adapter_(std::make_unique<AdapterBase>()) {
     engine::Engine* engine = engine::Engine::Current();
     remoteConfig_ =
         std::make_unique<RemoteConfig>([engine](std::function<void()> action) { engine->Post(std::move(action)); });
+    ApplyHosts();
+}
+
+void PlatformManager::ApplyHosts() {
+    adapter_->SetHosts(RemoteConfig::Settings().configUrl, RemoteConfig::Settings().publisherHost);
 }
 
 PlatformManager::~PlatformManager() {
@@ -164,6 +169,7 @@ void PlatformManager::CreateCanvas() {
 
 void PlatformManager::SetAdapter(std::unique_ptr<AdapterBase> adapter) {
     adapter_ = adapter ? std::move(adapter) : std::make_unique<AdapterBase>();
+    ApplyHosts();
 }
 
 std::int64_t PlatformManager::NowMs() const { return node()->engine().clock().UtcMilliseconds(); }
@@ -173,9 +179,7 @@ std::int64_t PlatformManager::NowMs() const { return node()->engine().clock().Ut
 bool PlatformManager::agreed() const { return node()->engine().store().GetInt(kAgreementKey) != 0; }
 
 void PlatformManager::showFirstStartTip() {
-    // Every adapter of this build needs the agreement (the desktop's and the network's).
-    const bool needAgreement = true;
-    if (needAgreement) {
+    if (adapter_->needPrivacyAgreement()) {
         if (node()->engine().store().GetInt(kAgreementKey) == 1) {
             engine::Log::Info("已经同意隐私协议");
             return;
@@ -191,20 +195,18 @@ void PlatformManager::showFirstStartTip() {
 void PlatformManager::agreeAgreement() { StoreAgreement(node()->engine().store()); }
 
 void PlatformManager::declineAgreement() {
+    // The network hears the exit, but a declined consent always ends the program: its
+    // exit dialog may be cancelled, which would leave the player on the loading screen.
     engine::Log::Info("the player declined the privacy terms; the game ends");
+    adapter_->exitGame();
     node()->engine().Quit();
 }
 
-std::string PlatformManager::PrivacyUrl() const {
-    const std::string& host = RemoteConfig::Settings().publisherHost;
-    if (host.empty()) return {};
-    return host + "/api/vivo_yszc.html?projectId=" + UrlEscape(PlatformConfig::Instance().ProjectID);
-}
-
 void PlatformManager::ShowPrivacyPolicy() {
-    const std::string url = PrivacyUrl();
+    ApplyHosts();
+    const std::string url = adapter_->getPrivacyUrl();
     if (url.empty()) {
-        engine::Log::Warning("the privacy page has no address: the setting PublisherHost is empty");
+        engine::Log::Info("this build's ad network has no privacy page to open");
         return;
     }
     if (!IsHttpUrl(url)) {
@@ -248,12 +250,10 @@ engine::Routine PlatformManager::waitAgreement() {
 }
 
 engine::Routine PlatformManager::initSDK() {
-    engine::Log::Info("编辑器环境 SDK 初始化");
-    const PlatformConfig& settings = PlatformConfig::Instance();
-    const std::string folder = settings.ProjectNameEn.empty() ? settings.ProjectName : settings.ProjectNameEn;
-    const std::string configFile =
-        RemoteConfig::Settings().configUrl + UrlEscape(folder) + "/" + UrlEscape(settings.PackageName) + ".json";
-    co_await remoteConfig_->initConfig(configFile, launchOptions, settings.VersionName);
+    ApplyHosts();
+    co_await adapter_->init();
+    co_await remoteConfig_->initConfig(adapter_->getConfigUrl(), adapter_->getLaunchOptions(),
+                                       adapter_->config().VersionName);
     ReadStrategies();
     adsRunning = true;
     started_ = true;
@@ -450,10 +450,24 @@ void PlatformManager::vibrateShort() {
     const std::int64_t now = NowMs();
     if (now - nearestVibrateTimestampMillisecond_ <= 100) return;
     nearestVibrateTimestampMillisecond_ = now;
-    ++vibrationsPassedOn;
+    adapter_->vibrate("light");
 }
 
-void PlatformManager::exitGame() { engine::Log::Info("exitGame"); }
+void PlatformManager::exitGame() { adapter_->exitGame(); }
+void PlatformManager::triggerGC() { adapter_->triggerGC(); }
+void PlatformManager::login(ResultCallback cb) { adapter_->login(std::move(cb)); }
+void PlatformManager::share(ResultCallback cb, const std::string& param) { adapter_->share(std::move(cb), param); }
+bool PlatformManager::hadShareAbility() const { return adapter_->hadShareAbility(); }
+void PlatformManager::tryShortcutIndesktop(ResultCallback cb) { adapter_->tryShortcutIndesktop(std::move(cb)); }
+void PlatformManager::trackEvent(const std::string& key, const std::string& param) { adapter_->trackEvent(key, param); }
+bool PlatformManager::hadRecordAbility() const { return adapter_->hadRecordAbility(); }
+void PlatformManager::startRecord() { adapter_->startRecord(); }
+void PlatformManager::endRecord() { adapter_->endRecord(); }
+bool PlatformManager::isRecording() const { return adapter_->isRecording(); }
+void PlatformManager::shareRecordVideo(ResultCallback cb) { adapter_->shareRecordVideo(std::move(cb)); }
+bool PlatformManager::needPrivacyAgreement() const { return adapter_->needPrivacyAgreement(); }
+void PlatformManager::showKeyboard(engine::Node* field) { adapter_->showKeyboard(field); }
+void PlatformManager::hideKeyboard() { adapter_->hideKeyboard(); }
 
 void PlatformManager::pause() {
     adsRunning = false;
@@ -471,7 +485,10 @@ void PlatformManager::OnApplicationPause(bool paused) {
     else resume();
 }
 
-void PlatformManager::OnApplicationQuit() { engine::Log::Info("Application is quitting"); }
+void PlatformManager::OnApplicationQuit() {
+    engine::Log::Info("Application is quitting");
+    adapter_->onApplicationQuit();
+}
 
 void PlatformManager::Update() {
     TakeCapturedLines();

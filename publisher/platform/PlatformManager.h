@@ -17,6 +17,7 @@
 
 namespace engine {
 class Canvas;
+class Node;
 class KeyValueStore;
 class LogSink;
 }  // namespace engine
@@ -118,6 +119,21 @@ public:
     void resume();
     /// The adapter's exit (on a network, its exit dialog); the back key calls it.
     void exitGame();
+    // The minor services, forwarded to the adapter.
+    void triggerGC();
+    void login(ResultCallback cb);
+    void share(ResultCallback cb, const std::string& param);
+    bool hadShareAbility() const;
+    void tryShortcutIndesktop(ResultCallback cb);
+    void trackEvent(const std::string& key, const std::string& param);
+    bool hadRecordAbility() const;
+    void startRecord();
+    void endRecord();
+    bool isRecording() const;
+    void shareRecordVideo(ResultCallback cb);
+    bool needPrivacyAgreement() const;
+    void showKeyboard(engine::Node* field);
+    void hideKeyboard();
 
     /// The consent pop-up when the player has not agreed yet.
     void showFirstStartTip();
@@ -132,7 +148,8 @@ public:
     void ShowUserAgreement();
     void ShowPrivacyPolicy();
     void agreeAgreement();
-    /// The player declined the privacy terms: the program ends cleanly.
+    /// The player declined the privacy terms: the adapter hears the exit and the
+    /// program ends cleanly.
     void declineAgreement();
     /// A message over everything for 3 s.
     void showTip(const std::string& msg);
@@ -143,19 +160,12 @@ public:
     /// How the program opens an address in the system browser (the desktop's is SDL's);
     /// without one the address is only logged. Only http and https addresses are opened.
     static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
-    /// The address of the privacy page.
-    std::string PrivacyUrl() const;
 
     /// The captured log lines, oldest first.
     const std::deque<std::string>& logList() const { return logList_; }
 
-    /// The launch options handed to the remote configuration (a JSON text; its
-    /// "query" object carries the traffic source).
-    std::string launchOptions = "{'key':'value'}";
     /// Remote switch "OpenBanner".
     bool openBanner = false;
-    /// Vibrations passed on since start.
-    int vibrationsPassedOn = 0;
     /// Rewarded videos requested since start.
     int videoCount = 0;
     /// Native-ad cool-down in seconds (remote "CustomAdInterval").
@@ -191,6 +201,8 @@ private:
     std::int64_t NowMs() const;
     void TakeCapturedLines();
     void CreateCanvas();
+    /// Gives the adapter the addresses of the settings.
+    void ApplyHosts();
 
     static inline engine::Weak<PlatformManager> instance_;
     std::unique_ptr<AdapterBase> adapter_;

@@ -350,7 +350,7 @@ bool RemoteConfig::Configured(const std::string& value, const char* setting) {
     if (!value.empty()) return true;
     if (reportedUnset_.insert(setting).second)
         engine::Log::Info(std::string("remote configuration: the setting ") + setting +
-                             " is empty, so no request is made to it");
+                          " is empty, so no request is made to it");
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "publisher/platform/PlatformManager.h"
 #include "publisher/platform/RemoteConfig.h"
 #include "publisher/support/LoopbackHttpServer.h"
+#include "publisher/support/TestAdapter.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,10 @@ protected:
     void PlayToBattle(const std::string& launchOptions = "") {
         game->Start();
         Frames(1);
-        if (!launchOptions.empty()) PlatformManager::Instance()->launchOptions = launchOptions;
+        if (!launchOptions.empty()) {
+            // The traffic source reaches the game in the network's launch options.
+            publisher::test::InstallTestAdapter(*PlatformManager::Instance()).launchOptions = launchOptions;
+        }
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (game::GameStateMgr::Instance().curState() != game::GameState::Battle &&
                std::chrono::steady_clock::now() < deadline) {

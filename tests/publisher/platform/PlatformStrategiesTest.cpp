@@ -194,7 +194,7 @@ TEST_F(PlatformStrategiesTest, VibrationsArePassedOnAtMostEveryHundredMillisecon
     platform->vibrateShort();  // exactly 100 ms after the first: still too soon
     Step(0.01);
     platform->vibrateShort();
-    EXPECT_EQ(platform->vibrationsPassedOn, 2);
+    EXPECT_EQ(network->vibrations, (std::vector<std::string>{"light", "light"}));
 }
 
 TEST_F(PlatformStrategiesTest, TheApplicationPauseStopsTheRunningClockOnlyAfterStartUp) {
@@ -218,8 +218,25 @@ TEST_F(PlatformStrategiesTest, TheConsentPopUpIsSkippedOnceAgreed) {
     EXPECT_FALSE(log->Contains("显示隐私协议"));
 }
 
+TEST_F(PlatformStrategiesTest, TheBackKeyIsHeardOnlyWhileRunning) {
+    platform->PressBackKey();
+    Step(0.1);
+    EXPECT_EQ(network->exits, 0) << "nothing before the start-up has ended";
+    EXPECT_EQ(network->updates, 0);
+    StartRunning();
+    platform->PressBackKey();
+    Step(0.1);
+    EXPECT_EQ(network->exits, 1);
+    EXPECT_GT(network->updates, 0);
+    platform->pause();
+    platform->PressBackKey();
+    Step(0.1);
+    EXPECT_EQ(network->exits, 1) << "nor while paused";
+}
+
 TEST_F(PlatformStrategiesTest, DecliningEndsTheProgram) {
     platform->declineAgreement();
+    EXPECT_EQ(network->exits, 1);
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_EQ(engine.store().GetInt(PlatformManager::kAgreementKey), 0);
 }
