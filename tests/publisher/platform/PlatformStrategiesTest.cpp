@@ -177,6 +177,15 @@ TEST_F(PlatformStrategiesTest, NativeAdsKeepTheirCoolDown) {
                                                  "1:广告冷却中,剩余冷却时间:1秒", "0:test custom"}));
 }
 
+TEST_F(PlatformStrategiesTest, AFileWithoutTrackVideoCountTracksTheThirdVideo) {
+    platform->remoteConfig().ApplyConfigText("{'ADMode': 'M', 'M': {}}", "1.0.1");
+    for (int i = 1; i <= 3; ++i) {
+        platform->showVideo(nullptr);
+        Step(0.1);
+        EXPECT_EQ(log->Count("当前用户来源不是UC"), i == 3 ? 1u : 0u) << "video " << i;
+    }
+}
+
 TEST_F(PlatformStrategiesTest, TheThirdVideoStartsInstallTrackingOnce) {
     for (int i = 1; i <= 4; ++i) {
         platform->showVideo(nullptr);
@@ -187,13 +196,12 @@ TEST_F(PlatformStrategiesTest, TheThirdVideoStartsInstallTrackingOnce) {
 }
 
 TEST_F(PlatformStrategiesTest, VibrationsArePassedOnAtMostEveryHundredMilliseconds) {
-    platform->vibrateShort();
-    Step(0.05);
-    platform->vibrateShort();
-    Step(0.05);
-    platform->vibrateShort();  // exactly 100 ms after the first: still too soon
-    Step(0.01);
-    platform->vibrateShort();
+    const std::int64_t start = clock->UtcMilliseconds();
+    for (std::int64_t after : {0, 50, 100, 150, 201}) {
+        clock->SetUtcMilliseconds(start + after);
+        platform->vibrateShort();
+    }
+    // Passed on at 0 and 150: exactly 100 ms after the last one is still too soon.
     EXPECT_EQ(network->vibrations, (std::vector<std::string>{"light", "light"}));
 }
 

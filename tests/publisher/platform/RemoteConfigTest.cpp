@@ -262,12 +262,12 @@ TEST_F(TrackingTest, EveryThirdPaidPlayerIsReported) {
     RemoteConfig::Settings().publisherHost = publisherHost.base();
     RemoteConfig::Settings().attributionHost = attribution.base();
     attribution.Set("/callback/appapi", {200, "ok"});
-    for (int count : {4, 6}) {
+    for (int count : {4, 6, 9}) {
         publisherHost.Set("/api/launchEventUctrackCount", {200, "{'uctrack_count': '" + std::to_string(count) + "'}"});
         RunToEnd(config->trackUCEvent(67));
     }
-    EXPECT_EQ(publisherHost.requests().size(), 2u);
-    ASSERT_EQ(attribution.requests().size(), 1u) << "4 is not a multiple of 3, 6 is";
+    EXPECT_EQ(publisherHost.requests().size(), 3u);
+    ASSERT_EQ(attribution.requests().size(), 2u) << "4 is not a multiple of 3, 6 and 9 are";
     const std::string expected =
         "/callback/appapi?uctrackid=ab%20c%261&type=67&event_time=" + std::to_string(engine.clock().UtcMilliseconds());
     EXPECT_EQ(attribution.requests()[0], expected);
