@@ -448,8 +448,8 @@ void PlatformManager::addClickTimes() {
 
 void PlatformManager::vibrateShort() {
     const std::int64_t now = NowMs();
-    if (now - nearestVibrateTimestampMillisecond_ <= 100) return;
-    nearestVibrateTimestampMillisecond_ = now;
+    if (now - _nearestVibrateTimestampMillisecond <= 100) return;
+    _nearestVibrateTimestampMillisecond = now;
     adapter_->vibrate("light");
 }
 
@@ -530,12 +530,12 @@ void PlatformManager::TakeCapturedLines() {
     if (lines.empty()) return;
     for (std::string& line : lines) logList_.push_back(std::move(line));
     while (logList_.size() > kMaxLogLines) logList_.pop_front();
-    if (ScrollRectEx* scroll = logScroll_.Get()) scroll->SetTotal(static_cast<int>(logList_.size()));
+    if (ScrollRectEx* scroll = logScroll.Get()) scroll->SetTotal(static_cast<int>(logList_.size()));
 }
 
 void PlatformManager::openLogView() {
     TakeCapturedLines();
-    if (!logGo_.Get()) {
+    if (!logGo.Get()) {
         engine::Node* view = node()->engine().templates().Instantiate(kLogView, canvas_->node());
         ScrollRectEx* scroll = view ? view->GetComponentInChildren<ScrollRectEx>(true) : nullptr;
         if (!scroll) {
@@ -543,16 +543,16 @@ void PlatformManager::openLogView() {
             if (view) engine::Node::Destroy(view);
             return;
         }
-        logGo_ = engine::Weak<engine::Node>(view);
-        logScroll_ = engine::Weak<ScrollRectEx>(scroll);
+        logGo = engine::Weak<engine::Node>(view);
+        logScroll = engine::Weak<ScrollRectEx>(scroll);
         scroll->ItemSetter = [this](CustomScrollRectIndex* cell) {
             auto* label = cell->node()->GetComponentInChildren<engine::Text>(true);
             const int index = cell->Index();
             if (label && index >= 0 && index < static_cast<int>(logList_.size())) label->SetText(logList_[index]);
         };
     }
-    logGo_.Get()->SetActive(true);
-    logScroll_.Get()->SetTotal(static_cast<int>(logList_.size()));
+    logGo.Get()->SetActive(true);
+    logScroll.Get()->SetTotal(static_cast<int>(logList_.size()));
 }
 
 }  // namespace publisher

@@ -210,9 +210,9 @@ private:
     engine::Canvas* canvas_ = nullptr;
     std::shared_ptr<LogCapture> logCapture_;
     std::deque<std::string> logList_;
-    engine::Weak<engine::Node> logGo_;
-    engine::Weak<ScrollRectEx> logScroll_;
-    std::int64_t nearestVibrateTimestampMillisecond_ = 0;
+    engine::Weak<engine::Node> logGo;
+    engine::Weak<ScrollRectEx> logScroll;
+    std::int64_t _nearestVibrateTimestampMillisecond = 0;
     bool startUpBegun_ = false;
     bool started_ = false;
     bool trackingStarted_ = false;

@@ -238,6 +238,23 @@ TEST_F(RemoteConfigTest, EveryFailedDownloadLeavesTheDefaultWithNoStrategies) {
     }
 }
 
+TEST_F(RemoteConfigTest, TheCommonFileNamesTheAreaFile) {
+    LoopbackHttpServer server;
+    RemoteConfig::Settings().configUrl = server.base() + "/conf/";
+    server.Set("/conf/common.json", {200, "{'searchAddress': '" + server.base() + "/area.json'}  # where"});
+    server.Set("/area.json", {200, "{'area': 'north'}"});
+    RunToEnd(config->getCurArea());
+    EXPECT_TRUE(server.requests().empty()) << "no common file yet: nothing to ask";
+    RunToEnd(config->requestCommonConfig(server.base() + "/conf/common.json"));
+    RunToEnd(config->getCurArea());
+    EXPECT_EQ(server.requests(), (std::vector<std::string>{"/conf/common.json", "/area.json"}));
+    server.Set("/area.json", {200, "not json"});
+    RunToEnd(config->getCurArea());
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "areaConfig Error:"));
+    RunToEnd(config->requestCommonConfig(server.base() + "/conf/none.json"));
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Error, "commonConf Error:HTTP status 404"));
+}
+
 // Install tracking: the publisher's counter, then the attribution service's callback.
 class TrackingTest : public RemoteConfigTest {
 protected:
