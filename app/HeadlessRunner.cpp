@@ -93,7 +93,7 @@ int RunHeadless(const GameOptions& given, std::ostream& out) {
         if (options.frames) return frame >= *options.frames;
         return engine.time().unscaledTime >= seconds - options.step * 1e-6;
     };
-    while (!done()) {
+    while (!done() && !engine.quitRequested()) {
         game.Step(options.step);
         ++frame;
         if (engine.time().unscaledTime + 1e-9 >= nextStatus) {

@@ -8,6 +8,8 @@
 
 #include "app/support/GameScenarioTest.h"
 #include "game/startup/GameStateMgr.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UISetting.h"
 #include "publisher/platform/PlatformConfig.h"
 #include "publisher/platform/PlatformManager.h"
 #include "publisher/platform/RemoteConfig.h"
@@ -88,6 +90,28 @@ TEST_F(RemoteConfigScenarioTest, TheDownloadedFileSetsTheStrategiesOfAnOrdinaryP
     EXPECT_EQ(platform->getAdConfig("func_open"), "customAd,界面开启广告");
     game->Advance(4);
     EXPECT_TRUE(log->Contains("广告场景:home,没有配置广告策略"));
+
+    // Window shows run "func_open": a native ad, then the 7 s cool-down holds the next
+    // (the windows of the start of play showed one already).
+    const char* shown = "编辑器环境只打印log,显示Custom";
+    game->Advance(7.5);
+    const std::size_t before = log->Count(shown);
+    auto* ui = game::UI::Instance();
+    for (int i = 0; i < 2; ++i) {
+        ui->ShowForm<game::UISetting>();
+        game->Advance(0.5);
+        ui->CloseForm<game::UISetting>();
+        game->Advance(0.5);
+    }
+    EXPECT_EQ(log->Count(shown), before + 1);
+    game->Advance(7);
+    ui->ShowForm<game::UISetting>();
+    game->Advance(0.5);
+    EXPECT_EQ(log->Count(shown), before + 2);
+    // The timed strategy: every 40 s of running time.
+    EXPECT_EQ(log->Count("广告场景:40秒间隔广告,策略:customAd,40秒定时广告"), 0u);
+    game->Advance(40 - platform->time + 0.5);
+    EXPECT_EQ(log->Count("广告场景:40秒间隔广告,策略:customAd,40秒定时广告"), 1u);
 }
 
 TEST_F(RemoteConfigScenarioTest, APaidPlayerGetsThePaidMode) {
