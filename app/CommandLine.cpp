@@ -43,6 +43,15 @@ std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
     return std::pair{w, h};
 }
 
+// An http or https address with something after the scheme.
+bool IsWebAddress(const std::string& text) {
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix(scheme);
+        if (text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string_view VersionText() { return kVersion; }
@@ -82,6 +91,15 @@ std::string UsageText() {
            "                      exits 2 when the folder cannot be made or written, or another\n"
            "                      copy of the game is using it\n"
            "  --resources DIR     read the game's data from DIR (default: resources next to the program)\n"
+           "  --config-url URL    the folder of the remote ad configuration (http or https); the file\n"
+           "                      read is URL + project folder + \"/\" + package name + \".json\"\n"
+           "  --publisher-host URL\n"
+           "                      the publisher's web host (privacy page, launch-event counter)\n"
+           "  --attribution-host URL\n"
+           "                      the ad-attribution service's host (install tracking)\n"
+           "                      without these three nothing is requested and the built-in ad\n"
+           "                      configuration stays; a headless run counts as a player who agreed\n"
+           "                      to the privacy terms, the window asks at first start\n"
            "  --script FILE       after start-up, play the actions of FILE, one per line:\n"
            "                        press NAME         press the topmost button of that name\n"
            "                        tap X Y            tap a point (the screenshot's 750 x 1334\n"
@@ -180,6 +198,13 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             options.windowWidth = size->first;
             options.windowHeight = size->second;
             options.windowSizeGiven = true;
+        } else if (a == "--config-url" || a == "--publisher-host" || a == "--attribution-host") {
+            auto v = value();
+            if (!v || !IsWebAddress(*v)) return CommandLineError{"option " + a + " needs an http or https address"};
+            std::string& target = a == "--config-url"       ? options.configUrl
+                                  : a == "--publisher-host" ? options.publisherHost
+                                                            : options.attributionHost;
+            target = *v;
         } else if (a == "--resources") {
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};

@@ -67,7 +67,7 @@ namespace app {
 namespace {
 
 // Folders of the resources that hold templates; the others hold tables and sheets.
-constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs", "UI", "Items"};
+constexpr const char* kTemplateFolders[] = {"Scenes", "Prefabs", "UI", "Items", "Platform"};
 // Templates the start-up builds by name.
 constexpr const char* kStartupTemplates[] = {"Scenes/Main"};
 

@@ -214,6 +214,7 @@ int RunGallery(const GameOptions& options, std::ostream& out) {
     GameOptions play = options;
     play.command = GameOptions::Command::Headless;
     play.saveDir = save.string();
+    play.privacyAgreed = true;  // the gallery plays a player who has agreed, like a headless run
     int exitCode = 0;
     {
         GameApp game(play);

@@ -12,11 +12,17 @@
 #include "game/economy/SavedStamps.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameStateMgr.h"
+#include "publisher/platform/PlatformManager.h"
+#include "publisher/platform/RemoteConfig.h"
 
 namespace app {
 
 GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clock) : options_(options) {
     if (!options.resourcesDir.empty()) engine::Resources::SetRoot(options.resourcesDir);
+    publisher::RemoteSettings& remote = publisher::RemoteConfig::Settings();
+    remote.configUrl = options.configUrl;
+    remote.publisherHost = options.publisherHost;
+    remote.attributionHost = options.attributionHost;
     std::string folderError;
     saveDir_ = engine::DataDirectory::Choose(options.saveDir, &folderError).string();
     if (saveDir_.empty()) {
@@ -77,6 +83,7 @@ void GameApp::MakeEngine() {
         }
     }
     engine_->SetStore(std::move(store));
+    if (options_.privacyAgreed) publisher::PlatformManager::StoreAgreement(engine_->store());
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
 }

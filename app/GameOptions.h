@@ -28,6 +28,14 @@ struct GameOptions {
     int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line
+    // The remote configuration's folder, the publisher's host and the attribution host
+    // (--config-url, --publisher-host, --attribution-host); empty: nothing is requested.
+    std::string configUrl;
+    std::string publisherHost;
+    std::string attributionHost;
+    // The player has agreed to the privacy terms: a headless run, which no one can tap
+    // through the consent pop-up, stands for a player who agreed.
+    bool privacyAgreed = false;
 };
 
 }  // namespace app

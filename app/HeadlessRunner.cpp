@@ -49,7 +49,10 @@ int PlayScript(GameApp& game, const GameOptions& options, std::ostream& out) {
 
 }  // namespace
 
-int RunHeadless(const GameOptions& options, std::ostream& out) {
+int RunHeadless(const GameOptions& given, std::ostream& out) {
+    // No one can tap the consent pop-up of a headless run.
+    GameOptions options = given;
+    options.privacyAgreed = true;
     GameApp game(options);
     // A run that cannot keep what it plays has not done its job: it is refused at once.
     if (!game.saveProblem().message.empty()) {
@@ -90,7 +93,7 @@ int RunHeadless(const GameOptions& options, std::ostream& out) {
         if (options.frames) return frame >= *options.frames;
         return engine.time().unscaledTime >= seconds - options.step * 1e-6;
     };
-    while (!done()) {
+    while (!done() && !engine.quitRequested()) {
         game.Step(options.step);
         ++frame;
         if (engine.time().unscaledTime + 1e-9 >= nextStatus) {

@@ -14,6 +14,7 @@
 #include "engine/runtime/Clock.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "game/core/ResolutionManager.h"
+#include "publisher/platform/PlatformManager.h"
 
 namespace app {
 
@@ -97,6 +98,10 @@ public:
                                      problem.message.c_str(), video_.window);
             if (problem.fatal) return 2;
         }
+        // The privacy page opens in the system browser.
+        publisher::PlatformManager::SetUrlOpener([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Error("cannot open " + url + ": " + SDL_GetError());
+        });
         if (!game_.Start()) {
             out_ << "tycoon: the game could not start (see the log)\n";
             return 1;
@@ -166,8 +171,9 @@ private:
                     break;
                 }
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat)
-                        engine::Log::Info("desktop: Escape pressed; the game has no back key to give it to");
+                    // Escape is the phone's back key.
+                    if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
+                        if (auto* platform = publisher::PlatformManager::Existing()) platform->PressBackKey();
                     break;
                 case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
                 default: break;

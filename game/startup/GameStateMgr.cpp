@@ -44,6 +44,7 @@
 #include "game/ui/windows/UIMessage.h"
 #include "game/util/BasePoolComponent.h"
 #include "game/util/NodePoolManager.h"
+#include "publisher/platform/PlatformManager.h"
 
 namespace game {
 
@@ -168,6 +169,12 @@ engine::Routine GameStateMgr::LoadBattleRoutine() {
     UI::Instance()->ShowForm<UILoading>();
     WorldManager::Instance().LoadComponent();
     co_await engine::WaitForSeconds{0.1};
+    // Play begins only once the player has agreed to the privacy terms and the platform
+    // has started its ad network and read its remote configuration.
+    publisher::PlatformManager* platform = publisher::PlatformManager::Instance();
+    platform->showFirstStartTip();
+    platform->StartUp();
+    co_await engine::WaitUntil([] { return publisher::PlatformManager::Instance()->initialised(); });
     Advance();
 }
 

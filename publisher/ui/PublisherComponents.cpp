@@ -1,6 +1,7 @@
 #include "publisher/ui/PublisherComponents.h"
 
 #include "engine/template/ComponentRegistry.h"
+#include "publisher/platform/PlatformComponents.h"
 #include "publisher/ui/CustomScrollRectIndex.h"
 #include "publisher/ui/ScrollRectEx.h"
 
@@ -19,6 +20,7 @@ void RegisterPublisherComponents(engine::ComponentRegistry& registry) {
                       {"bottom", &ScrollPadding::bottom}})
         .Field("Spacing", &ScrollRectEx::Spacing);
     registry.Register<CustomScrollRectIndex>("CustomScrollRectIndex").Field("mIndex", &CustomScrollRectIndex::mIndex);
+    RegisterPlatformComponents(registry);
 }
 
 }  // namespace publisher

@@ -125,3 +125,30 @@ TEST(CommandLineTest, HelpListsTheOptions) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(CommandLineRemoteTest, TheRemoteAddressesAreReadAndMustBeWebAddresses) {
+    auto parsed = ParseCommandLine({"--headless", "--config-url", "https://files.example/conf/", "--publisher-host",
+                                    "http://pub.example", "--attribution-host", "https://track.example"});
+    ASSERT_TRUE(std::holds_alternative<GameOptions>(parsed));
+    const GameOptions& options = std::get<GameOptions>(parsed);
+    EXPECT_EQ(options.configUrl, "https://files.example/conf/");
+    EXPECT_EQ(options.publisherHost, "http://pub.example");
+    EXPECT_EQ(options.attributionHost, "https://track.example");
+    EXPECT_TRUE(GameOptions{}.configUrl.empty()) << "nothing is requested by default";
+    for (const std::vector<std::string>& bad :
+         std::vector<std::vector<std::string>>{{"--config-url"},
+                                               {"--config-url", "file:///etc/"},
+                                               {"--publisher-host", "ftp://x"},
+                                               {"--attribution-host", "https://"},
+                                               {"--attribution-host", "track.example"}}) {
+        auto refused = ParseCommandLine(bad);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(refused)) << bad.back();
+        EXPECT_NE(std::get<CommandLineError>(refused).message.find(bad[0]), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace app

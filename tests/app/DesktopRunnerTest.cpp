@@ -119,7 +119,9 @@ TEST_F(DesktopRunnerPlayTest, ADisplayThatCannotBeReachedFallsBackToHeadlessWith
 TEST_F(DesktopRunnerPlayTest, TheWindowPlaysRealFramesAndLeavesADurableSaveWhenItCloses) {
     // SDL's dummy driver: the whole window loop without a display or a real window.
     environment.Set("SDL_VIDEODRIVER", "dummy");
-    options.frames = 30;
+    // Agreed at an earlier start, so play begins after the platform's half-second start-up.
+    options.frames = 90;
+    options.privacyAgreed = true;
     const WindowRun run = RunWindow(options, out);
     if (!DrawingBuiltIn()) {
         EXPECT_FALSE(run.opened);
@@ -129,7 +131,7 @@ TEST_F(DesktopRunnerPlayTest, TheWindowPlaysRealFramesAndLeavesADurableSaveWhenI
     }
     ASSERT_TRUE(run.opened) << run.reason;
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(out.str().find("tycoon: saved and closed after 30 frames"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("tycoon: saved and closed after 90 frames"), std::string::npos) << out.str();
     // The run is over and its store closed: what a new start would read is on disk.
     auto store = engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(dir));
     ASSERT_TRUE(store);

@@ -32,6 +32,8 @@ GameScenarioTest::GameScenarioTest() : saveDir(SaveDirOfCurrentTest()) {
     options.step = kStep;
     options.saveDir = saveDir.string();
     options.resourcesDir = TYCOON_RESOURCES_DIR;
+    // The player has agreed to the privacy terms; the consent walk starts without it.
+    options.privacyAgreed = true;
     engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
     std::filesystem::remove_all(saveDir);
     game = std::make_unique<GameApp>(options);

@@ -96,7 +96,8 @@ TEST_F(PlatformManagerTest, WatchedVideosEndInSuccess) {
 }
 
 TEST_F(PlatformManagerTest, NativeAdsRunOneAfterAnotherBesideTheRewardedVideo) {
-    network->answerLater = true;  // videos wait; native ads answer at once
+    network->answerLater = true;     // videos wait; native ads answer at once
+    platform->customAdInterval = 0;  // the batch, not the cool-down, is under test
     Run("customAd,customAd,rewardedAd");
     EXPECT_EQ(network->customAds, 1);
     EXPECT_EQ(network->videos, 1) << "the video starts beside the native ads";

@@ -44,6 +44,16 @@ public:
         if (cb) cb(kAdDone, "test custom");
     }
     void showBanner() override { ++banners; }
+    std::string getLaunchOptions() const override { return launchOptions; }
+    void vibrate(const std::string& type) override { vibrations.push_back(type); }
+    void exitGame() override { ++exits; }
+    void update() override { ++updates; }
+
+    /// What the launch options say (the traffic source).
+    std::string launchOptions = "{'key':'value'}";
+    std::vector<std::string> vibrations;
+    int exits = 0;
+    int updates = 0;
 
     /// Answers the oldest waiting video.
     void AnswerVideo(int code, const std::string& message = "later") {
