@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/FirstScene.h"
+#include "app/SimulatedAds.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
@@ -43,6 +44,8 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
 void GameApp::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
+    if (auto ads = SimulatedAds::SettingsFor(options_.ads))
+        simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
     // With no usable folder the store lives in memory; Choose has logged why.
     auto store = saveDir_.empty() ? engine::KeyValueStore::OpenInMemory()
                                   : engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
@@ -138,6 +141,7 @@ void GameApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     engine_->Quit();
+    simulatedAds_.reset();
     engine_.reset();
     game::SingletonRegistry::DestroyAll();
     if (fileLog_) engine::Log::RemoveSink(fileLog_);
