@@ -74,7 +74,7 @@ void AdPlaceholderView::Begin(AdKind kind, double seconds, std::function<void(bo
     closed_ = std::move(closed);
     engine::Node* panel = node()->Find("adPanel");
     Label(panel, "lb_adTitle", {0, 200}, {640, 80}, 44, Tr(TitleKey(kind)));
-    countdown_ = Label(panel, "lb_adCountdown", {0, 40}, {640, 80}, 60, "");
+    countdown_ = Label(panel, "lb_adCountdown", {0, 40}, {680, 80}, 44, "");
     engine::Text* closeLabel = nullptr;
     CloseButton(panel, {0, -200}, {360, 90}, &closeLabel)->onClick.AddListener([this] { Close(); });
     closeLabel_ = closeLabel;

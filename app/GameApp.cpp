@@ -44,8 +44,11 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
 void GameApp::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
-    if (auto ads = SimulatedAds::SettingsFor(options_.ads))
+    if (auto ads = SimulatedAds::SettingsFor(options_.ads)) {
+        // A headless run's frames outpace real time: the network answers without waiting.
+        if (options_.command != GameOptions::Command::Play) ads->initDelay = ads->loadDelay = 0;
         simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
+    }
     // With no usable folder the store lives in memory; Choose has logged why.
     auto store = saveDir_.empty() ? engine::KeyValueStore::OpenInMemory()
                                   : engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));

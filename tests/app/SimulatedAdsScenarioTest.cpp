@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/AdPlaceholder.h"
 #include "app/GameApp.h"
@@ -136,6 +137,25 @@ TEST_F(SimulatedAdsScenarioTest, WithoutAdsTheOfferStaysAndTheGamePlaysOn) {
     ASSERT_TRUE(Line("press btnClose")) << out.str();
     EXPECT_GE(Gold(), 750) << "the offer without the video";
     EXPECT_LT(Gold(), 850);
+}
+
+TEST_F(SimulatedAdsScenarioTest, NativeAdsAndBannersShowAsPlaceholdersThePlayerCanClose) {
+    StartToBattle();
+    QuickNetwork();
+    auto* platform = publisher::PlatformManager::Instance();
+    std::vector<int> codes;
+    platform->showCustomAd(375, 667, 750, 444, [&codes](int code, const std::string&) { codes.push_back(code); });
+    const std::string view = std::string(AdPlaceholder::kNodeName) + "View";
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(view) != nullptr; }));
+    EXPECT_TRUE(codes.empty()) << "answered when closed";
+    ASSERT_TRUE(Line("press btn_adClose")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return !codes.empty() && game->engine().FindNode(view) == nullptr; }));
+    EXPECT_EQ(codes, std::vector<int>{publisher::kAdDone});
+
+    platform->showBanner(true);
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(view) != nullptr; }));
+    platform->hideBanner();
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(view) == nullptr; }));
 }
 
 TEST_F(SimulatedAdsScenarioTest, AnInitFailureLeavesTheGamePlayable) {
