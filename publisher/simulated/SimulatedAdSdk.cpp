@@ -106,7 +106,7 @@ public:
         : JavaObject(std::move(className)), values_(std::move(values)) {}
     JavaValue Get(const std::string& field) const override {
         const auto it = values_.find(field);
-        return it == values_.end() ? Missing(field) : it->second;
+        return it == values_.end() ? JavaValue() : it->second;  // a value never set reads as null
     }
 
 private:
@@ -226,7 +226,13 @@ public:
         JavaRef params = args.size() > 1 ? args[1].AsObject() : nullptr;
         listener_ = args.size() > 2 ? args[2].AsObject() : nullptr;
         const std::string placement = params ? params->Get("placementId").AsString() : std::string();
-        state_->Record([&](SimulatedAdRecord& r) { r.placements[kind_].push_back(placement); });
+        const std::string wxAppId = params ? params->Get("setWxAppid").AsString() : std::string();
+        const int refresh = params ? params->Get("setRefreshIntervalSeconds").AsInt() : 0;
+        state_->Record([&](SimulatedAdRecord& r) {
+            r.placements[kind_].push_back(placement);
+            r.wxAppId[kind_] = wxAppId;
+            r.refreshSeconds[kind_] = refresh;
+        });
     }
 
     JavaValue Call(const std::string& method, const JavaArgs&) override {
@@ -312,9 +318,11 @@ public:
         JavaRef config = args.size() > 1 ? args[1].AsObject() : nullptr;
         JavaRef callback = args.size() > 2 ? args[2].AsObject() : nullptr;
         const std::string mediaId = config ? config->Get("setMediaId").AsString() : std::string();
+        const bool debug = config && config->Get("setDebug").AsBool();
         state_->Record([&](SimulatedAdRecord& r) {
             ++r.inits;
             r.mediaId = mediaId;
+            r.debug = debug;
         });
         const SimulatedAdSettings settings = state_->Settings();
         const bool succeeds = settings.initSucceeds && !mediaId.empty();

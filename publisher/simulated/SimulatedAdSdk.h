@@ -36,8 +36,11 @@ struct SimulatedAdSettings {
 struct SimulatedAdRecord {
     bool privacyAgreed = false;
     std::string mediaId;
+    bool debug = false;  // the init parameters asked for the SDK's debug mode
     int inits = 0;
     std::map<AdKind, std::vector<std::string>> placements;  // ids of created ads, in order
+    std::map<AdKind, std::string> wxAppId;                  // of the last ad created
+    std::map<AdKind, int> refreshSeconds;                   // of the last ad created (0: none)
     std::map<AdKind, int> loads, shows, destroyed;
     /// Views on the activity: id -> kind and the layout rules they were added with.
     struct View {

@@ -61,6 +61,9 @@ TEST_F(AdapterVivoApkTest, InitAgreesPrivacyPassesTheMediaIdAndPreloadsAVideo) {
     EXPECT_TRUE(r.privacyAgreed);
     EXPECT_EQ(r.inits, 1);
     EXPECT_EQ(r.mediaId, "9d8c7b6a5f4e4d3c2b1a0f9e8d7c6b5a");
+    EXPECT_TRUE(r.debug);
+    EXPECT_EQ(r.wxAppId.at(AdKind::Rewarded), AdapterVivoApk::kWxAppIdPlaceholder);
+    EXPECT_EQ(r.refreshSeconds.at(AdKind::Rewarded), 0);
     EXPECT_EQ(r.loads.at(AdKind::Rewarded), 1);
     EXPECT_TRUE(adapter()._isRewardedAdReady);
     EXPECT_EQ(r.shows.count(AdKind::Rewarded), 0u) << "a preload does not play";
@@ -154,6 +157,24 @@ TEST_F(AdapterVivoApkTest, NoFillIsTriedThreeTimesPerRequestThenGivenUp) {
     EXPECT_EQ(answers[0].code, kAdDone);
 }
 
+TEST_F(AdapterVivoApkTest, ThePreloadAfterAClosedVideoHasItsOwnThreeTries) {
+    net = std::make_unique<test::SimulatedNetwork>();
+    // The start-up preload gives up; a request then loads and plays one; the preload
+    // after its close fails again.
+    net->sdk.QueueLoads(AdKind::Rewarded,
+                        {LoadOutcome::NoFill, LoadOutcome::NoFill, LoadOutcome::NoFill, LoadOutcome::Ready,
+                         LoadOutcome::NoFill, LoadOutcome::NoFill, LoadOutcome::NoFill, LoadOutcome::NoFill});
+    ASSERT_TRUE(net->Init());
+    net->Settle();
+    ASSERT_EQ(adapter()._rewardedAd, nullptr);
+    std::vector<Answer> answers;
+    adapter().showVideo(Collect(answers));
+    net->Settle();
+    ASSERT_FALSE(answers.empty());
+    EXPECT_EQ(answers[0].code, kAdDone);
+    EXPECT_EQ(record().loads.at(AdKind::Rewarded), 3 + 1 + 3) << "the preload after the close tries three times";
+}
+
 TEST_F(AdapterVivoApkTest, ALoadErrorDuringThePreloadAnswersTheWaitingRequestOnce) {
     simulated::SimulatedAdSettings settings = test::FastSettings();
     settings.loadDelay = 0.15;
@@ -233,6 +254,8 @@ TEST_F(AdapterVivoApkTest, ABannerIsAStripAtTheBottomAddedOnTheInterfaceThread) 
     EXPECT_EQ(view.width, -1);
     EXPECT_EQ(view.height, -2);
     EXPECT_EQ(view.rules, std::vector<int>{simulated::SimulatedAdSdk::kAlignParentBottom});
+    EXPECT_EQ(r.refreshSeconds.at(AdKind::Banner), 30);
+    EXPECT_EQ(r.wxAppId.at(AdKind::Banner), AdapterVivoApk::kWxAppIdPlaceholder);
     for (std::thread::id thread : r.uiThreads) EXPECT_EQ(thread, net->sdk.uiThread());
 
     const int first = r.views.begin()->first;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -39,12 +40,23 @@ TEST(TaskThreadTest, RunsTasksOnItsOwnThreadInDueOrder) {
     }
 }
 
+TEST(TaskThreadTest, ATaskWaitsForItsDelay) {
+    TaskThread thread("test");
+    std::atomic<bool> ran{false};
+    thread.Post([&ran] { ran = true; }, 0.3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(ran) << "not due yet";
+    WaitIdle(thread);
+    EXPECT_TRUE(ran);
+}
+
 TEST(TaskThreadTest, DestroyingDropsTasksNotYetDue) {
-    bool ran = false;
+    std::atomic<bool> ran{false};
     {
         TaskThread thread("test");
         thread.Post([&ran] { ran = true; }, 10);
         EXPECT_EQ(thread.Pending(), 1u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_FALSE(ran);
 }

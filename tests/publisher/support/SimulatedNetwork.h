@@ -55,12 +55,24 @@ struct SimulatedNetwork {
         }
         return done();
     }
-    /// Runs frames until both threads are idle and nothing is left queued.
+    /// Runs frames until the network has gone quiet: both threads idle and nothing new
+    /// happened (no notice, view work, load or show) for several frames in a row.
     void Settle() {
-        StepUntil([this] { return sdk.Idle(); });
-        for (int i = 0; i < 3; ++i) {
+        auto activity = [this] {
+            const simulated::SimulatedAdRecord r = sdk.record();
+            std::size_t n = r.noticeThreads.size() + r.uiThreads.size();
+            for (const auto& [kind, count] : r.loads) n += count;
+            for (const auto& [kind, count] : r.shows) n += count;
+            return n;
+        };
+        std::size_t last = activity();
+        int quiet = 0;
+        for (int i = 0; i < 400 && quiet < 5; ++i) {
             engine.Step(1 / 30.0f);
-            StepUntil([this] { return sdk.Idle(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            const std::size_t now = activity();
+            quiet = sdk.Idle() && now == last ? quiet + 1 : 0;
+            last = now;
         }
     }
     /// Runs the adapter's init routine to its end.
