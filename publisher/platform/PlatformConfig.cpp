@@ -50,7 +50,7 @@ PlatformConfig PlatformConfig::Parse(const std::string& text, const std::string&
     };
     struct TextField {
         const char* key;
-        std::string PlatformConfig::* member;
+        std::string PlatformConfig::*member;
     };
     static const TextField kTexts[] = {
         {"ProjectID", &PlatformConfig::ProjectID},
@@ -70,7 +70,7 @@ PlatformConfig PlatformConfig::Parse(const std::string& text, const std::string&
     };
     struct ListField {
         const char* key;
-        std::vector<std::string> PlatformConfig::* member;
+        std::vector<std::string> PlatformConfig::*member;
     };
     static const ListField kLists[] = {
         {"RewardedId", &PlatformConfig::RewardedId},

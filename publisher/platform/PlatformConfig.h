@@ -22,7 +22,8 @@ public:
 
     /// The record in `text` (`file` names it in problems); every field not written
     /// keeps its built-in value; an unknown field or a mistyped value is a problem.
-    static PlatformConfig Parse(const std::string& text, const std::string& file, std::vector<engine::Problem>& problems);
+    static PlatformConfig Parse(const std::string& text, const std::string& file,
+                                std::vector<engine::Problem>& problems);
 
     std::string ProjectID = "P0000";
     std::string ProjectName = "Tycoon";
