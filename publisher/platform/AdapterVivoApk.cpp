@@ -194,12 +194,15 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener.OnAdClose = [post, this, current] {
         post([this, current] {
             if (!current()) return;
+            // The request is answered now: the next preload's failures are nobody's.
+            AdCallback answered = std::move(rewardedCallback);
+            rewardedCallback = nullptr;
             if (rewardedEnded_) {
                 engine::Log::Info("VIVO 激励视频广告完成，发放奖励");
-                if (rewardedCallback) rewardedCallback(kAdDone, "视频观看完成,获得奖励");
+                if (answered) answered(kAdDone, "视频观看完成,获得奖励");
             } else {
                 engine::Log::Info("VIVO 激励视频广告取消关闭，不发放奖励");
-                if (rewardedCallback) rewardedCallback(kAdClosedEarly, "观看完整视频才能获得奖励");
+                if (answered) answered(kAdClosedEarly, "观看完整视频才能获得奖励");
             }
             _rewardedAdRetryCnt = 0;
             _createRewardedAd(false);

@@ -170,7 +170,7 @@ TEST_F(AdapterVivoApkTest, ThePreloadAfterAClosedVideoHasItsOwnThreeTries) {
     std::vector<Answer> answers;
     adapter().showVideo(Collect(answers));
     net->Settle();
-    ASSERT_FALSE(answers.empty());
+    ASSERT_EQ(answers.size(), 1u) << "the failures of the next preload do not reach the answered request";
     EXPECT_EQ(answers[0].code, kAdDone);
     EXPECT_EQ(record().loads.at(AdKind::Rewarded), 3 + 1 + 3) << "the preload after the close tries three times";
 }
