@@ -159,4 +159,38 @@ void AdPlaceholder::RemoveView(int viewId) {
     });
 }
 
+void AdPlaceholder::ShowExitDialog(std::function<void(bool)> answered) {
+    engine_.Post([self = shared_from_this(), answered = std::move(answered)] {
+        engine::Node* root = self->MakeCanvas(std::string(kNodeName) + "Exit");
+        engine::Node* panel = engine::Node::Create("adPanel", root);
+        Rect(panel, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+        panel->AddComponent<engine::Image>()->SetColor(engine::Color(0.08f, 0.08f, 0.12f, 0.85f));
+        Label(panel, "lb_exitTitle", {0, 120}, {640, 80}, 44, Tr("^AdSimExitTitle"));
+        // Either button answers once and takes the dialog away.
+        auto answer = [root = engine::Weak<engine::Node>(root), answered](bool confirmed) {
+            engine::Node* node = root.Get();
+            if (!node || !node->activeSelf()) return;
+            node->SetActive(false);
+            engine::Node::Destroy(node);
+            if (answered) answered(confirmed);
+        };
+        struct Choice {
+            const char* name;
+            const char* key;
+            float x;
+            bool confirmed;
+        };
+        for (const Choice& choice : {Choice{"btn_exitConfirm", "^AdSimExitConfirm", -170, true},
+                                     Choice{"btn_exitCancel", "^AdSimExitCancel", 170, false}}) {
+            engine::Node* node = engine::Node::Create(choice.name, panel);
+            Rect(node, {0.5f, 0.5f}, {0.5f, 0.5f}, {choice.x, -60}, {300, 90});
+            node->AddComponent<engine::Image>()->SetColor(choice.confirmed ? engine::Color(0.85f, 0.35f, 0.25f, 1)
+                                                                           : engine::Color(0.3f, 0.6f, 0.35f, 1));
+            node->AddComponent<engine::Button>()->onClick.AddListener(
+                [answer, confirmed = choice.confirmed] { answer(confirmed); });
+            Label(node, "lb_choice", {0, 0}, {300, 90}, 32, Tr(choice.key));
+        }
+    });
+}
+
 }  // namespace app

@@ -54,6 +54,7 @@ public:
                         std::function<void(bool watchedToEnd)> closed) override;
     void ShowView(publisher::simulated::AdKind kind, int viewId, std::function<void()> closed) override;
     void RemoveView(int viewId) override;
+    void ShowExitDialog(std::function<void(bool confirmed)> answered) override;
 
 private:
     engine::Node* MakeCanvas(const std::string& name) const;

@@ -20,6 +20,8 @@ public:
     /// A native view's close control calls `closed`; `viewId` names it for RemoveView.
     virtual void ShowView(AdKind kind, int viewId, std::function<void()> closed) = 0;
     virtual void RemoveView(int viewId) = 0;
+    /// The network's exit dialog; `answered(confirmed)` is called once.
+    virtual void ShowExitDialog(std::function<void(bool confirmed)> answered) = 0;
 };
 
 }  // namespace publisher::simulated

@@ -401,9 +401,14 @@ SimulatedAdSdk::SimulatedAdSdk(engine::JavaBridge& bridge, SimulatedAdSettings s
     union_.statics["exit"] = [state](const JavaArgs& args) {
         JavaRef callback = args.size() > 1 ? args[1].AsObject() : nullptr;
         state->Record([](SimulatedAdRecord& r) { ++r.exitDialogs; });
-        const bool confirms = state->Settings().exitConfirms;
-        state->OnSdk(
-            [state, callback, confirms] { state->Notify(callback, confirms ? "onExitConfirm" : "onExitCancel"); });
+        auto answer = [state, callback](bool confirms) {
+            state->OnSdk(
+                [state, callback, confirms] { state->Notify(callback, confirms ? "onExitConfirm" : "onExitCancel"); });
+        };
+        const SimulatedAdSettings settings = state->Settings();
+        std::shared_ptr<AdPresenter> presenter = state->Presenter();
+        if (settings.close == CloseOutcome::Player && presenter) presenter->ShowExitDialog(answer);
+        else answer(settings.exitConfirms);
         return JavaValue();
     };
     add(vivo::kUnionSdk, std::move(union_));

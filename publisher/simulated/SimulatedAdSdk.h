@@ -29,7 +29,7 @@ struct SimulatedAdSettings {
     double nativeSeconds = 5;            // a native ad closes itself after this without a presenter
     std::map<AdKind, LoadOutcome> load;  // per kind; Ready where not set
     CloseOutcome close = CloseOutcome::Watched;
-    bool exitConfirms = true;  // the exit dialog's answer
+    bool exitConfirms = true;  // the exit dialog's answer, unless the player gives it
 };
 
 /// What the app did with the network, for tests and logs.

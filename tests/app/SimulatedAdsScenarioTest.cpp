@@ -158,6 +158,24 @@ TEST_F(SimulatedAdsScenarioTest, NativeAdsAndBannersShowAsPlaceholdersThePlayerC
     ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(view) == nullptr; }));
 }
 
+TEST_F(SimulatedAdsScenarioTest, TheExitDialogQuitsOnlyWhenThePlayerConfirms) {
+    StartToBattle();
+    QuickNetwork();
+    auto& adapter = publisher::PlatformManager::Instance()->adapter();
+    const std::string dialog = std::string(AdPlaceholder::kNodeName) + "Exit";
+    adapter.exitGame();
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(dialog) != nullptr; }));
+    ASSERT_TRUE(Line("press btn_exitCancel")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(dialog) == nullptr; }));
+    Frames(10);
+    EXPECT_FALSE(game->engine().quitRequested());
+    adapter.exitGame();
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(dialog) != nullptr; }));
+    ASSERT_TRUE(Line("press btn_exitConfirm")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return game->engine().quitRequested(); }));
+    EXPECT_TRUE(log->Contains("VIVO 退出游戏"));
+}
+
 TEST_F(SimulatedAdsScenarioTest, AnInitFailureLeavesTheGamePlayable) {
     game.reset();
     options.ads = "simulated-initfail";
