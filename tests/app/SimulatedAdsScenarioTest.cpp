@@ -22,6 +22,7 @@
 #include "game/ui/UI.h"
 #include "publisher/platform/AdapterVivoApk.h"
 #include "publisher/platform/PlatformManager.h"
+#include "publisher/support/ConcurrentLogSink.h"
 
 namespace app {
 namespace {
@@ -35,6 +36,7 @@ using publisher::simulated::LoadOutcome;
 class SimulatedAdsScenarioTest : public test::GameScenarioTest {
 protected:
     SimulatedAdsScenarioTest() {
+        engine::Log::AddSink(networkLog);
         game.reset();
         options.ads = "simulated";
         game = std::make_unique<GameApp>(options, clock);
@@ -88,6 +90,9 @@ protected:
         std::make_shared<engine::ManualClock>(engine::ManualClock::FromSystem());
     std::ostringstream out;
     std::unique_ptr<ScriptRunner> runner;
+    // Read while the network's threads log.
+    std::shared_ptr<publisher::test::ConcurrentLogSink> networkLog =
+        std::make_shared<publisher::test::ConcurrentLogSink>();
 };
 
 TEST_F(SimulatedAdsScenarioTest, TheChosenNetworkIsTheVivoAdapterAndTheDefaultStaysTheBase) {
@@ -120,7 +125,7 @@ TEST_F(SimulatedAdsScenarioTest, AVideoClosedEarlyPaysNothingAndOneWatchedToTheE
     ASSERT_TRUE(FramesUntil([&] { return Offer() == nullptr; }));
     EXPECT_GE(Gold(), 1500) << "twice the offer";
     EXPECT_LT(Gold(), 1600) << "paid once";
-    EXPECT_TRUE(log->Contains("VIVO 激励视频广告完成，发放奖励"));
+    EXPECT_TRUE(networkLog->Contains("VIVO 激励视频广告完成，发放奖励"));
     EXPECT_EQ(game->simulatedAds()->sdk().record().shows.at(AdKind::Rewarded), 2);
 }
 
@@ -130,7 +135,7 @@ TEST_F(SimulatedAdsScenarioTest, WithoutAdsTheOfferStaysAndTheGamePlaysOn) {
     settings.load[AdKind::Rewarded] = LoadOutcome::NoFill;
     game->simulatedAds()->sdk().SetSettings(settings);
     ASSERT_TRUE(Line("press btnAD")) << out.str();
-    ASSERT_TRUE(FramesUntil([&] { return log->Contains("尝试次数过多,激励视频广告加载失败"); }));
+    ASSERT_TRUE(FramesUntil([&] { return networkLog->Contains("尝试次数过多,激励视频广告加载失败"); }));
     Frames(10);
     EXPECT_EQ(Placeholder(), nullptr);
     EXPECT_LT(Gold(), 100);
@@ -173,7 +178,7 @@ TEST_F(SimulatedAdsScenarioTest, TheExitDialogQuitsOnlyWhenThePlayerConfirms) {
     ASSERT_TRUE(FramesUntil([&] { return game->engine().FindNode(dialog) != nullptr; }));
     ASSERT_TRUE(Line("press btn_exitConfirm")) << out.str();
     ASSERT_TRUE(FramesUntil([&] { return game->engine().quitRequested(); }));
-    EXPECT_TRUE(log->Contains("VIVO 退出游戏"));
+    EXPECT_TRUE(networkLog->Contains("VIVO 退出游戏"));
 }
 
 TEST_F(SimulatedAdsScenarioTest, AnInitFailureLeavesTheGamePlayable) {
@@ -185,7 +190,7 @@ TEST_F(SimulatedAdsScenarioTest, AnInitFailureLeavesTheGamePlayable) {
     auto& adapter = publisher::PlatformManager::Instance()->adapter();
     engine::RoutineHandle init = game->engine().routines().Start(adapter.init(), nullptr, "init");
     ASSERT_TRUE(FramesUntil([&] { return !game->engine().routines().IsRunning(init); }));
-    EXPECT_TRUE(log->Contains("广告SDK初始化失败 msg="));
+    EXPECT_TRUE(networkLog->Contains("广告SDK初始化失败 msg="));
     ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
     ASSERT_TRUE(Line("wait 20")) << out.str();
     EXPECT_GT(Gold(), 0) << "the factory earns";

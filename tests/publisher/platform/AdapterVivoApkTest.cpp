@@ -7,6 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "publisher/platform/AdapterVivoApk.h"
+#include "publisher/support/ConcurrentLogSink.h"
 #include "publisher/support/SimulatedNetwork.h"
 
 namespace publisher {
@@ -51,7 +52,7 @@ protected:
         };
     }
 
-    std::shared_ptr<engine::MemoryLogSink> log = std::make_shared<engine::MemoryLogSink>();
+    std::shared_ptr<test::ConcurrentLogSink> log = std::make_shared<test::ConcurrentLogSink>();
     std::unique_ptr<test::SimulatedNetwork> net;
 };
 
