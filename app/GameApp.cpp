@@ -44,11 +44,6 @@ GameApp::GameApp(const GameOptions& options, std::shared_ptr<engine::IClock> clo
 void GameApp::MakeEngine() {
     engine_ = std::make_unique<engine::Engine>(clock_);
     game::RegisterGameComponents(engine_->components());
-    if (auto ads = SimulatedAds::SettingsFor(options_.ads)) {
-        // A headless run's frames outpace real time: the network answers without waiting.
-        if (options_.command != GameOptions::Command::Play) ads->initDelay = ads->loadDelay = 0;
-        simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
-    }
     // With no usable folder the store lives in memory; Choose has logged why.
     auto store = saveDir_.empty() ? engine::KeyValueStore::OpenInMemory()
                                   : engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
@@ -85,6 +80,12 @@ void GameApp::MakeEngine() {
     engine_->SetStore(std::move(store));
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
+    // The ad network goes in once the store is the run's, which the platform layer reads.
+    if (auto ads = SimulatedAds::SettingsFor(options_.ads)) {
+        // A headless run's frames outpace real time: the network answers without waiting.
+        if (options_.command != GameOptions::Command::Play) ads->initDelay = ads->loadDelay = 0;
+        simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
+    }
 }
 
 bool GameApp::Restart() {
