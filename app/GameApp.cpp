@@ -82,8 +82,8 @@ void GameApp::MakeEngine() {
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
     // The ad network goes in once the store is the run's, which the platform layer reads.
     if (auto ads = SimulatedAds::SettingsFor(options_.ads)) {
-        // A headless run's frames outpace real time: the network answers without waiting.
-        if (options_.command != GameOptions::Command::Play) ads->initDelay = ads->loadDelay = 0;
+        // On a simulated clock frames outpace real time: the network answers without waiting.
+        if (manualClock_) ads->initDelay = ads->loadDelay = 0;
         simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
     }
 }

@@ -175,8 +175,13 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener.OnAdReady = [post, this, current, autoPlay] {
         post([this, current, autoPlay] {
             if (!current()) return;
-            _isRewardedAdReady = true;
-            if (autoPlay) _rewardedAd->Call("showAd", {Activity()});
+            // A request waiting for this load gets it now rather than never.
+            if (autoPlay || waitingRequest_) {
+                waitingRequest_ = false;
+                _rewardedAd->Call("showAd", {Activity()});
+            } else {
+                _isRewardedAdReady = true;
+            }
         });
     };
     listener.OnReward = [post, this, current] {
@@ -187,6 +192,7 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener.OnAdFailed = [post, this, current, autoPlay](const std::string& text) {
         post([this, current, autoPlay, text] {
             if (!current()) return;
+            waitingRequest_ = false;  // answered by this failure
             if (rewardedCallback) rewardedCallback(kAdLoadFailed, text);
             _createRewardedAd(autoPlay);
         });
@@ -224,8 +230,10 @@ void AdapterVivoApk::showVideo(AdCallback cb) {
         _rewardedAd->Call("showAd", {Activity()});
     } else if (!_rewardedAd) {
         _createRewardedAd(true);
+    } else {
+        // A preload is under way: its failure answers, its success plays it.
+        waitingRequest_ = true;
     }
-    // Otherwise a preload is under way: its failure answers; its success makes it ready.
 }
 
 void AdapterVivoApk::showInterstitialAd(AdCallback cb) {

@@ -90,6 +90,8 @@ private:
     std::shared_ptr<Life> life_;
     // The current rewarded video has been watched to the end (its reward verified).
     bool rewardedEnded_ = false;
+    // A request came while the preload was loading: the load's success plays it.
+    bool waitingRequest_ = false;
 };
 
 }  // namespace publisher

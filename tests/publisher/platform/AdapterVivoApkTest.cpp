@@ -176,6 +176,20 @@ TEST_F(AdapterVivoApkTest, ThePreloadAfterAClosedVideoHasItsOwnThreeTries) {
     EXPECT_EQ(record().loads.at(AdKind::Rewarded), 3 + 1 + 3) << "the preload after the close tries three times";
 }
 
+TEST_F(AdapterVivoApkTest, ARequestWhileThePreloadLoadsPlaysItWhenReady) {
+    simulated::SimulatedAdSettings settings = test::FastSettings();
+    settings.loadDelay = 0.15;
+    net = std::make_unique<test::SimulatedNetwork>(settings);
+    engine::RoutineHandle init = net->engine.routines().Start(adapter().init(), nullptr, "init");
+    ASSERT_TRUE(net->StepUntil([&] { return !net->engine.routines().IsRunning(init); }, 0.25f));
+    ASSERT_FALSE(adapter()._isRewardedAdReady) << "the preload is still loading";
+    std::vector<Answer> answers;
+    adapter().showVideo(Collect(answers));
+    ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers[0].code, kAdDone);
+    EXPECT_EQ(record().shows.at(AdKind::Rewarded), 1);
+}
+
 TEST_F(AdapterVivoApkTest, ALoadErrorDuringThePreloadAnswersTheWaitingRequestOnce) {
     simulated::SimulatedAdSettings settings = test::FastSettings();
     settings.loadDelay = 0.15;
