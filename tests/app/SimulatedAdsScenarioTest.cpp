@@ -130,13 +130,22 @@ TEST_F(SimulatedAdsScenarioTest, AVideoClosedEarlyPaysNothingAndOneWatchedToTheE
 }
 
 TEST_F(SimulatedAdsScenarioTest, WithoutAdsTheOfferStaysAndTheGamePlaysOn) {
+    game.reset();
+    options.ads = "simulated-nofill";
+    game = std::make_unique<GameApp>(options, clock);
+    NewRunner();
     AwayAndBack();
-    auto settings = game->simulatedAds()->sdk().settings();
-    settings.load[AdKind::Rewarded] = LoadOutcome::NoFill;
-    game->simulatedAds()->sdk().SetSettings(settings);
+    auto rewardedLoads = [&] {
+        const auto loads = game->simulatedAds()->sdk().record().loads;
+        const auto it = loads.find(AdKind::Rewarded);
+        return it == loads.end() ? 0 : it->second;
+    };
+    const int before = rewardedLoads();  // a preload at start-up may have tried already
     ASSERT_TRUE(Line("press btnAD")) << out.str();
-    ASSERT_TRUE(FramesUntil([&] { return networkLog->Contains("尝试次数过多,激励视频广告加载失败"); }));
-    Frames(10);
+    ASSERT_TRUE(FramesUntil([&] { return rewardedLoads() == before + 3; })) << "three tries for the request";
+    Frames(30);
+    EXPECT_EQ(rewardedLoads(), before + 3) << "then it gives up";
+    EXPECT_TRUE(networkLog->Contains("尝试次数过多,激励视频广告加载失败"));
     EXPECT_EQ(Placeholder(), nullptr);
     EXPECT_LT(Gold(), 100);
     ASSERT_TRUE(Line("press btnClose")) << out.str();
