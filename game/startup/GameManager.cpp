@@ -16,7 +16,9 @@
 #include "game/spin/SpinManager.h"
 #include "game/sound/MainSound.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/SystemManager.h"
 #include "game/startup/GameStateMgr.h"
+#include "publisher/platform/PlatformManager.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ void GameManager::Awake() {
     // Touch input lives on the root object for the whole run.
     node()->GetOrAddComponent<TouchScreen>();
     node()->GetOrAddComponent<AdManager>();
+    // A short vibration goes through the platform, which spaces them.
+    SystemManager::Instance().SetVibrator([] { publisher::PlatformManager::Instance()->vibrateShort(); });
     node()->GetOrAddComponent<ResolutionManager>();
     AddMusic();
     node()->DontDestroyOnLoad();
