@@ -10,6 +10,7 @@
 #include "game/economy/FlyRewardType.h"
 #include "game/economy/GuideType.h"
 #include "game/economy/IAchievementRatioInterface.h"
+#include "game/economy/IFlyInterface.h"
 #include "game/economy/IGiftInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
 #include "game/economy/WorldInfo.h"
@@ -26,7 +27,10 @@ class IWorldTaskInterface;
 /// camera looks at), drives them all once per frame, and answers what other parts
 /// ask of "the game": gold per second, when gifts and flyers start, how long the
 /// flyers' boosts last, and the tutorial's conditions.
-class WorldManager : public Singleton<WorldManager>, public IProduceTimeInterface, public IGiftInterface {
+class WorldManager : public Singleton<WorldManager>,
+                     public IProduceTimeInterface,
+                     public IGiftInterface,
+                     public IFlyInterface {
 public:
     /// Prefix of every saved key of worlds, factories, lounges, research and tasks.
     static constexpr std::string_view SaveKey = "P84";
@@ -67,9 +71,9 @@ public:
 
     /// Gifts and flyers wait until the tutorial is past OpenSpin.
     bool IsCanGiftStart() const override;
-    bool IsFlyStart() const;
+    bool IsFlyStart() const override;
     /// Seconds a flying reward's boost lasts (for Coin: the seconds of production it pays).
-    float GetFlyBuffTime(FlyRewardType flyType) const;
+    float GetFlyBuffTime(FlyRewardType flyType) const override;
     /// The tutorial's condition source: whether a step counts as done...
     bool CheckGuideComplete(GuideType guideType) const;
     /// ... and whether the next one may begin.

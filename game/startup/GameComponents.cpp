@@ -12,6 +12,8 @@
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
+#include "game/flight/FlightComponents.h"
+#include "game/gift/windows/GiftWindowComponents.h"
 #include "game/scene/SceneComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
@@ -40,6 +42,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     RegisterResearchWindowComponents(registry);
+    RegisterFlightComponents(registry);
+    RegisterGiftWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

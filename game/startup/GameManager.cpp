@@ -7,6 +7,7 @@
 #include "game/core/CoDelegator.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
@@ -32,6 +33,7 @@ void GameManager::Update() {
     if (GameStateMgr::Instance().curState() == GameState::Battle) {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
+        FlyGoldMgr::Instance().OnUpdate();
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();

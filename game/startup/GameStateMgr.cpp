@@ -23,6 +23,7 @@
 #include "game/economy/windows/UIChangeScene.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
+#include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
@@ -93,6 +94,8 @@ void GameStateMgr::EnterInitManager() {
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
+    FlyGoldMgr::Instance().Init(&WorldManager::Instance(), &WorldManager::Instance(),
+                                {FlyRewardType::Coin, FlyRewardType::Speed, FlyRewardType::Boost});
     FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
         const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
         return world ? world->UnlockCount() : 0;

@@ -12,6 +12,10 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/flight/UIFlyGoldGif.h"
+#include "game/flight/UIFlyReward.h"
+#include "game/gift/windows/UIGift.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -40,6 +44,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
         DeclareWindow<UIFarmerUpgrade>(),
+        DeclareWindow<UIFlyGoldGif>(),    DeclareWindow<UIFlyReward>(),
+        DeclareWindow<UIGift>(),          DeclareWindow<UIRandomGift>(),
     };
 }
 

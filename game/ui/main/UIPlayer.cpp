@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/UIFlyGoldGif.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -54,10 +55,12 @@ void UIPlayer::ShowSceneBar(BattleType battleType) {
     UI* ui = UI::Instance();
     if (battleType == BattleType::Farm) {
         ui->CloseForm<UIMain>();
+        ui->CloseForm<UIFlyGoldGif>();
         ui->ShowForm<UIMainFarm>();
     } else {
         ui->CloseForm<UIMainFarm>();
         ui->ShowForm<UIMain>();
+        ui->ShowForm<UIFlyGoldGif>();
     }
 }
 
