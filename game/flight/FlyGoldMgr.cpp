@@ -24,7 +24,9 @@ void FlyGoldMgr::Init(IFlyInterface* flyInterface, IProduceTimeInterface* produc
 
 bool FlyGoldMgr::IsFlyStart() const { return FlyInterface && FlyInterface->IsFlyStart(); }
 
-double FlyGoldMgr::ProduceSpeedSec() const { return ProduceTimeInterface ? ProduceTimeInterface->ProduceSpeedSec() : 0; }
+double FlyGoldMgr::ProduceSpeedSec() const {
+    return ProduceTimeInterface ? ProduceTimeInterface->ProduceSpeedSec() : 0;
+}
 
 float FlyGoldMgr::GetFlyBuffTime(FlyRewardType type) const {
     return FlyInterface ? FlyInterface->GetFlyBuffTime(type) : 0.0f;

@@ -132,7 +132,8 @@ void FlyReward::StopAnim() {
 
 void FlyReward::OnClick(const std::string&) {
     if (currentType == FlyRewardType::None) return;
-    if (currentType != FlyRewardType::Test) UI::Instance()->ShowForm<UIFlyReward>(currentType);
+    if (currentType != FlyRewardType::Test)
+        UI::Instance()->ShowForm<UIFlyReward>(currentType, FlyGoldMgr::Instance().FreeGold());
     StopAnim();
     currentType = FlyRewardType::None;
     Hide();

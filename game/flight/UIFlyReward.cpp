@@ -51,6 +51,7 @@ std::string UIFlyReward::MoneyText(FlyRewardType type, double gold, float buffSe
 
 void UIFlyReward::OnShow(const UIArgs& args) {
     ++showSerial_;
+    settled_ = std::make_shared<bool>(false);
     std::tie(currentType, reward) = OfferOf(args);
     addWaitMain = !FlyGoldMgr::Instance().HasWaitMainType(currentType);
     for (FlyRewardType type : {FlyRewardType::Speed, FlyRewardType::Coin, FlyRewardType::Boost,
@@ -89,9 +90,9 @@ void UIFlyReward::OnClick(const std::string& name) {
 void UIFlyReward::PressAd() {
     const FlyOffer* offer = FlyOffer::Of(currentType);
     if (!offer) return;
-    // One payment per request, even if the platform answers twice or after the window
-    // has closed; only the offer still showing is closed by it.
-    auto paid = std::make_shared<bool>(false);
+    // The offer pays once, whether the platform answers one request twice, the player
+    // asks twice before the first answer, or the answer comes after the window closed.
+    std::shared_ptr<bool> paid = settled_;
     const FlyRewardType type = currentType;
     const double gold = reward;
     const int serial = showSerial_;

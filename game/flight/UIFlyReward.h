@@ -55,6 +55,8 @@ private:
 
     /// Bumped on every show, so a late video answer closes only the offer it was for.
     int showSerial_ = 0;
+    /// Whether the offer of the current opening has been paid; its video answers share it.
+    std::shared_ptr<bool> settled_ = std::make_shared<bool>(true);
 };
 
 }  // namespace game

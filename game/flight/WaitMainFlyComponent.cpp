@@ -67,7 +67,8 @@ void WaitMainFlyComponent::AddWaitMainFlyInfo(std::shared_ptr<WaitMainFlyInfo> i
     // It appears at the middle of the screen (where the canvas stands) and slides into its row.
     if (child->rectTransform) {
         const engine::Canvas* canvas = node()->GetComponentInParent<engine::Canvas>();
-        const engine::Vector3 at = canvas ? node()->InverseTransformPoint(canvas->node()->position()) : engine::Vector3{};
+        const engine::Vector3 at = canvas ? node()->InverseTransformPoint(canvas->node()->position())
+                                          : engine::Vector3{};
         child->rectTransform->SetAnchoredPosition({at.x, at.y});
     }
     child->Init(std::move(info));

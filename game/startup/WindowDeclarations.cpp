@@ -43,9 +43,9 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(),
-        DeclareWindow<UIFlyGoldGif>(),    DeclareWindow<UIFlyReward>(),
-        DeclareWindow<UIGift>(),          DeclareWindow<UIRandomGift>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIFlyGoldGif>(),
+        DeclareWindow<UIFlyReward>(),     DeclareWindow<UIGift>(),
+        DeclareWindow<UIRandomGift>(),
     };
 }
 

@@ -38,6 +38,10 @@ protected:
     void Play(bool pastSpin = true) {
         PlayToBattle();
         ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
+        // The new factory's celebration is put away first.
+        ASSERT_TRUE(Line("wait 0.3")) << out.str();
+        ASSERT_TRUE(Line("expect-window UIUnlockShow")) << out.str();
+        ASSERT_TRUE(Line("press btnClose")) << out.str();
         if (pastSpin) game::WorldManager::Instance().SetGuide(&guide);
     }
     /// The flyer's type is the `index`-th of Coin, Speed, Boost (while all three are offered).
@@ -82,7 +86,7 @@ protected:
 };
 
 TEST_F(RewardFlightScenarioTest, NoFlyerComesBeforeTheTutorialPassesItsSpinStep) {
-    Play(false);
+    ASSERT_NO_FATAL_FAILURE(Play(false));
     EXPECT_TRUE(Line("wait 150")) << out.str();
     EXPECT_FALSE(FlyerShown());
     EXPECT_FALSE(game::FlyGoldMgr::Instance().isFly);
@@ -92,7 +96,7 @@ TEST_F(RewardFlightScenarioTest, NoFlyerComesBeforeTheTutorialPassesItsSpinStep)
 }
 
 TEST_F(RewardFlightScenarioTest, AFlyerComesAfterAMinuteAndLeavesThirtyTwoSecondsLaterWhenLeftAlone) {
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     EXPECT_TRUE(Line("wait 59.9")) << out.str();
     EXPECT_FALSE(FlyerShown());
     EXPECT_TRUE(Line("wait 0.2")) << out.str();
@@ -115,10 +119,10 @@ TEST_F(RewardFlightScenarioTest, AFlyerComesAfterAMinuteAndLeavesThirtyTwoSecond
 
 TEST_F(RewardFlightScenarioTest, AGoldOfferPaysItsGoldOnceForAWatchedVideoAndNothingForAnUnfinishedOne) {
     auto& network = publisher::test::InstallTestAdapter(*publisher::PlatformManager::Instance());
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     ChooseType(0);
-    UntilFlyerOut();
-    CatchFlyer();
+    ASSERT_NO_FATAL_FAILURE(UntilFlyerOut());
+    ASSERT_NO_FATAL_FAILURE(CatchFlyer());
     EXPECT_FALSE(FlyerShown());
     game::UIFlyReward* offer = Offer();
     ASSERT_EQ(offer->currentType, FlyRewardType::Coin);
@@ -144,13 +148,13 @@ TEST_F(RewardFlightScenarioTest, AGoldOfferPaysItsGoldOnceForAWatchedVideoAndNot
     EXPECT_FALSE(game::FlyGoldMgr::Instance().isFly);
 }
 
-TEST_F(RewardFlightScenarioTest, AVideoAnsweredTwiceOrAfterTheOfferClosedPaysOnce) {
+TEST_F(RewardFlightScenarioTest, AnOfferPaysOnceHoweverManyVideosAnswerForIt) {
     auto& network = publisher::test::InstallTestAdapter(*publisher::PlatformManager::Instance());
     network.answerLater = true;
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     ChooseType(0);
-    UntilFlyerOut();
-    CatchFlyer();
+    ASSERT_NO_FATAL_FAILURE(UntilFlyerOut());
+    ASSERT_NO_FATAL_FAILURE(CatchFlyer());
     const double reward = Offer()->reward;
     EXPECT_TRUE(Line("press btnAD")) << out.str();
     EXPECT_TRUE(Line("press btnAD")) << out.str();
@@ -166,10 +170,10 @@ TEST_F(RewardFlightScenarioTest, AVideoAnsweredTwiceOrAfterTheOfferClosedPaysOnc
 }
 
 TEST_F(RewardFlightScenarioTest, ABoostOfferExtendsItsBuffOncePerVideoAndTheMainScreenCountsItDown) {
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     ChooseType(1);  // Speed
-    UntilFlyerOut();
-    CatchFlyer();
+    ASSERT_NO_FATAL_FAILURE(UntilFlyerOut());
+    ASSERT_NO_FATAL_FAILURE(CatchFlyer());
     game::UIFlyReward* offer = Offer();
     ASSERT_EQ(offer->currentType, FlyRewardType::Speed);
     EXPECT_EQ(PanelText(*offer, offer->Speed), "60s");
@@ -195,10 +199,10 @@ TEST_F(RewardFlightScenarioTest, ABoostOfferExtendsItsBuffOncePerVideoAndTheMain
 }
 
 TEST_F(RewardFlightScenarioTest, ADeclinedOfferLeavesOneReminderForFifteenSecondsThatReopensIt) {
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     ChooseType(0);
-    UntilFlyerOut();
-    CatchFlyer();
+    ASSERT_NO_FATAL_FAILURE(UntilFlyerOut());
+    ASSERT_NO_FATAL_FAILURE(CatchFlyer());
     const double reward = Offer()->reward;
     EXPECT_TRUE(Line("press btnClose")) << out.str();
     EXPECT_EQ(Offer(), nullptr);
@@ -223,10 +227,10 @@ TEST_F(RewardFlightScenarioTest, ADeclinedOfferLeavesOneReminderForFifteenSecond
 }
 
 TEST_F(RewardFlightScenarioTest, AnOfferTakenFromItsReminderPaysAndEndsTheReminder) {
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     ChooseType(0);
-    UntilFlyerOut();
-    CatchFlyer();
+    ASSERT_NO_FATAL_FAILURE(UntilFlyerOut());
+    ASSERT_NO_FATAL_FAILURE(CatchFlyer());
     const double reward = Offer()->reward;
     EXPECT_TRUE(Line("press btnClose")) << out.str();
     EXPECT_TRUE(Line("wait 1")) << out.str();
@@ -241,7 +245,7 @@ TEST_F(RewardFlightScenarioTest, AnOfferTakenFromItsReminderPaysAndEndsTheRemind
 }
 
 TEST_F(RewardFlightScenarioTest, TheFlyerIsNotShownOnTheFarmAndTheNextCountsFromTheReturn) {
-    Play();
+    ASSERT_NO_FATAL_FAILURE(Play());
     game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Farm);
     EXPECT_TRUE(Line("wait 1")) << out.str();
     EXPECT_EQ(game::UI::Instance()->GetShowForm<game::UIFlyGoldGif>(), nullptr);

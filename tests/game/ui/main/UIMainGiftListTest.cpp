@@ -10,11 +10,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gift/GiftMgr.h"
 #include "game/gift/GiftTest.h"
+#include "game/gift/windows/UIGift.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMain_GiftChild.h"
-#include "game/gift/windows/UIGift.h"
-#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/windows/UINew.h"
 
 namespace game::test {
