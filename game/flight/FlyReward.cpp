@@ -75,7 +75,7 @@ void FlyReward::RepeMove() {
 }
 
 engine::Routine FlyReward::RestThenMove() {
-    co_await engine::WaitForSeconds{ANIM_TIME + REST_TIME};
+    co_await engine::WaitForSeconds{ANIM_TIME + WAIT_TIME};
     RepeMove();
 }
 

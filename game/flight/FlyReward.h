@@ -24,7 +24,7 @@ class FlyReward : public BaseMonBehaviour {
 public:
     static constexpr float ANIM_TIME = 4;
     static constexpr float ENTER_TIME = 2;
-    static constexpr float REST_TIME = 3;
+    static constexpr float WAIT_TIME = 3;
     static constexpr float REWARD_DISAPPEAR_TIME = 30;
     static constexpr float PosZ = -200;
     static constexpr int PathPoints = 5;

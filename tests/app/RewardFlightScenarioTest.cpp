@@ -209,8 +209,8 @@ TEST_F(RewardFlightScenarioTest, ADeclinedOfferLeavesOneReminderForFifteenSecond
     EXPECT_FALSE(game::FlyGoldMgr::Instance().isFly);
     ASSERT_EQ(Reminders().size(), 1u);
     game::WaitMainFlyComponent_Child* reminder = Reminders()[0];
-    EXPECT_TRUE(Line("wait 1")) << out.str();
-    EXPECT_EQ(reminder->lb_leftTime->text(), "14s");
+    EXPECT_TRUE(Line("wait 1.5")) << out.str();
+    EXPECT_EQ(reminder->lb_leftTime->text(), "13s") << "whole seconds left, rounded down";
     // The reminder reopens the same offer; declining again adds no second reminder.
     EXPECT_TRUE(Line("press flyChild")) << out.str();
     ASSERT_NE(Offer(), nullptr);
@@ -220,9 +220,9 @@ TEST_F(RewardFlightScenarioTest, ADeclinedOfferLeavesOneReminderForFifteenSecond
     EXPECT_TRUE(Line("press btnClose")) << out.str();
     EXPECT_EQ(Reminders().size(), 1u);
     EXPECT_EQ(game::FlyGoldMgr::Instance().WaitMainFlyInfoList.size(), 1u);
-    EXPECT_TRUE(Line("wait 13")) << out.str();  // 14.3 s
+    EXPECT_TRUE(Line("wait 13")) << out.str();  // 14.8 s
     EXPECT_EQ(Reminders().size(), 1u);
-    EXPECT_TRUE(Line("wait 0.8")) << out.str();  // 15.1 s
+    EXPECT_TRUE(Line("wait 0.4")) << out.str();  // 15.2 s
     EXPECT_TRUE(Reminders().empty());
 }
 

@@ -72,7 +72,6 @@ void UIRandomGift::PressAD() {
 }
 
 void UIRandomGift::Pay(double gold) {
-    if (*settled_) return;
     *settled_ = true;
     giftInfo.reset();
     PlayerManager::Instance().GoldInterface().AddGold(gold);
