@@ -18,14 +18,16 @@ config: core util
 economy: core config persistence util
 camera_input: core economy util
 gift: core config economy util
-ui: core camera_input config economy gift persistence util
+guide: core economy persistence util
+ui: core camera_input config economy gift guide persistence util
 platform: core economy persistence ui
+spin: core config economy guide persistence platform ui util
 scene: core camera_input config economy persistence ui util
 windows: core camera_input config economy gift persistence platform scene ui util
 flight: core economy platform ui util
 giftwindows: core economy gift platform ui
-main: core camera_input config economy flight gift giftwindows persistence platform scene ui util windows
-startup: core camera_input config economy flight gift giftwindows main persistence platform scene ui util windows
+main: core camera_input config economy flight gift giftwindows persistence platform scene spin ui util windows
+startup: core camera_input config economy flight gift giftwindows guide main persistence platform scene spin ui util windows
 '
 
 tmp=$(mktemp -d)

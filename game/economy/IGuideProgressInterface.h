@@ -17,6 +17,8 @@ public:
         (void)guideType;
         (void)target;
     }
+    /// Completes a step when it is the current one (the targets call it when pressed).
+    virtual void CompleteGuide(GuideType guideType) { (void)guideType; }
     /// Jumps to a step (nothing when it is the current one).
     virtual void SetGuide(GuideType guideType) { (void)guideType; }
 };

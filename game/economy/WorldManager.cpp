@@ -34,8 +34,8 @@ void WorldManager::InitWorldInfo() {
         index = 0;
     }
     CurrentWorldInfo = WorldInfoList[index].get();
-    // The main tutorial is created here with this manager as its condition source once
-    // it exists; until then SetGuide stays empty and the tutorial steps are skipped.
+    // Start-up creates the main tutorial with this manager as its condition source and
+    // installs it with SetGuide; without one the tutorial steps are skipped.
     CurrentBattleType = BattleType::Factory;
 }
 

@@ -12,6 +12,7 @@
 #include "game/economy/IAchievementRatioInterface.h"
 #include "game/economy/IFlyInterface.h"
 #include "game/economy/IGiftInterface.h"
+#include "game/economy/IGuideChangeInfoInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
 #include "game/economy/WorldInfo.h"
 #include "game/persistence/SaveIntData.h"
@@ -30,7 +31,8 @@ class IWorldTaskInterface;
 class WorldManager : public Singleton<WorldManager>,
                      public IProduceTimeInterface,
                      public IGiftInterface,
-                     public IFlyInterface {
+                     public IFlyInterface,
+                     public IGuideChangeInfoInterface<GuideType> {
 public:
     /// Prefix of every saved key of worlds, factories, lounges, research and tasks.
     static constexpr std::string_view SaveKey = "P84";
@@ -75,9 +77,9 @@ public:
     /// Seconds a flying reward's boost lasts (for Coin: the seconds of production it pays).
     float GetFlyBuffTime(FlyRewardType flyType) const override;
     /// The tutorial's condition source: whether a step counts as done...
-    bool CheckGuideComplete(GuideType guideType) const;
+    bool CheckGuideComplete(GuideType guideType) const override;
     /// ... and whether the next one may begin.
-    bool IsCanEnterNextGuideType(GuideType nextGuideType) const;
+    bool IsCanEnterNextGuideType(GuideType nextGuideType) const override;
 
     void GM_UnlockAllFactory();
     void GM_UnlockFactoryLevelMax();

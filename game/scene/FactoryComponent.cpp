@@ -10,6 +10,7 @@
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/General.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
@@ -86,6 +87,12 @@ void FactoryComponent::LoadData(FactoryInfo* factoryInfo) {
     if (!factoryInfo) {
         ErrLog("LoadData without a factory model");
         return;
+    }
+    // Factory 1 of world 1 is where the tutorial starts: the finger points at it twice.
+    IGuideProgressInterface* guide = WorldManager::Instance().Guide();
+    if (guide && factoryInfo->SortID == 1 && factoryInfo->WorldInfo && factoryInfo->WorldInfo->WorldID == 1) {
+        guide->SetGuideInterfaceInfo(GuideType::UnlockFactory, this);
+        guide->SetGuideInterfaceInfo(GuideType::TouchLevelUpFactory, this);
     }
     if (uIUnlock) uIUnlock->LoadData(factoryInfo);
     HideChildren(Raw);
@@ -257,13 +264,13 @@ void FactoryComponent::RefreshAddMarker() {
 
 void FactoryComponent::OnClick(const std::string&) { ShowTouchInfo(TouchType::ShowFactoryInfo); }
 
-bool FactoryComponent::CanShowGuide(GuideType guideType) const {
+bool FactoryComponent::CanShowGuide(GuideType guideType) {
     if (guideType != GuideType::TouchLevelUpFactory) return true;
     return Data && PlayerManager::Instance().GoldInterface().CheckEnoughCount(
                        PrizeType::Gold, Data->ProduceSpeedLevelInfo->GetLevelUpCost(), false);
 }
 
-void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& position) const {
+void FactoryComponent::GetStartPos(GuideType guideType, engine::Vector3& position) {
     position = engine::Vector3{};
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
@@ -302,7 +309,9 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
     }
     LoadComponent* root = LoadComponent::Current();
     ISceneWindowInterface* windows = LoadComponent::windowInterface;
+    IGuideProgressInterface* guide = WorldManager::Instance().Guide();
     if (touchType == TouchType::ShowFactoryInfo) {
+        if (guide) guide->CompleteGuide(GuideType::TouchLevelUpFactory);
         bool opened = windows != nullptr;
         if (windows) windows->ShowFactoryInfo(Data->SortID);
         else Log("no window interface: UIResearch ", Data->SortID);
@@ -310,6 +319,7 @@ void FactoryComponent::ShowTouchInfo(TouchType touchType) {
         if (opened && root && root->cameraMoveComponent)
             root->cameraMoveComponent->SetWatchType(WatchType::Focus, node());
     } else if (touchType == TouchType::ShowUnlockFactory) {
+        if (guide) guide->CompleteGuide(GuideType::UnlockFactory);
         if (windows) windows->ShowUnlockFactory(Data->SortID);
         else Log("no window interface: UIUnlock ", Data->SortID);
     }

@@ -7,6 +7,7 @@
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/GuideType.h"
 #include "game/economy/IFactoryView.h"
+#include "game/economy/IGuideInterface.h"
 #include "game/persistence/DataMonBehaviour.h"
 #include "game/scene/SceneUnlockPanel.h"
 #include "game/scene/WorldTouchItemInterface.h"
@@ -24,7 +25,11 @@ class TouchItemComponent;
 
 /// A factory's scenery: shows what its model's levels unlock and runs the benches
 /// whose timers pay the factory's production.
-class FactoryComponent : public DataMonBehaviour<FactoryInfo>, public IFactoryView, public WorldTouchItemInterface {
+class FactoryComponent : public DataMonBehaviour<FactoryInfo>,
+                         public IFactoryView,
+                         public WorldTouchItemInterface,
+                         public IGuideInterface<GuideType>,
+                         public IGuidePressInterface<GuideType> {
 public:
     int FactoryID = 0;
     engine::Node* Unlock = nullptr;
@@ -80,9 +85,9 @@ public:
     bool IsWatchedInFactoryScene() const;
 
     /// Guide target: the speed level-up is affordable for TouchLevelUpFactory; true otherwise.
-    bool CanShowGuide(GuideType guideType) const;
+    bool CanShowGuide(GuideType guideType) override;
     /// Guide target: the screen point the guide's finger starts from; zero for other steps.
-    void GetStartPos(GuideType guideType, engine::Vector3& position) const;
+    void GetStartPos(GuideType guideType, engine::Vector3& position) override;
 
     /// The clip name each decoration's show animation is added under.
     static constexpr const char* kShowAnimationName = "showAniamtion";

@@ -15,6 +15,7 @@
 #include "game/flight/FlightComponents.h"
 #include "game/gift/windows/GiftWindowComponents.h"
 #include "game/scene/SceneComponents.h"
+#include "game/spin/SpinComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCameraInputComponents(registry);
     RegisterUiComponents(registry);
     RegisterMainComponents(registry);
+    RegisterSpinComponents(registry);
     RegisterOfflineWindows(registry);
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);

@@ -11,6 +11,7 @@
 #include "game/gift/GiftMgr.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
+#include "game/spin/SpinManager.h"
 #include "game/startup/GameStateMgr.h"
 
 namespace game {
@@ -36,6 +37,7 @@ void GameManager::Update() {
         FlyGoldMgr::Instance().OnUpdate();
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
+        SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }
     LocalSave::Instance().OnUpdate();

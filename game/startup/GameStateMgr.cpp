@@ -28,10 +28,12 @@
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
+#include "game/spin/SpinManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/main/UIPlayer.h"
+#include "game/ui/windows/UIFPS.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/util/BasePoolComponent.h"
@@ -87,6 +89,7 @@ void GameStateMgr::EnterInitManager() {
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
     PlayerManager::Instance().Init();  // after the purchase service once it exists
     WorldManager::Instance().Init();
+    InstallGuide();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
@@ -96,12 +99,21 @@ void GameStateMgr::EnterInitManager() {
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
     FlyGoldMgr::Instance().Init(&WorldManager::Instance(), &WorldManager::Instance(),
                                 {FlyRewardType::Coin, FlyRewardType::Speed, FlyRewardType::Boost});
+    SpinManager::Instance().Init(&WorldManager::Instance());
     FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
         const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
         return world ? world->UnlockCount() : 0;
     });
     CameraMgr::Instance().Init();  // last: the main camera shows the factory scene
     Advance();
+}
+
+void GameStateMgr::InstallGuide() {
+    guideManager_ = std::make_unique<GuideManager>(WorldManager::Instance());
+    WorldManager::Instance().SetGuide(guideManager_.get());
+    UIFPS::SetGuidePasser([] {
+        if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->SetGuide(GuideType::End);
+    });
 }
 
 void GameStateMgr::EnterLoadAsset() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
 #include "game/economy/IOfflineInterface.h"
 #include "game/economy/windows/FactoryWindows.h"
 #include "game/economy/windows/SceneWindows.h"
+#include "game/guide/GuideManager.h"
 #include "game/startup/GameState.h"
 
 namespace engine {
@@ -45,6 +48,8 @@ private:
     void EnterLoadBattle();
     void EnterBattle();
     void Advance();
+    /// The main tutorial, with the world manager as its condition source, handed to it.
+    void InstallGuide();
 
     engine::Routine LoadingRoutine();
     engine::Routine LoadBattleRoutine();
@@ -54,6 +59,7 @@ private:
     GameState preState_ = GameState::None;
     FactoryWindows factoryWindows_;
     SceneWindows sceneWindows_;
+    std::unique_ptr<GuideManager> guideManager_;
 };
 
 }  // namespace game

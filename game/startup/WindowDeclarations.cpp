@@ -16,7 +16,9 @@
 #include "game/flight/UIFlyReward.h"
 #include "game/gift/windows/UIGift.h"
 #include "game/gift/windows/UIRandomGift.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
 #include "game/ui/main/UIPlayer.h"
@@ -43,7 +45,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIResearch>(),      DeclareWindow<UIReset>(),
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
-        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIFlyGoldGif>(),
+        DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
+        DeclareWindow<UISpin>(),          DeclareWindow<UIFlyGoldGif>(),
         DeclareWindow<UIFlyReward>(),     DeclareWindow<UIGift>(),
         DeclareWindow<UIRandomGift>(),
     };

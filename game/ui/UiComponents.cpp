@@ -12,6 +12,7 @@
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/CoinComponent.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/list/ListComponents.h"
 #include "game/ui/windows/UILoading.h"
@@ -70,6 +71,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Base<BaseUI>()
         .Field("Coin", &UIEffect::Coin)
         .Field("Diamond", &UIEffect::Diamond);
+    registry.Register<UIGuide>("UIGuide").Base<BaseUI>();
     registry.Register<TouchIgnore>("TouchIgnore");
     registry.Register<RadioComponent>("RadioComponent");
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")

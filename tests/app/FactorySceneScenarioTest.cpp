@@ -63,6 +63,7 @@ TEST_F(FactorySceneScenarioTest, TheWorldRootBindsThreeWorldsOfTenFactoriesSideB
 
 TEST_F(FactorySceneScenarioTest, TheFreeFirstFactoryPaysExactlyItsBenchCyclesIntoThePurse) {
     StartToBattle();
+    PassGuide();
     game::WorldInfo* world = game::WorldManager::Instance().GetWorldInfo(1);
     ASSERT_NE(world, nullptr);
     game::FactoryInfo* factory = world->GetFactory(1);

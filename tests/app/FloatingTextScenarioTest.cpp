@@ -44,6 +44,7 @@ protected:
 
 TEST_F(FloatingTextScenarioTest, ACycleInTheWatchedWorldRaisesOneTextWithThePaidAmountThatGoesHome) {
     StartToBattle();
+    PassGuide();
     game::WorldInfo* world = game::WorldManager::Instance().GetWorldInfo(1);
     ASSERT_NE(world, nullptr);
     game::FactoryInfo* factory = world->GetFactory(1);
@@ -89,6 +90,7 @@ TEST_F(FloatingTextScenarioTest, ACycleInTheWatchedWorldRaisesOneTextWithThePaid
 
 TEST_F(FloatingTextScenarioTest, ACycleInAWorldOutOfViewRaisesNoTextWhileThePurseStillGrows) {
     StartToBattle();
+    PassGuide();
     auto& worlds = game::WorldManager::Instance();
     game::WorldInfo* world = worlds.GetWorldInfo(1);
     ASSERT_NE(world, nullptr);
@@ -109,6 +111,7 @@ TEST_F(FloatingTextScenarioTest, ACycleInAWorldOutOfViewRaisesNoTextWhileThePurs
 
 TEST_F(FloatingTextScenarioTest, OnTheFarmACycleOfTheWorldInViewRaisesNoTextAndStacksNothing) {
     StartToBattle();
+    PassGuide();
     auto& worlds = game::WorldManager::Instance();
     game::WorldInfo* world = worlds.GetWorldInfo(1);
     ASSERT_NE(world, nullptr);

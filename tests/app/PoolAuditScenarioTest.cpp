@@ -150,14 +150,13 @@ protected:
         return c;
     }
 
-    // Active nodes of a node-pool type outside their pool (floating texts, fingers),
-    // found through their AbstractPool alone, without the pool's lists.
-    int ActiveTypedNodesAway(const game::PoolComponent& pool) {
+    // Nodes of a node-pool type outside their pool (floating texts, fingers), found
+    // through their AbstractPool alone, without the pool's lists. A holder may hide what
+    // it holds (the guide's finger while its target refuses), so hidden ones count too.
+    int TypedNodesAway(const game::PoolComponent& pool) {
         int away = 0;
         for (game::AbstractPool* marker : game->engine().FindObjectsOfType<game::AbstractPool>(true))
-            if (marker->GetPoolType() == pool.poolType && marker->node()->parent() != pool.node() &&
-                marker->node()->activeSelf())
-                ++away;
+            if (marker->GetPoolType() == pool.poolType && marker->node()->parent() != pool.node()) ++away;
         return away;
     }
 
@@ -175,8 +174,7 @@ protected:
             EXPECT_EQ(c.destroyed, 0) << when << ": " << a.name << " copies destroyed";
             EXPECT_EQ(pool->AdoptedCount(), a.adoptedAtStart) << when << ": " << a.name << " took in foreign nodes";
             if (const auto* typed = dynamic_cast<const game::PoolComponent*>(pool)) {
-                EXPECT_EQ(ActiveTypedNodesAway(*typed), c.inUse)
-                    << when << ": " << a.name << " active nodes of its type away";
+                EXPECT_EQ(TypedNodesAway(*typed), c.inUse) << when << ": " << a.name << " nodes of its type away";
             }
         }
     }

@@ -74,7 +74,10 @@ TEST_F(StartupScenarioTest, LoadAssetBuildsTheStartUpPools) {
     ASSERT_TRUE(pools->CheckPoolTypeExist(game::PoolType::TextAnimation));
     ASSERT_TRUE(pools->CheckPoolTypeExist(game::PoolType::Finger));
     EXPECT_EQ(pools->GetPool(game::PoolType::TextAnimation)->PoolList.size(), 100u);
-    EXPECT_EQ(pools->GetPool(game::PoolType::Finger)->PoolList.size(), 4u);
+    // Four fingers made ahead; the guide window holds one from the first battle frame.
+    game::PoolComponent* fingers = pools->GetPool(game::PoolType::Finger);
+    EXPECT_EQ(fingers->Resting() + fingers->InUse(), 4);
+    EXPECT_EQ(fingers->InUse(), 1);
 }
 
 TEST_F(StartupScenarioTest, LoadingBuildsTheInterfaceRoots) {

@@ -9,6 +9,7 @@
 #include "game/config/LanguageConfig.h"
 #include "game/core/EventManager.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UnlockTexts.h"
@@ -23,6 +24,12 @@ void SetActive(engine::Node* node, bool active) {
     if (node && node->activeSelf() != active) node->SetActive(active);
 }
 }  // namespace
+
+void UIUnlock::Awake() {
+    BaseUI::Awake();
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide())
+        guide->SetGuideInterfaceInfo(GuideType::BtnUnlockFactory, this);
+}
 
 void UIUnlock::OnShow(const UIArgs& args) {
     const int* sortID = UIArg<int>(args);
@@ -115,7 +122,7 @@ void UIUnlock::OnClose() {
     EventManager::Instance().EmitEvent(EventEnum::CloseTouchUI);
 }
 
-void UIUnlock::GetStartPos(GuideType guideType, engine::Vector3& position) const {
+void UIUnlock::GetStartPos(GuideType guideType, engine::Vector3& position) {
     position = engine::Vector3{};
     if (guideType != GuideType::BtnUnlockFactory || !btnOK) return;
     const engine::Canvas* canvas = engine::Canvas::RootCanvasOf(node());
@@ -124,7 +131,7 @@ void UIUnlock::GetStartPos(GuideType guideType, engine::Vector3& position) const
     position = engine::Vector3{screen.x, screen.y, 0};
 }
 
-bool UIUnlock::CanShowGuide(GuideType guideType) const {
+bool UIUnlock::CanShowGuide(GuideType guideType) {
     if (guideType != GuideType::BtnUnlockFactory) return true;
     return node()->activeInHierarchy();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector3.h"
 #include "game/economy/GuideType.h"
+#include "game/economy/IGuideInterface.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/WindowButtons.h"
 
@@ -20,7 +21,7 @@ class FactoryInfo;
 
 /// The offer of a locked factory of the current world, opened with the factory's SortID:
 /// its price and waiting time, or the countdown with the video offer once it is paid.
-class UIUnlock : public BaseUI {
+class UIUnlock : public BaseUI, public IGuideInterface<GuideType>, public IGuidePressInterface<GuideType> {
 public:
     static std::string getPath() { return "UI/UIUnlock"; }
 
@@ -35,6 +36,8 @@ public:
     engine::Node* LeftTime = nullptr;
     engine::Image* icon = nullptr;
 
+    /// Registers the window as the tutorial's target of BtnUnlockFactory.
+    void Awake() override;
     void OnShow(const UIArgs& args) override;
     void ShowWaitUnlockInfo();
     void ShowUnlockInfo();
@@ -45,9 +48,9 @@ public:
     void OnClose() override;
 
     /// Guide target of BtnUnlockFactory: the OK button's screen point (depth 0); zero otherwise.
-    void GetStartPos(GuideType guideType, engine::Vector3& position) const;
+    void GetStartPos(GuideType guideType, engine::Vector3& position) override;
     /// BtnUnlockFactory: whether the window is shown in the scene; true for any other step.
-    bool CanShowGuide(GuideType guideType) const;
+    bool CanShowGuide(GuideType guideType) override;
 
 private:
     void PressOK();

@@ -12,6 +12,7 @@
 #include "game/config/PrizeType.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/IFactoryView.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
@@ -19,7 +20,9 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UISetting.h"
 
@@ -67,6 +70,10 @@ void UIMain::Awake() {
     RegEvent(EventEnum::RefreshTip, [this] { RefreshGiftList(); });
     RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
     RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide())
+        for (GuideType step : {GuideType::TouchTask, GuideType::OpenSpin, GuideType::OpenUpgrade, GuideType::OpenStore,
+                               GuideType::OpenAchievement})
+            guide->SetGuideInterfaceInfo(step, this);
 }
 
 void UIMain::Update() {
@@ -83,6 +90,9 @@ void UIMain::OnShow(const UIArgs&) {
     RefreshGiftList();
     RefreshWorldButtons();
     RefreshFarmButton();
+    UI* ui = UI::Existing();
+    auto* guide = dynamic_cast<GuideInfo<GuideType>*>(WorldManager::Instance().Guide());
+    if (UIGuide* window = ui ? ui->GetForm<UIGuide>() : nullptr; window && guide) window->ShowGuide(guide);
 }
 
 const WindowButtons<UIMain>& UIMain::Buttons() {
@@ -105,12 +115,31 @@ void UIMain::OnClick(const std::string& name) {
     if (!Buttons().Press(*this, name)) BaseUI::OnClick(name);
 }
 
-// The guide steps these buttons complete belong to the tutorial, not built yet.
-void UIMain::PressAchievement() { WindowNotBuilt("UIAchievement"); }
-void UIMain::PressTask() { WindowNotBuilt("UITask"); }
-void UIMain::PressShop() { WindowNotBuilt("UIStore"); }
-void UIMain::PressSpin() { WindowNotBuilt("UISpin"); }
-void UIMain::PressUpgrade() { UI::Instance()->ShowForm<UIUpgrade>(); }
+// Each button completes its tutorial step before it opens its window.
+void UIMain::PressAchievement() {
+    CompleteGuide(GuideType::OpenAchievement);
+    WindowNotBuilt("UIAchievement");
+}
+void UIMain::PressTask() {
+    CompleteGuide(GuideType::TouchTask);
+    WindowNotBuilt("UITask");
+}
+void UIMain::PressShop() {
+    CompleteGuide(GuideType::OpenStore);
+    WindowNotBuilt("UIStore");
+}
+void UIMain::PressSpin() {
+    CompleteGuide(GuideType::OpenSpin);
+    UI::Instance()->ShowForm<UISpin>();
+}
+void UIMain::PressUpgrade() {
+    CompleteGuide(GuideType::OpenUpgrade);
+    UI::Instance()->ShowForm<UIUpgrade>();
+}
+
+void UIMain::CompleteGuide(GuideType guideType) {
+    if (IGuideProgressInterface* guide = WorldManager::Instance().Guide()) guide->CompleteGuide(guideType);
+}
 
 void UIMain::PressPre() {
     LookAtWorld(LookedWorldIndex() - 1);
@@ -288,7 +317,7 @@ engine::Vector3 UIMain::GetStartPos(GuideType guideType) const {
     return {p.x, p.y, 0};
 }
 
-bool UIMain::CanShowGuide(GuideType guideType) const {
+bool UIMain::CanShowGuide(GuideType guideType) {
     if (guideType != GuideType::TouchTask && guideType != GuideType::OpenUpgrade && guideType != GuideType::OpenStore &&
         guideType != GuideType::OpenAchievement)
         return true;

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "game/economy/BattleType.h"
 #include "game/economy/GuideType.h"
+#include "game/economy/IGuideInterface.h"
 #include "game/ui/BaseUI.h"
 #include "game/ui/WindowButtons.h"
 
@@ -25,7 +26,7 @@ class WorldInfo;
 /// The factory scene's bar: the buttons that open the other windows, the reward
 /// badges, the world navigation and the arrow toward the next factory the player
 /// can afford. Everything shown is recomputed from the models.
-class UIMain : public BaseUI {
+class UIMain : public BaseUI, public IGuideInterface<GuideType>, public IGuidePressInterface<GuideType> {
 public:
     static std::string getPath() { return "UI/UIMain"; }
 
@@ -75,7 +76,9 @@ public:
 
     /// Screen point of the button the tutorial points at for `guideType`; (0, 0, 0) for others.
     engine::Vector3 GetStartPos(GuideType guideType) const;
-    bool CanShowGuide(GuideType guideType) const;
+    void GetStartPos(GuideType guideType, engine::Vector3& position) override { position = GetStartPos(guideType); }
+    /// False only for the steps the factory level window holds back while it is on screen.
+    bool CanShowGuide(GuideType guideType) override;
 
     /// Where the arrow goes for a factory at local x on a canvas `width` wide: hidden
     /// (false) while on screen, else the side (+1/−1) and x clamped to the edge.
@@ -102,6 +105,8 @@ private:
     void ChangeBattleType(BattleType battleType);
     void FocusFirstLockedFactory();
     void WindowNotBuilt(const std::string& window) const;
+    /// Tells the tutorial a button of its step was pressed.
+    static void CompleteGuide(GuideType guideType);
     static FactoryInfo* FirstLockedFactory(const WorldInfo& world);
     static void SetTip(engine::Node* tip, int count);
 

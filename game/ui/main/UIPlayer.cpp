@@ -7,6 +7,7 @@
 #include "game/economy/WorldManager.h"
 #include "game/flight/UIFlyGoldGif.h"
 #include "game/ui/UI.h"
+#include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMainFarm.h"
 
@@ -15,8 +16,8 @@ namespace game {
 void UIPlayer::Awake() {
     BaseUI::Awake();
     if (UI* ui = UI::Existing()) ui->SetEffectInterface(this);
-    // The scene bars follow the scene type; the world root that would do it is not
-    // part of the game yet, and this bar is showing for the whole of play.
+    // The scene bars and the guide window follow the scene type; this bar is showing
+    // for the whole of play.
     RegEvent(EventEnum::ShowBattleType, [] { ShowSceneBar(WorldManager::Instance().CurrentBattleType); });
 }
 
@@ -54,11 +55,13 @@ engine::Vector2 UIPlayer::ScreenPointOf(const engine::Node* target) const {
 void UIPlayer::ShowSceneBar(BattleType battleType) {
     UI* ui = UI::Instance();
     if (battleType == BattleType::Farm) {
+        ui->CloseForm<UIGuide>();
         ui->CloseForm<UIMain>();
         ui->CloseForm<UIFlyGoldGif>();
         ui->ShowForm<UIMainFarm>();
     } else {
         ui->CloseForm<UIMainFarm>();
+        ui->ShowForm<UIGuide>();
         ui->ShowForm<UIMain>();
         ui->ShowForm<UIFlyGoldGif>();
     }

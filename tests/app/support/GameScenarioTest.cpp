@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldManager.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorldComponent.h"
@@ -69,6 +70,11 @@ void GameScenarioTest::Watch(int worldID) {
     ASSERT_NE(view, nullptr);
     root->cameraMoveComponent->ChangeLookTarget(view);
     if (made) root->cameraMoveComponent->InitData();
+}
+
+void GameScenarioTest::PassGuide() {
+    if (game::IGuideProgressInterface* guide = game::WorldManager::Instance().Guide())
+        guide->SetGuide(game::GuideType::End);
 }
 
 }  // namespace app::test

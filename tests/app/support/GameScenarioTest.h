@@ -29,6 +29,9 @@ protected:
     /// The world camera looks at world `worldID`. A scene without a world camera gets
     /// one, set up as the root would set up its own.
     static void Watch(int worldID);
+    /// Puts the installed tutorial at its end, for a player past it: the first work
+    /// cycles then pay their plain value.
+    static void PassGuide();
 
     std::filesystem::path saveDir;
     GameOptions options;

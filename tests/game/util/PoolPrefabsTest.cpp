@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "engine/animation/Animation.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/template/ComponentRegistry.h"
@@ -57,7 +59,7 @@ TEST_F(PoolPrefabsTest, TheFloatingTextPoolHandsOutARisingLabel) {
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 
-TEST_F(PoolPrefabsTest, TheFingerPoolHandsOutAFingerImage) {
+TEST_F(PoolPrefabsTest, TheFingerPoolHandsOutAVisibleFingerThatPressesByItself) {
     const General* general = ConfigManager::general();
     ASSERT_TRUE(general);
     EXPECT_EQ(general->Finger, "Prefabs/Finger");
@@ -67,10 +69,29 @@ TEST_F(PoolPrefabsTest, TheFingerPoolHandsOutAFingerImage) {
     EXPECT_EQ(NodePoolManager::Instance()->GetPool(PoolType::Finger)->PoolList.size(), 4u);
     Node* finger = NodePoolManager::Instance()->GetNode(PoolType::Finger, Node::Create("UIGuide"));
     ASSERT_TRUE(finger);
-    Node* image = finger->Find("finger");
+    // The fingertip is drawn opaque and lets touches through to what it points at.
+    Node* tip = finger->Find("body/hand/tip");
+    ASSERT_TRUE(tip);
+    const auto* image = tip->GetComponent<engine::Image>();
     ASSERT_TRUE(image);
-    ASSERT_TRUE(image->GetComponent<engine::Image>());
-    EXPECT_FALSE(image->GetComponent<engine::Image>()->sprite.empty());
+    EXPECT_EQ(image->color.a, 1.0f);
+    EXPECT_FALSE(image->raycastTarget);
+    // The press motion is the template's own: the hand moves and comes back each loop.
+    auto* animation = finger->Find("body")->GetComponent<engine::Animation>();
+    ASSERT_TRUE(animation);
+    ASSERT_TRUE(animation->clip);
+    EXPECT_TRUE(animation->isPlaying());
+    Node* hand = finger->Find("body/hand");
+    float nearest = 1e9f;
+    float farthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        engine->Step(0.02f);
+        const float away = hand->localPosition().Magnitude();
+        nearest = std::min(nearest, away);
+        farthest = std::max(farthest, away);
+    }
+    EXPECT_LT(nearest, 1.0f);
+    EXPECT_GT(farthest, 20.0f);
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, ""));
 }
 

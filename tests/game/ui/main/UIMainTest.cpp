@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include "game/economy/IGuideProgressInterface.h"
+#include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/ui/list/LayoutComponent.h"
@@ -175,8 +180,7 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     const struct {
         const char* button;
         const char* window;
-    } cases[] = {
-        {"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}, {"btnSpin", "UISpin"}};
+    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}};
     for (const auto& c : cases) {
         log->Clear();
         main.OnClick(c.button);
@@ -185,6 +189,36 @@ TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
     log->Clear();
     main.OnClick("btnNoAd");
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "有按钮被响应但是方法没有被重写:btnNoAd"));
+}
+
+TEST_F(UIMainTest, EachButtonCompletesItsGuideStepBeforeItOpensItsWindow) {
+    // Records what the buttons report, in order.
+    struct Recorder : IGuideProgressInterface {
+        GuideType CurrentGuideType() const override { return GuideType::TouchTask; }
+        void OnUpdate() override {}
+        void CompleteGuide(GuideType type) override { completed.push_back(type); }
+        void SetGuideInterfaceInfo(GuideType type, IGuideInterface<GuideType>* target) override {
+            registered.emplace_back(type, target);
+        }
+        std::vector<GuideType> completed;
+        std::vector<std::pair<GuideType, IGuideInterface<GuideType>*>> registered;
+    } guide;
+    StartWorlds();
+    WorldManager::Instance().SetGuide(&guide);
+    UIMain& main = ShowMain();
+    const std::vector<std::pair<GuideType, IGuideInterface<GuideType>*>> targets = {
+        {GuideType::TouchTask, &main},
+        {GuideType::OpenSpin, &main},
+        {GuideType::OpenUpgrade, &main},
+        {GuideType::OpenStore, &main},
+        {GuideType::OpenAchievement, &main}};
+    EXPECT_EQ(guide.registered, targets);
+    for (const char* button : {"btnTask", "btnSpin", "btnUpgrade", "btnShop", "btnAchievement", "btnPre"})
+        main.OnClick(button);
+    EXPECT_EQ(guide.completed,
+              (std::vector<GuideType>{GuideType::TouchTask, GuideType::OpenSpin, GuideType::OpenUpgrade,
+                                      GuideType::OpenStore, GuideType::OpenAchievement}));
+    WorldManager::Instance().SetGuide(nullptr);
 }
 
 TEST_F(UIMainTest, TheSettingButtonOpensTheSettings) {
