@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "app/support/FixedGuide.h"
 #include "app/support/ScriptedScenarioTest.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/BuffManager.h"
+#include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/flight/FlyGoldMgr.h"
@@ -17,6 +17,8 @@
 #include "game/flight/UIFlyGoldGif.h"
 #include "game/flight/UIFlyReward.h"
 #include "game/flight/WaitMainFlyComponent.h"
+#include "game/gift/GiftMgr.h"
+#include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "publisher/platform/PlatformManager.h"
@@ -31,10 +33,7 @@ using game::FlyRewardType;
 // tutorial is past its spin step, and is caught by a press on it.
 class RewardFlightScenarioTest : public test::ScriptedScenarioTest {
 protected:
-    ~RewardFlightScenarioTest() override {
-        if (game::WorldManager::HasInstance()) game::WorldManager::Instance().SetGuide(nullptr);
-    }
-    /// Battle with the first factory producing; with `pastSpin` the tutorial is past its spin step.
+    /// Battle with the first factory producing; with `pastSpin` the tutorial is over.
     void Play(bool pastSpin = true) {
         PlayToBattle();
         ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
@@ -42,7 +41,7 @@ protected:
         ASSERT_TRUE(Line("wait 0.3")) << out.str();
         ASSERT_TRUE(Line("expect-window UIUnlockShow")) << out.str();
         ASSERT_TRUE(Line("press btnClose")) << out.str();
-        if (pastSpin) game::WorldManager::Instance().SetGuide(&guide);
+        if (pastSpin) PassGuide();
     }
     /// The flyer's type is the `index`-th of Coin, Speed, Boost (while all three are offered).
     void ChooseType(int index) {
@@ -81,8 +80,6 @@ protected:
         return text ? text->text() : "";
     }
     static double Gold() { return game::PlayerManager::Instance().Gold(); }
-
-    test::FixedGuide guide{game::GuideType::End};
 };
 
 TEST_F(RewardFlightScenarioTest, NoFlyerComesBeforeTheTutorialPassesItsSpinStep) {
@@ -90,9 +87,40 @@ TEST_F(RewardFlightScenarioTest, NoFlyerComesBeforeTheTutorialPassesItsSpinStep)
     EXPECT_TRUE(Line("wait 150")) << out.str();
     EXPECT_FALSE(FlyerShown());
     EXPECT_FALSE(game::FlyGoldMgr::Instance().isFly);
-    game::WorldManager::Instance().SetGuide(&guide);
+    PassGuide();
     EXPECT_TRUE(Line("wait 60.1")) << out.str();
     EXPECT_TRUE(FlyerShown());
+}
+
+TEST_F(RewardFlightScenarioTest, FlyersAndGiftsComeOnceThePlayerHasOpenedTheSpinInTheTutorial) {
+    ASSERT_NO_FATAL_FAILURE(Play(false));
+    game::IGuideProgressInterface* tutorial = game::WorldManager::Instance().Guide();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->SetGuide(game::GuideType::OpenSpin);
+    EXPECT_TRUE(Line("wait 130")) << out.str();
+    EXPECT_FALSE(FlyerShown());
+    EXPECT_TRUE(game::GiftMgr::Instance().giftList.empty());
+    // The tutorial's step: the player opens the spin and closes it; the tutorial moves on
+    // once the second factory is open.
+    EXPECT_TRUE(Line("press btnSpin")) << out.str();
+    EXPECT_TRUE(Line("wait 0.3")) << out.str();
+    game::UI::Instance()->CloseForm<game::UISpin>();
+    EXPECT_TRUE(Line("wait 30")) << out.str();
+    EXPECT_EQ(tutorial->CurrentGuideType(), game::GuideType::OpenSpin);
+    EXPECT_FALSE(FlyerShown());
+    ASSERT_TRUE(Line("gm unlock-factory 2")) << out.str();
+    ASSERT_TRUE(Line("wait 0.3")) << out.str();
+    ASSERT_TRUE(Line("press btnClose")) << out.str();  // the celebration
+    EXPECT_EQ(tutorial->CurrentGuideType(), game::GuideType::OpenUpgrade);
+    EXPECT_TRUE(Line("wait 59.3")) << out.str();
+    EXPECT_FALSE(FlyerShown());
+    EXPECT_TRUE(Line("wait 0.5")) << out.str();
+    EXPECT_TRUE(FlyerShown());
+    EXPECT_TRUE(Line("wait 59.5")) << out.str();
+    EXPECT_TRUE(game::GiftMgr::Instance().giftList.empty());
+    EXPECT_TRUE(Line("wait 1")) << out.str();
+    ASSERT_EQ(game::GiftMgr::Instance().giftList.size(), 1u);
+    EXPECT_EQ(game::GiftMgr::Instance().giftList[0]->Type, game::GiftType::Gift);
 }
 
 TEST_F(RewardFlightScenarioTest, AFlyerComesAfterAMinuteAndLeavesThirtyTwoSecondsLaterWhenLeftAlone) {
