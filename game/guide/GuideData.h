@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/runtime/Engine.h"
 #include "engine/text/EnumNames.h"
 #include "game/core/LogClass.h"
 #include "game/economy/IGuideInterface.h"
@@ -26,7 +27,8 @@ public:
     /// A step replaced in the frame it completed (the free spin, a jump to the end)
     /// still keeps its completion: the value is written before it goes.
     ~GuideData() override {
-        if (isComplete && isComplete->isNeedSave) isComplete->OnUpdate();
+        // Only while an engine holds the store (not once the run has been torn down).
+        if (isComplete && isComplete->isNeedSave && engine::Engine::Current()) isComplete->OnUpdate();
     }
     GuideData(const GuideData&) = delete;
     GuideData& operator=(const GuideData&) = delete;

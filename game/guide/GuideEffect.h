@@ -27,6 +27,11 @@ public:
     virtual void OnUpdate() = 0;
     /// The finger node, or none when the finger pool was missing.
     virtual engine::Node* Finger() const = 0;
+    /// Late in the frame, after the cameras moved: puts a pressing finger back on its
+    /// target's point, so it never trails a panning camera by a frame.
+    virtual void LateFollow() = 0;
+    /// Hides the finger; the next update that finds its target willing starts it again.
+    virtual void Hide() = 0;
 };
 
 /// Drives one pooled finger for one tutorial: each frame it decides whether the finger
@@ -49,6 +54,21 @@ public:
     GuideEffect& operator=(const GuideEffect&) = delete;
 
     engine::Node* Finger() const override { return finger; }
+
+    void Hide() override {
+        currentType = T{};
+        HideFinger();
+    }
+
+    void LateFollow() override {
+        if (!pressing_ || !finger || !finger->activeSelf() || !guideInfo) return;
+        if (guideInfo->CurrentGuideType() != currentType) return;
+        auto* press = dynamic_cast<IGuidePressInterface<T>*>(guideInfo->CurrentGuideData->GuideInterface);
+        if (!press) return;
+        engine::Vector3 point;
+        press->GetStartPos(currentType, point);
+        FingerGuidePress(point);
+    }
 
     void OnUpdate() override {
         if (!guideInfo) {
@@ -77,6 +97,7 @@ public:
             case FingerGuideMethod::GuidePress:
                 StopRoutine();
                 coDelegators = CoDelegator::Run(FingerGuidePress(step));
+                pressing_ = true;
                 return;
             case FingerGuideMethod::GuideMove:
             case FingerGuideMethod::GuideMoveRepeating: {
@@ -90,7 +111,8 @@ public:
                 engine::Vector3 end;
                 float time = 0;
                 move->GetMoveInfo(step, start, end, time);
-                FingerGuideMove(start, end, time, data->GuideMethod == FingerGuideMethod::GuideMoveRepeating);
+                if (data->GuideMethod == FingerGuideMethod::GuideMove) FingerGuideMove(start, end, time);
+                else FingerGuideMoveRepeating(start, end, time);
                 return;
             }
             case FingerGuideMethod::GuidePressWithoutUI: {
@@ -132,19 +154,13 @@ public:
         }
     }
 
-    /// Slides the finger from one screen point to another in `time` seconds, again and
-    /// again (or back and forth when `repeating`).
-    void FingerGuideMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time, bool repeating) {
-        if (!finger) return;
-        StopRoutine();
-        Show();
-        finger->SetLocalPosition({0, 0, 0});
-        engine::Vector2 start;
-        engine::Vector2 end;
-        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {startScreen.x, startScreen.y}, start)) return;
-        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {endScreen.x, endScreen.y}, end)) return;
-        finger->SetLocalPosition({start.x, start.y, 0});
-        coDelegators = CoDelegator::Run(FingerMoving({start.x, start.y, 0}, {end.x, end.y, 0}, time, repeating));
+    /// Slides the finger from one screen point to another in `time` seconds, again and again.
+    void FingerGuideMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time) {
+        StartMove(startScreen, endScreen, time, false);
+    }
+    /// The same, back and forth.
+    void FingerGuideMoveRepeating(engine::Vector3 startScreen, engine::Vector3 endScreen, float time) {
+        StartMove(startScreen, endScreen, time, true);
     }
 
     void HideFinger() {
@@ -159,11 +175,31 @@ public:
     T currentType{};
 
 private:
+    void StartMove(engine::Vector3 startScreen, engine::Vector3 endScreen, float time, bool repeating) {
+        if (!finger) return;
+        StopRoutine();
+        Show();
+        finger->SetLocalPosition({0, 0, 0});
+        engine::Vector2 start;
+        engine::Vector2 end;
+        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {startScreen.x, startScreen.y}, start)) return;
+        if (!engine::RectTransform::ScreenPointToLocalPoint(parent, {endScreen.x, endScreen.y}, end)) return;
+        finger->SetLocalPosition({start.x, start.y, 0});
+        const engine::Vector3 from{start.x, start.y, 0};
+        const engine::Vector3 to{end.x, end.y, 0};
+        coDelegators =
+            CoDelegator::Run(repeating ? FingerMovingRepeating(from, to, time) : FingerMoving(from, to, time));
+    }
+
+    /// Whether the press routine runs (LateFollow then keeps the finger on its point).
+    bool pressing_ = false;
+
     void Show() {
         if (!finger->activeSelf()) finger->SetActive(true);
     }
 
     void StopRoutine() {
+        pressing_ = false;
         if (coDelegators == engine::RoutineHandle{}) return;
         if (CoDelegator* runner = CoDelegator::Existing()) runner->StopRoutine(coDelegators);
         coDelegators = {};
@@ -175,11 +211,13 @@ private:
             IGuideInterface<T>* target = guideInfo->CurrentGuideData->GuideInterface;
             if (!target) {
                 WarnLog("not find GuideInterface guideType:" + engine::EnumName(step));
+                pressing_ = false;
                 co_return;
             }
             auto* press = dynamic_cast<IGuidePressInterface<T>*>(target);
             if (!press) {
                 ErrLog("the target of " + engine::EnumName(step) + " cannot tell a press point");
+                pressing_ = false;
                 co_return;
             }
             engine::Vector3 point;
@@ -187,11 +225,18 @@ private:
             FingerGuidePress(point);
             co_await engine::NextFrame{};
         }
+        pressing_ = false;
     }
 
-    /// Moves towards the end at a constant speed; at the end it jumps back to the start,
-    /// or turns round when `repeating`.
-    engine::Routine FingerMoving(engine::Vector3 start, engine::Vector3 end, float time, bool repeating) {
+    /// Moves towards the end at a constant speed; at the end it jumps back to the start.
+    engine::Routine FingerMoving(engine::Vector3 start, engine::Vector3 end, float time) {
+        return MoveRoutine(start, end, time, false);
+    }
+    /// The same speed, turning round at each end.
+    engine::Routine FingerMovingRepeating(engine::Vector3 start, engine::Vector3 end, float time) {
+        return MoveRoutine(start, end, time, true);
+    }
+    engine::Routine MoveRoutine(engine::Vector3 start, engine::Vector3 end, float time, bool repeating) {
         const float speed = time > 0 ? engine::Vector3::Distance(start, end) / time : 0.0f;
         engine::Vector3 from = start;
         engine::Vector3 to = end;

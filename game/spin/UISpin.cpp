@@ -34,6 +34,9 @@ void SetClickable(engine::Button* button, bool clickable) {
     if (button) button->interactable = clickable;
 }
 
+constexpr engine::Color kGoldColor{1.0f, 0.757f, 0.027f, 1.0f};
+constexpr engine::Color kDiamondColor{0.31f, 0.765f, 0.969f, 1.0f};
+
 const SpinConfig* Table() { return ConfigManager::GetConfig<SpinConfig>(); }
 
 int RowCount() {
@@ -121,8 +124,15 @@ void UISpin::LayoutWheel() {
         auto* text = textNode ? textNode->GetComponent<engine::Text>() : nullptr;
         auto* image = imageNode ? imageNode->GetComponent<engine::Image>() : nullptr;
         if (text) text->SetText(PrizeText(row->RewardEnum, row->RewardValue, goldPerSecond));
-        if (image && row->RewardEnum == PrizeType::Earnings) ExtendMethod::SetImage(image, "Gold");
-        if (image && row->RewardEnum == PrizeType::Diamond) ExtendMethod::SetImage(image, "Diamond");
+        // Tinted as the currency bar shows gold and diamonds, whether or not the sprite is there.
+        if (image && row->RewardEnum == PrizeType::Earnings) {
+            ExtendMethod::SetImage(image, "Gold");
+            image->SetColor(kGoldColor);
+        }
+        if (image && row->RewardEnum == PrizeType::Diamond) {
+            ExtendMethod::SetImage(image, "Diamond");
+            image->SetColor(kDiamondColor);
+        }
     }
 }
 
@@ -155,6 +165,8 @@ void UISpin::PressFree() {
     guide.SetNextGuide();
     StartFreeSpin();
     RefreshButtons();
+    // The video button takes the free one's place; its count shows with it.
+    RefreshCount();
 }
 
 void UISpin::PressClose() {

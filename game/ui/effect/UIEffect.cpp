@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UICanvas.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ void UIEffect::Awake() {
 }
 
 void UIEffect::OnClose() { StopAllRoutines(); }
+
+void UIEffect::LateUpdate() {
+    if (!uiCanvas || !uiCanvas->isShow) return;
+    for (auto& [key, effect] : guideDict) effect->LateFollow();
+}
 
 void UIEffect::ShowGoldEffect(engine::Vector3 startScreenPoint, engine::Vector2 endScreenPoint) {
     if (!goldEffect) {

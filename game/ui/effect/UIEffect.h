@@ -34,6 +34,8 @@ public:
     void OnShow(const UIArgs& args) override { (void)args; }
     /// Stops every routine of the window.
     void OnClose() override;
+    /// The guide fingers catch up with targets that moved this frame.
+    void LateUpdate() override;
 
     void ShowGoldEffect(engine::Vector3 startScreenPoint, engine::Vector2 endScreenPoint);
     void ShowDiamondEffect(engine::Vector3 startScreenPoint, engine::Vector2 endScreenPoint);

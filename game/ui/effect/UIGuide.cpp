@@ -2,6 +2,8 @@
 
 #include "game/economy/IGuideProgressInterface.h"
 #include "game/economy/WorldManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/UICanvas.h"
 
 namespace game {
 
@@ -11,6 +13,21 @@ void UIGuide::OnShow(const UIArgs&) {
 }
 
 void UIGuide::OnClose() { StopAllRoutines(); }
+
+void UIGuide::LateUpdate() {
+    if (!uiCanvas || !uiCanvas->isShow) return;
+    for (auto& [key, effect] : guideDict) effect->LateFollow();
+}
+
+bool UIGuide::CoveredByWindow(const BaseUI* target) const {
+    const UI* ui = UI::Existing();
+    if (!ui) return false;
+    for (const UICanvas* canvas : ui->ShowUIList()) {
+        const BaseUI* window = canvas->baseUI;
+        if (window && window != this && window != target && window->isShowBg) return true;
+    }
+    return false;
+}
 
 IGuideEffect* UIGuide::Effect(const std::string& key) const {
     auto found = guideDict.find(key);

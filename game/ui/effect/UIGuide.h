@@ -23,6 +23,8 @@ public:
     /// Shows the world manager's tutorial (none while a stand-in without a model is installed).
     void OnShow(const UIArgs& args) override;
     void OnClose() override;
+    /// The fingers catch up with targets the cameras moved this frame.
+    void LateUpdate() override;
 
     /// Updates the guide's finger every frame until the window closes; asking again for
     /// a guide already running keeps the one routine.
@@ -40,6 +42,10 @@ public:
     /// The finger of a guide key, or none before its first show.
     IGuideEffect* Effect(const std::string& key) const;
 
+    /// Whether a window with a dimming background, other than the step's own target,
+    /// covers the scene: the finger then waits under it rather than float over it.
+    bool CoveredByWindow(const BaseUI* target) const;
+
 private:
     static std::string RoutineName(const std::string& key) { return "ShowGuiding_" + key; }
 
@@ -51,7 +57,9 @@ private:
             found = guideDict.emplace(key, std::make_unique<GuideEffect<T>>(guideInfo, node())).first;
         IGuideEffect* effect = found->second.get();
         while (true) {
-            effect->OnUpdate();
+            const GuideData<T>* data = guideInfo->CurrentGuideData.get();
+            if (CoveredByWindow(data ? dynamic_cast<const BaseUI*>(data->GuideInterface) : nullptr)) effect->Hide();
+            else effect->OnUpdate();
             co_await engine::NextFrame{};
         }
     }
