@@ -51,6 +51,7 @@ std::string UsageText() {
     return "usage: tycoon [--headless] [options]\n"
            "       tycoon check-data [--resources DIR]\n"
            "       tycoon economy-report [--resources DIR]\n"
+           "       tycoon gallery DIR [--resources DIR]\n"
            "\n"
            "Runs the game in a window when a display is there (DISPLAY or WAYLAND_DISPLAY) and\n"
            "the program was built with drawing; otherwise, or with --headless, it says why and\n"
@@ -65,6 +66,9 @@ std::string UsageText() {
            "  economy-report      the progression the design data gives a player who buys the\n"
            "                      cheapest useful thing as soon as it is affordable: when each\n"
            "                      factory, lounge, world and first reset comes, with gold per second\n"
+           "  gallery DIR         draw every window and the three worlds early and late into DIR,\n"
+           "                      one PNG each and ContactSheet.png; exits 1 when a screen cannot\n"
+           "                      be drawn or an image's sprite has no picture\n"
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
@@ -116,6 +120,12 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
     } else if (!args.empty() && args[0] == "economy-report") {
         options.command = GameOptions::Command::EconomyReport;
         first = 1;
+    } else if (!args.empty() && args[0] == "gallery") {
+        if (args.size() < 2 || args[1].empty() || args[1].starts_with("-"))
+            return CommandLineError{"gallery needs the folder to write its pictures to: tycoon gallery DIR"};
+        options.command = GameOptions::Command::Gallery;
+        options.galleryDir = args[1];
+        first = 2;
     }
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -128,7 +138,8 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         } else if (a == "--version") {
             if (options.command != GameOptions::Command::Help) options.command = GameOptions::Command::Version;
         } else if (a == "--headless" && options.command != GameOptions::Command::CheckData &&
-                   options.command != GameOptions::Command::EconomyReport) {
+                   options.command != GameOptions::Command::EconomyReport &&
+                   options.command != GameOptions::Command::Gallery) {
             options.command = GameOptions::Command::Headless;
         } else if (a == "--seconds") {
             auto v = value();
@@ -180,6 +191,9 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
     if (options.command == GameOptions::Command::CheckData &&
         (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty()))
         return CommandLineError{"check-data takes only --resources"};
+    if (options.command == GameOptions::Command::Gallery &&
+        (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty()))
+        return CommandLineError{"gallery takes only --resources (it plays on a save of its own)"};
     if (options.command == GameOptions::Command::EconomyReport &&
         (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty() ||
          options.step != GameOptions{}.step))

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,11 +12,14 @@
 #include <tuple>
 
 #include "engine/animation/AnimationAssets.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MaterialLibrary.h"
+#include "engine/render/SpriteBorders.h"
 #include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/template/ComponentRegistry.h"
 #include "engine/template/TemplateLoader.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -28,10 +32,14 @@
 #include "game/config/ItemPrefabConfig.h"
 #include "game/config/LanguageComponent.h"
 #include "game/config/LanguageConfig.h"
+#include "game/config/Sound.h"
 #include "game/config/SpinConfig.h"
+#include "game/config/SpriteConfig.h"
 #include "game/config/WorldPrefabConfig.h"
+#include "game/scene/FactoryComponent.h"
 #include "game/scene/WorldComponent.h"
 #include "game/startup/GameComponents.h"
+#include "game/startup/GameManager.h"
 #include "game/startup/WindowDeclarations.h"
 #include "tools/sheetc/LanguageSheetCompiler.h"
 
@@ -209,6 +217,34 @@ void CheckRowCounts(engine::Engine& checker, const std::filesystem::path& dir, s
                                    spin->tableList.size(), kSpinWheel, sectors, kSectorPrefix)});
 }
 
+// A clip resolves when the folder holds its file, or the score the build renders it from.
+bool ClipResolves(const std::filesystem::path& dir, const std::string& clip) {
+    if (clip.empty() || !engine::Resources::IsSafeName(clip)) return false;
+    const std::filesystem::path file = dir / engine::AudioSource::ClipResourceName(clip);
+    std::filesystem::path score = file;
+    score.replace_extension(".score");
+    return std::filesystem::is_regular_file(file) || std::filesystem::is_regular_file(score);
+}
+
+// Every sound row and the background music name a clip that resolves.
+void CheckSounds(const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    const std::string table = game::ConfigFiles::PathOf(game::ConfigTypeName<game::Sound>());
+    if (auto sounds = LoadTable<game::Sound>(dir)) {
+        for (std::size_t i = 0; i < sounds->tableList.size(); ++i) {
+            const game::SoundInfo& row = sounds->tableList[i];
+            if (!ClipResolves(dir, row.SoundAudioClip))
+                out.push_back(
+                    {table, fmt::format("records[{}] ({})", i, row.SoundName), "SoundAudioClip",
+                     fmt::format("\"{}\" resolves to no sound file (looked for {} or its .score)", row.SoundAudioClip,
+                                 engine::AudioSource::ClipResourceName(row.SoundAudioClip))});
+        }
+    }
+    const std::string music = game::GameManager::kMusicClip;
+    if (!ClipResolves(dir, music))
+        out.push_back({engine::AudioSource::ClipResourceName(music), "", "",
+                       "the background music resolves to no sound file (nor its .score)"});
+}
+
 void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Problem>& out, std::set<LabelKey>& labels) {
     // A private engine, so checking never touches a running game's scene.
     engine::Engine checker;
@@ -229,6 +265,73 @@ void CheckTemplates(const std::filesystem::path& dir, std::vector<engine::Proble
     CheckRowTemplates(checker, dir, out);
     CheckRowCounts(checker, dir, out);
     engine::Resources::SetRoot(previousRoot);
+}
+
+// A sprite resolves to its picture in the folder, or to the SVG source the build renders
+// it from ("Sprites/Gold.png" from "Sprites/Gold.svg").
+bool SpriteResolves(const std::filesystem::path& dir, const std::string& sprite) {
+    if (!engine::Resources::IsSafeName(sprite)) return false;
+    const std::filesystem::path file = dir / sprite;
+    if (std::filesystem::is_regular_file(file)) return true;
+    return file.extension() == ".png" &&
+           std::filesystem::is_regular_file(std::filesystem::path(file).replace_extension(".svg"));
+}
+
+std::string MissingSprite(const std::string& sprite) {
+    return fmt::format("sprite file \"{}\" not found (nor an SVG source of it)", sprite);
+}
+
+// Every sprite path of the sprite table, of the templates' images and of the border table
+// names a file; every sprite name a factory's windows show is in the sprite table.
+void CheckSpritePaths(const std::filesystem::path& dir, std::vector<engine::Problem>& out) {
+    const auto table = LoadTable<game::SpriteConfig>(dir);
+    if (table) table->InitDict();
+    const std::string tableFile = game::ConfigFiles::PathOf(game::ConfigTypeName<game::SpriteConfig>());
+    if (table)
+        for (std::size_t i = 0; i < table->tableList.size(); ++i) {
+            const std::string& sprite = table->tableList[i].ImageSprite;
+            if (!sprite.empty() && !SpriteResolves(dir, sprite))
+                out.push_back({tableFile, table->RecordLabel(i), "ImageSprite", MissingSprite(sprite)});
+        }
+
+    engine::Engine checker;
+    game::RegisterGameComponents(checker.components());
+    const auto previousRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(dir);
+    for (const char* folder : kTemplateFolders)
+        for (const std::string& file : engine::Resources::List(folder, ".json")) {
+            if (!checker.templates().Validate(file).empty()) continue;  // reported with the templates
+            const auto tpl = checker.templates().Load(file);
+            if (!tpl) continue;
+            for (std::size_t n = 0; n < tpl->nodes().size(); ++n) {
+                const engine::TemplateNode& node = tpl->nodes()[n];
+                // Included nodes are checked in their own file.
+                if (node.file != tpl->file()) continue;
+                const int index = static_cast<int>(n);
+                if (const auto* image = tpl->FindComponent(index, typeid(engine::Image))) {
+                    const std::string sprite = StringField(*image, "sprite");
+                    if (!sprite.empty() && !SpriteResolves(dir, sprite))
+                        out.push_back({node.file, node.where, "Image.sprite", MissingSprite(sprite)});
+                }
+                if (const auto* factory = tpl->FindComponent(index, typeid(game::FactoryComponent)); factory && table)
+                    for (const char* field : {"toolName", "produceName", "rawName"}) {
+                        const std::string name = StringField(*factory, field);
+                        if (!name.empty() && !table->Find(name))
+                            out.push_back({node.file, node.where, std::string("FactoryComponent.") + field,
+                                           fmt::format("sprite \"{}\" is not in {}", name, tableFile)});
+                    }
+            }
+        }
+    std::vector<engine::Problem> borderProblems;
+    const engine::SpriteBorders borders = engine::SpriteBorders::Read(borderProblems);
+    engine::Resources::SetRoot(previousRoot);
+    out.insert(out.end(), borderProblems.begin(), borderProblems.end());
+    std::vector<std::string> sliced;
+    for (const auto& [sprite, border] : borders.entries()) sliced.push_back(sprite);
+    std::sort(sliced.begin(), sliced.end());
+    for (const std::string& sprite : sliced)
+        if (!SpriteResolves(dir, sprite))
+            out.push_back({engine::SpriteBorders::kFile, sprite, "", MissingSprite(sprite)});
 }
 
 // Materials and animations are read from the resources root, like the templates.
@@ -313,6 +416,8 @@ std::vector<engine::Problem> CheckData(const std::filesystem::path& resourcesDir
     std::set<LabelKey> labels;
     CheckTemplates(resourcesDir, problems, labels);
     CheckMaterialsAndAnimations(resourcesDir, problems);
+    CheckSounds(resourcesDir, problems);
+    CheckSpritePaths(resourcesDir, problems);
     CheckLocalisationSettings(resourcesDir, problems);
     const auto sheet = CheckLanguageSheet(resourcesDir, problems);
     CheckLabelKeys(resourcesDir, labels, sheet, problems);

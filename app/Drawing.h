@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/GameOptions.h"
 
@@ -27,7 +28,13 @@ bool DrawingBuiltIn();
 /// Draws the engine's current frame offscreen at the design resolution (750 x 1334)
 /// and saves it as PNG at `path`, used as given (ScreenshotPathProblem first). False with
 /// the reason in `message`; when saved, `message` may hold a note (text not drawn).
-bool SaveScreenshot(engine::Engine& engine, const std::string& path, std::string& message);
+/// `missingSprites`, when given, receives the sprites images named that had no picture.
+bool SaveScreenshot(engine::Engine& engine, const std::string& path, std::string& message,
+                    std::vector<std::string>* missingSprites = nullptr);
+
+/// Lays the PNG files out as thumbnails on one picture, in order, and saves it at
+/// `path`; false with the reason in `message` (a picture that cannot be read, no folder).
+bool SaveContactSheet(const std::vector<std::string>& pictures, const std::string& path, std::string& message);
 
 /// The outcome of trying to play in a window.
 struct WindowRun {

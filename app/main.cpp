@@ -10,6 +10,7 @@
 #include "app/DataChecker.h"
 #include "app/DesktopRunner.h"
 #include "app/EconomyReport.h"
+#include "app/Gallery.h"
 #include "app/HeadlessRunner.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                                                 : std::filesystem::path(options.resourcesDir);
         return app::RunEconomyReport(dir, std::cout);
     }
+    if (options.command == app::GameOptions::Command::Gallery) return app::RunGallery(options, std::cout);
     if (options.command == app::GameOptions::Command::Headless) return app::RunHeadless(options, std::cout);
     return app::RunPlay(options, std::cout);
 }

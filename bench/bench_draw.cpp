@@ -1,6 +1,9 @@
 // The cost of drawing the game offscreen: the main interface over the first world,
 // with the label cache warm (every frame after the first) and cold (a new renderer
-// each frame rasterises every label). Baseline: one game frame without drawing.
+// each frame rasterises every label); the first world with every factory open at its
+// highest levels (the most meshes and workers); the research window over it, the busiest
+// window (sprites, sliced panels, labels). Baseline: one game frame without drawing.
+// Each drawing figure carries its frames per second ("fps") on one core.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -10,6 +13,9 @@
 
 #include "engine/sdl/OffscreenTarget.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "game/economy/WorldManager.h"
+#include "game/economy/windows/UIResearch.h"
+#include "game/economy/windows/UIUnlockShow.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
 #include "support/BenchGame.h"
@@ -84,5 +90,54 @@ void BM_DrawWithAColdTextCache(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawWithAColdTextCache)->Unit(benchmark::kMicrosecond);
+
+// Draws the game's current picture every iteration, with the frame rate as a counter.
+void DrawEachIteration(benchmark::State& state, app::GameApp& game) {
+    engine::sdl::OffscreenTarget target(750, 1334);
+    engine::sdl::SceneRenderer renderer(target.renderer());
+    renderer.Draw(game.engine());
+    for (auto _ : state) {
+        renderer.Draw(game.engine());
+        SDL_RenderFlush(target.renderer());
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (!renderer.missingSprites().empty()) state.SkipWithError("a sprite had no picture");
+}
+
+void OpenEveryFactoryAtItsMaximum(app::GameApp& game) {
+    game::WorldManager::Instance().GM_UnlockAllFactory();
+    game::WorldManager::Instance().GM_UnlockFactoryLevelMax();
+    game.Advance(5);  // workers walk in to their benches
+    // The celebration of the last factory opened is closed: the world alone is measured.
+    game::UI::Instance()->CloseForm<game::UIUnlockShow>();
+    game.Advance(0.5);
+}
+
+void BM_DrawTheFactoryWorldAtItsMaximum(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-world";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    OpenEveryFactoryAtItsMaximum(*game);
+    DrawEachIteration(state, *game);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTheFactoryWorldAtItsMaximum)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTheResearchWindowOverTheFullWorld(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-research";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    OpenEveryFactoryAtItsMaximum(*game);
+    if (!game::UI::Instance()->ShowForm<game::UIResearch>(1)) {
+        state.SkipWithError("the research window did not open");
+        return;
+    }
+    game->Advance(0.5);
+    DrawEachIteration(state, *game);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTheResearchWindowOverTheFullWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,8 @@ find_package(SQLite3 REQUIRED)
 find_package(Protobuf REQUIRED)
 if(TYCOON_SDL)
   pkg_check_modules(SDL2 IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
+  # Sound in the window; without it the window plays silently.
+  pkg_check_modules(SDL2_MIXER IMPORTED_TARGET SDL2_mixer)
 endif()
 if(TYCOON_TESTS)
   find_package(GTest REQUIRED)

@@ -15,19 +15,21 @@ core:
 persistence: core
 util: core
 config: core util
+sound: core config persistence
 economy: core config persistence util
 camera_input: core economy util
 gift: core config economy util
 guide: core economy persistence util
-ui: core camera_input config economy gift guide persistence util
-platform: core economy persistence ui
+ui: core camera_input config economy gift guide persistence sound util
+platform: core config economy persistence ui util
 spin: core config economy guide persistence platform ui util
-scene: core camera_input config economy persistence ui util
-windows: core camera_input config economy gift persistence platform scene ui util
+scene: core camera_input config economy persistence sound ui util
+windows: core camera_input config economy gift persistence platform scene sound ui util
+goals: core config economy persistence ui util windows
 flight: core economy platform ui util
 giftwindows: core economy gift platform ui
-main: core camera_input config economy flight gift giftwindows persistence platform scene spin ui util windows
-startup: core camera_input config economy flight gift giftwindows guide main persistence platform scene spin ui util windows
+main: core camera_input config economy flight gift giftwindows goals persistence platform scene sound spin ui util windows
+startup: core camera_input config economy flight gift giftwindows goals guide main persistence platform scene sound spin ui util windows
 '
 
 tmp=$(mktemp -d)

@@ -5,8 +5,8 @@ set -eu
 
 PACKAGES="build-essential cmake ninja-build pkg-config ccache git
 libjsoncpp-dev libfmt-dev libsqlite3-dev libprotobuf-dev protobuf-compiler
-libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-wqy-microhei
-libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3"
+libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libcurl4-openssl-dev fonts-wqy-microhei
+libgtest-dev libgmock-dev libbenchmark-dev clang-format sqlite3 librsvg2-bin"
 if [ "${1:-}" = fuzz ]; then
     PACKAGES="clang libclang-rt-14-dev"
 fi

@@ -3,14 +3,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/DesktopInput.h"
 #include "app/Drawing.h"
 #include "app/GameApp.h"
+#include "app/desktop/MixerAudio.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Clock.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "game/core/ResolutionManager.h"
 
 namespace app {
 
@@ -42,6 +45,32 @@ int RefreshRate(SDL_Window* window) {
     return kDefaultRefreshRate;
 }
 
+// The window as the frame-rate guard's screen: its drawable size, and a reduced
+// resolution applied as a smaller window (the desktop stays windowed).
+class WindowScreen : public game::IScreen {
+public:
+    explicit WindowScreen(Video& video) : video_(video) { game::ResolutionManager::SetScreen(this); }
+    ~WindowScreen() override { game::ResolutionManager::SetScreen(nullptr); }
+    int width() const override { return Size().first; }
+    int height() const override { return Size().second; }
+    void SetResolution(int width, int height, bool) override {
+        // Window points may be larger than pixels (high-density displays).
+        int points = 0, pixels = 0;
+        SDL_GetWindowSize(video_.window, &points, nullptr);
+        pixels = width;
+        const double scale = this->width() > 0 ? static_cast<double>(points) / this->width() : 1.0;
+        SDL_SetWindowSize(video_.window, static_cast<int>(pixels * scale), static_cast<int>(height * scale));
+    }
+
+private:
+    std::pair<int, int> Size() const {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(video_.renderer, &w, &h) != 0) SDL_GetWindowSize(video_.window, &w, &h);
+        return {w, h};
+    }
+    Video& video_;
+};
+
 // Plays the game in an open window; returns the exit code.
 class WindowLoop {
 public:
@@ -50,7 +79,10 @@ public:
           video_(video),
           out_(out),
           game_(options, std::make_shared<engine::SystemClock>()),
-          input_(game_.engine().input().queue()) {}
+          input_(game_.engine().input().queue()),
+          screen_(video) {
+        if (auto audio = OpenMixerAudio()) game_.engine().SetAudio(std::move(audio));
+    }
 
     int Run() {
         // The renderer shows the design resolution whatever the window's size, so the
@@ -165,6 +197,7 @@ private:
     std::ostream& out_;
     GameApp game_;
     DesktopInput input_;
+    WindowScreen screen_;
     WindowActivity activity_;
     bool closed_ = false;
 };

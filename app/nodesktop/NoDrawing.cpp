@@ -4,9 +4,14 @@ namespace app {
 
 bool DrawingBuiltIn() { return false; }
 
-bool SaveScreenshot(engine::Engine&, const std::string& path, std::string& message) {
+bool SaveScreenshot(engine::Engine&, const std::string& path, std::string& message, std::vector<std::string>*) {
     message = ScreenshotPathProblem(path);
     if (message.empty()) message = kDrawingNotBuiltIn;
+    return false;
+}
+
+bool SaveContactSheet(const std::vector<std::string>&, const std::string&, std::string& message) {
+    message = kDrawingNotBuiltIn;
     return false;
 }
 

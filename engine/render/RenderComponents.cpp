@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
@@ -31,6 +32,10 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
         .Field("clearFlags", &Camera::clearFlags);
+    registry.Register<Light>("Light")
+        .Field("color", &Light::color)
+        .Field("intensity", &Light::intensity)
+        .Field("ambient", &Light::ambient);
     registry.Register<Projector>("Projector")
         .Field("orthographic", &Projector::orthographic)
         .Field("orthographicSize", &Projector::orthographicSize)

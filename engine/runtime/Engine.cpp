@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/KeyValueStore.h"
@@ -18,7 +19,8 @@ Engine::Engine(std::shared_ptr<IClock> clock)
       canvasUpdates_(std::make_unique<CanvasUpdateRegistry>()),
       clock_(clock ? std::move(clock) : std::make_shared<SystemClock>()),
       routines_(time_),
-      store_(KeyValueStore::OpenInMemory()) {
+      store_(KeyValueStore::OpenInMemory()),
+      audio_(std::make_unique<SilentAudioOutput>()) {
     RegisterEngineComponents(*components_);
     previous_ = current_;
     current_ = this;
@@ -41,6 +43,10 @@ Input& Engine::input() {
 
 void Engine::SetStore(std::unique_ptr<KeyValueStore> store) {
     if (store) store_ = std::move(store);
+}
+
+void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) {
+    if (audio) audio_ = std::move(audio);
 }
 
 void Engine::SetClock(std::shared_ptr<IClock> clock) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class AudioOutput;
 class Behaviour;
 class Camera;
 class CanvasUpdateRegistry;
@@ -72,6 +73,9 @@ public:
     /// The persistent key-value store; an in-memory one until the program opens a file.
     KeyValueStore& store() { return *store_; }
     void SetStore(std::unique_ptr<KeyValueStore> store);
+    /// Where sounds go; a silent one that records them until the program sets another.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudio(std::unique_ptr<AudioOutput> audio);
 
     /// Runs one frame of `unscaledDeltaTime` real seconds.
     void Step(float unscaledDeltaTime);
@@ -175,6 +179,7 @@ private:
     Random random_;
     RoutineRunner routines_;
     std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<AudioOutput> audio_;
     std::vector<std::unique_ptr<Node>> roots_;
     std::vector<Camera*> activeCameras_;
     std::vector<NavMeshSurface*> activeNavMeshSurfaces_;

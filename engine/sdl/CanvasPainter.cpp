@@ -62,6 +62,22 @@ Placement PlacementOf(TextAlignmentOptions a) {
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The screen rectangle of four mapped corners (top left, top right, bottom right, bottom
+// left) when they form an upright rectangle; nothing otherwise. A mirrored one has a width
+// or height below 0.
+std::optional<SDL_FRect> UprightRect(const SDL_FPoint (&p)[4]) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+    if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) || !same(p[1].x, p[2].x))
+        return std::nullopt;
+    return SDL_FRect{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
+}
+
+void CopyTinted(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& to, SDL_Color tint) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyF(renderer, texture, nullptr, &to);
+}
+
 // The clip rectangle of a mask on the node, in logical pixels, or nothing.
 std::optional<Rect> MaskScreenRect(const Node& node) {
     if (const Mask* m = node.GetComponent<Mask>(); m && m->enabled()) return m->GetScreenClipRect();
@@ -177,6 +193,12 @@ void CanvasPainter::DrawImage(const Image& image, const Mapping& map, Color colo
         const float w = std::min(r.width, r.height * aspect), h = w / aspect;
         r = {c.x - w / 2, c.y - h / 2, w, h};
     }
+    const bool whole = image.type != Image::Type::Filled || image.fillAmount >= 1;
+    if (sprite && whole && DrawUpright(image, map, r, *sprite, ToSdlColor(colour))) return;
+    if (sprite && image.type == Image::Type::Sliced && !sprite->border.Empty()) {
+        DrawSliced(map, r, *sprite, ToSdlColor(colour));
+        return;
+    }
     polygon_.clear();
     float fill = 1;
     if (image.type == Image::Type::Filled) fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -230,6 +252,69 @@ void CanvasPainter::DrawTextured(const Mapping& map, const std::vector<Vector2>&
     for (std::size_t i = 1; i + 1 < count; ++i)
         vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+bool CanvasPainter::DrawUpright(const Image& image, const Mapping& map, const Rect& rect,
+                                const SpriteCache::Sprite& sprite, SDL_Color colour) {
+    SDL_FPoint corners[4];
+    const Vector2 local[4] = {
+        {rect.xMin(), rect.yMax()}, {rect.xMax(), rect.yMax()}, {rect.xMax(), rect.yMin()}, {rect.xMin(), rect.yMin()}};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<SDL_FPoint> p = map(local[i]);
+        if (!p) return false;
+        corners[i] = *p;
+    }
+    const std::optional<SDL_FRect> to = UprightRect(corners);
+    if (!to || to->w > kLogicalWidth + kGuardBand || to->h > kLogicalHeight + kGuardBand) return false;
+    const int width = static_cast<int>(std::lround(to->w)), height = static_cast<int>(std::lround(to->h));
+    // A mirrored image has a width or height below 1 here, which Baked refuses.
+    // Borders are in local units, as the sliced drawing measures them.
+    const SpriteBorder& b = sprite.border;
+    float shrink = 1;
+    if (b.left + b.right > 0) shrink = std::min(shrink, rect.width / (b.left + b.right));
+    if (b.bottom + b.top > 0) shrink = std::min(shrink, rect.height / (b.bottom + b.top));
+    const float scale = to->w / rect.width * shrink;  // screen pixels per border pixel
+    SDL_Texture* baked = sprites_.Baked(image.sprite, width, height, image.type == Image::Type::Sliced, scale);
+    if (!baked) return false;
+    Flush();
+    // Whole pixels, so the copy is a plain blit: a fractional place would stretch it by one.
+    CopyTinted(renderer_, baked,
+               {std::round(to->x), std::round(to->y), static_cast<float>(width), static_cast<float>(height)}, colour);
+    return true;
+}
+
+void CanvasPainter::DrawSliced(const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite,
+                               SDL_Color colour) {
+    const SpriteBorder& b = sprite.border;
+    const float w = static_cast<float>(sprite.width), h = static_cast<float>(sprite.height);
+    if (!(w > 0) || !(h > 0)) return;
+    // Corners keep their size in design points; a rectangle narrower than two borders
+    // shrinks them evenly so opposite corners never cross.
+    float scale = 1;
+    if (b.left + b.right > 0) scale = std::min(scale, rect.width / (b.left + b.right));
+    if (b.bottom + b.top > 0) scale = std::min(scale, rect.height / (b.bottom + b.top));
+    const float xs[4] = {rect.xMin(), rect.xMin() + b.left * scale, rect.xMax() - b.right * scale, rect.xMax()};
+    const float ys[4] = {rect.yMin(), rect.yMin() + b.bottom * scale, rect.yMax() - b.top * scale, rect.yMax()};
+    const float us[4] = {0, b.left / w, 1 - b.right / w, 1};
+    const float vs[4] = {1, 1 - b.bottom / h, b.top / h, 0};  // texture rows run top down
+    SDL_Vertex grid[4][4];
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            const std::optional<SDL_FPoint> p = map({xs[i], ys[j]});
+            if (!p || std::fabs(p->x) > kLogicalWidth + kGuardBand || std::fabs(p->y) > kLogicalHeight + kGuardBand)
+                return;
+            grid[j][i] = {*p, colour, {us[i], vs[j]}};
+        }
+    Flush();
+    vertices_.clear();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (!(xs[i + 1] > xs[i]) || !(ys[j + 1] > ys[j])) continue;
+            vertices_.insert(vertices_.end(), {grid[j][i], grid[j][i + 1], grid[j + 1][i + 1], grid[j][i],
+                                               grid[j + 1][i + 1], grid[j + 1][i]});
+        }
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, sprite.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
 void CanvasPainter::FillPolygon(const Mapping& map, const std::vector<Vector2>& polygon, SDL_Color colour) {
@@ -330,6 +415,11 @@ void CanvasPainter::DrawLabel(const Graphic& graphic, const Mapping& map) {
         quad[i] = {*p, tint, uv[i]};
     }
     Flush();
+    const SDL_FPoint at[4] = {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+    if (const std::optional<SDL_FRect> to = UprightRect(at); to && to->w > 0 && to->h > 0) {
+        CopyTinted(renderer_, label->texture, *to, tint);
+        return;
+    }
     const SDL_Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
     SDL_RenderGeometry(renderer_, label->texture, triangles, 6, nullptr, 0);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/sdl/SpriteCache.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ class Text;
 
 namespace engine::sdl {
 
-class SpriteCache;
 class TextCache;
 
 /// Draws the interface: every canvas (roots, and nested ones that keep their own sorting
@@ -52,6 +52,13 @@ private:
     /// Draws the local polygon with `texture` spread over `rect`, tinted by `colour`.
     void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect, SDL_Texture* texture,
                       SDL_Color colour);
+    /// An upright sprite image as one copy of the sprite baked at its screen size; false
+    /// (nothing drawn) when the image is turned or too large, to be drawn as triangles.
+    bool DrawUpright(const Image& image, const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite,
+                     SDL_Color colour);
+    /// Draws the sprite as nine slices over `rect`: corners at the border's size (shrunk
+    /// evenly when the rectangle is smaller than two borders), edges and centre stretched.
+    void DrawSliced(const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite, SDL_Color colour);
     /// `clip` narrowed by a mask on the node, in logical pixels.
     std::optional<SDL_Rect> ClipOf(const Node& node, std::optional<SDL_Rect> clip) const;
     void ApplyClip(std::optional<SDL_Rect> clip);

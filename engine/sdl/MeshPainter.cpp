@@ -121,6 +121,16 @@ float MeshPainter::Shade(Vector3 normal) {
     return kAmbient + kDiffuse * std::max(0.0f, Vector3::Dot(normal.Normalized(), light));
 }
 
+Color MeshPainter::Lit(Color base, Vector3 normal, const Lighting& lighting) {
+    const float direct =
+        lighting.diffuse * std::max(0.0f, Vector3::Dot(normal.Normalized(), lighting.towardsLight.Normalized()));
+    auto channel = [&](float c, float tint) { return std::clamp(c * (lighting.ambient + direct * tint), 0.0f, 1.0f); };
+    return {channel(base.r, lighting.color.r), channel(base.g, lighting.color.g), channel(base.b, lighting.color.b),
+            base.a};
+}
+
+void MeshPainter::SetLight(const Lighting& lighting) { lighting_ = lighting; }
+
 void MeshPainter::Clear(const Camera& camera) {
     if (camera.clearFlags != CameraClearFlags::SolidColor && camera.clearFlags != CameraClearFlags::Skybox) return;
     SDL_Color c = ToSdlColor(camera.backgroundColor);
@@ -225,8 +235,7 @@ void MeshPainter::AddRenderer(const Camera& camera, const MeshRenderer& renderer
         const int count = ClipNear(view, corners, clipped);
         if (count < 3) continue;
 
-        const float shade = Shade(normal);
-        const SDL_Color colour = ToSdlColor({base.r * shade, base.g * shade, base.b * shade, base.a});
+        const SDL_Color colour = ToSdlColor(Lit(base, normal, lighting_));
         // Each of the four band edges adds at most one corner.
         SDL_FPoint points[8], scratch[8];
         // Sorted by the farthest corner: a ground much larger than what stands on it

@@ -15,14 +15,23 @@ class MeshRenderer;
 namespace engine::sdl {
 
 /// Draws the meshes one camera sees: clipped at the near plane, back faces left out,
-/// flat-shaded by one fixed light and painted far to near by each face's farthest corner
-/// (there is no depth buffer).
+/// flat-shaded by the scene's light (`SetLight`) and painted far to near by each face's
+/// farthest corner (there is no depth buffer).
 class MeshPainter {
 public:
-    /// Towards the light: from above, a little from the left and from the viewer's side.
-    static constexpr Vector3 kLightDirection{-0.3f, 0.8f, -0.5f};
-    static constexpr float kAmbient = 0.55f;
-    static constexpr float kDiffuse = 0.45f;
+    /// Towards the light when the scene has none: from above, the left and the viewer's
+    /// side, so tops are brightest, fronts mid-tone and the right sides darkest.
+    static constexpr Vector3 kLightDirection{-0.4f, 1.0f, -0.3f};
+    static constexpr float kAmbient = 0.45f;
+    static constexpr float kDiffuse = 0.55f;
+
+    /// One directional light and an ambient term.
+    struct Lighting {
+        Vector3 towardsLight = kLightDirection;  // need not be normalised
+        float ambient = kAmbient;
+        float diffuse = kDiffuse;
+        Color color{1, 1, 1, 1};  // tints the direct part
+    };
 
     explicit MeshPainter(SDL_Renderer* renderer);
 
@@ -30,8 +39,12 @@ public:
     /// has a mesh and sits on a layer the camera sees.
     void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
 
-    /// The brightness a face with world normal `normal` gets.
+    /// The light the next draws use; the default light until set.
+    void SetLight(const Lighting& lighting);
+    /// The brightness a face with world normal `normal` gets under the default light.
     static float Shade(Vector3 normal);
+    /// The colour a face of `base` colour with world normal `normal` gets under `lighting`.
+    static Color Lit(Color base, Vector3 normal, const Lighting& lighting);
 
 private:
     struct Triangle {
@@ -48,6 +61,7 @@ private:
     void DrawOutline(const Camera& camera, const MeshRenderer& renderer);
 
     SDL_Renderer* renderer_;
+    Lighting lighting_;
     // Rows of rectangles only pay off in the software rasteriser; a graphics card draws
     // large triangles faster, and at the output's full resolution.
     bool useSpans_ = false;

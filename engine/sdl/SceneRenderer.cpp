@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
@@ -30,6 +31,10 @@ bool SceneRenderer::fontLoaded() const { return text_->fontLoaded(); }
 
 std::size_t SceneRenderer::textsRasterised() const { return text_->rasterised(); }
 
+std::vector<std::string> SceneRenderer::missingSprites() const {
+    return {sprites_->missing().begin(), sprites_->missing().end()};
+}
+
 void SceneRenderer::Draw(Engine& engine) {
     if (!renderer_) return;
     std::vector<Camera*> cameras;
@@ -50,6 +55,17 @@ void SceneRenderer::Draw(Engine& engine) {
         SDL_RenderClear(renderer_);
     }
     if (!cameras.empty()) {
+        // The first active light of the scene lights every camera's meshes.
+        MeshPainter::Lighting lighting;
+        for (const Light* light : engine.FindObjectsOfType<Light>())
+            if (light->IsAlive() && light->isActiveAndEnabled()) {
+                lighting.towardsLight = -light->node()->forward();
+                lighting.ambient = light->ambient;
+                lighting.diffuse = light->intensity;
+                lighting.color = light->color;
+                break;
+            }
+        meshes_->SetLight(lighting);
         const std::vector<MeshRenderer*> renderers = engine.FindObjectsOfType<MeshRenderer>();
         for (const Camera* camera : cameras) meshes_->Draw(*camera, renderers);
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -43,6 +44,9 @@ public:
 
     /// Labels rasterised since construction (cache misses), for tests and figures.
     std::size_t textsRasterised() const;
+    /// Sprites that images named and that had no picture (drawn as their colour), in
+    /// name order, since construction.
+    std::vector<std::string> missingSprites() const;
 
 private:
     SDL_Renderer* renderer_;

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -12,13 +15,74 @@ namespace engine::sdl {
 SpriteCache::~SpriteCache() {
     for (auto& [name, sprite] : sprites_)
         if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+    for (auto& [key, texture] : baked_)
+        if (texture) SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* SpriteCache::Baked(const std::string& name, int width, int height, bool sliced, float borderScale) {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return nullptr;
+    const Sprite* sprite = Get(name);
+    if (!sprite) return nullptr;
+    const std::string key = fmt::format("{}|{}x{}|{}|{:.3f}", name, width, height, sliced, borderScale);
+    if (auto found = baked_.find(key); found != baked_.end()) return found->second;
+    if (baked_.size() >= kBakedCapacity) {
+        for (auto& [k, texture] : baked_)
+            if (texture) SDL_DestroyTexture(texture);
+        baked_.clear();
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    baked_[key] = texture;
+    if (!texture) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Every pixel is one sample of the picture, alpha included: the slices never overlap.
+    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_NONE);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float pw = static_cast<float>(sprite->width), ph = static_cast<float>(sprite->height);
+    const SpriteBorder& b = sprite->border;
+    const bool nine = sliced && !b.Empty();
+    // Slice edges on whole pixels: the rasteriser leaves a gap between triangles that meet
+    // between pixel centres, which would show as a seam.
+    const float xs[4] = {0, nine ? std::round(b.left * borderScale) : 0,
+                         nine ? w - std::round(b.right * borderScale) : w, w};
+    const float ys[4] = {0, nine ? std::round(b.top * borderScale) : 0,
+                         nine ? h - std::round(b.bottom * borderScale) : h, h};
+    const float us[4] = {0, nine ? b.left / pw : 0, nine ? 1 - b.right / pw : 1, 1};
+    const float vs[4] = {0, nine ? b.top / ph : 0, nine ? 1 - b.bottom / ph : 1, 1};
+    std::vector<SDL_Vertex> vertices;
+    const SDL_Color white{255, 255, 255, 255};
+    auto at = [&](int i, int j) { return SDL_Vertex{{xs[i], ys[j]}, white, {us[i], vs[j]}}; };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                vertices.insert(vertices.end(),
+                                {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+    if (!vertices.empty())
+        SDL_RenderGeometry(renderer_, sprite->texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    SDL_SetTextureBlendMode(sprite->texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 const SpriteCache::Sprite* SpriteCache::Get(const std::string& name) {
     if (name.empty() || !renderer_) return nullptr;
-    if (auto found = sprites_.find(name); found != sprites_.end())
+    if (auto found = sprites_.find(name); found != sprites_.end()) {
+        if (!found->second.texture) missing_.insert(name);
         return found->second.texture ? &found->second : nullptr;
+    }
+    missing_.insert(name);  // until the picture is made below
 
+    if (!bordersRead_) {
+        std::vector<Problem> problems;
+        borders_ = SpriteBorders::Read(problems);
+        for (const Problem& problem : problems)
+            Log::Error("SceneRenderer: " + problem.ToString() + "; those sprites are drawn unsliced");
+        bordersRead_ = true;
+    }
     Sprite& sprite = sprites_[name];
     // Resolve refuses names that would leave the resources folder (and logs them).
     const auto path = Resources::Resolve(name);
@@ -32,12 +96,14 @@ const SpriteCache::Sprite* SpriteCache::Get(const std::string& name) {
     sprite.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     sprite.width = surface->w;
     sprite.height = surface->h;
+    sprite.border = borders_.Find(name);
     SDL_FreeSurface(surface);
     if (!sprite.texture) {
         Log::Error(fmt::format("SceneRenderer: sprite \"{}\" has no texture: {}", name, SDL_GetError()));
         return nullptr;
     }
     SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+    missing_.erase(name);
     return &sprite;
 }
 

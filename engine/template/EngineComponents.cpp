@@ -1,6 +1,7 @@
 #include "engine/template/EngineComponents.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/particles/ParticleComponents.h"
 #include "engine/physics/PhysicsComponents.h"
@@ -19,6 +20,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimationComponents(registry);
     RegisterParticleComponents(registry);
     RegisterTweenComponents(registry);
+    RegisterAudioComponents(registry);
 }
 
 }  // namespace engine

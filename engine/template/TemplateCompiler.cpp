@@ -208,7 +208,8 @@ private:
     }
 
     void CompileInclude(const Json::Value& v, int parent, const std::string& name, const std::string& where) {
-        CheckKeys(v, {"include", "name", "active", "tag", "layer", "position", "rotation", "scale"}, where);
+        CheckKeys(v, {"include", "name", "active", "tag", "layer", "position", "rotation", "scale", "overrides"},
+                  where);
         const Json::Value& inc = v["include"];
         if (!inc.isString() || inc.asString().empty()) {
             Fail(where, "\"include\" must be a template name, got " + Show(inc));
@@ -246,6 +247,79 @@ private:
         root.file = file_;
         root.where = parent < 0 ? root.name : where.empty() ? root.name : where;
         ApplyNodeKeys(v, root, where);
+        if (v.isMember("overrides")) ApplyOverrides(v["overrides"], offset, where);
+    }
+
+    // "overrides": [{"node": "Unlock/Model", "type": "MeshRenderer", "fields": {...}}]: each
+    // entry sets fields of the first component of that type on a node of the included tree
+    // (the path runs from the included root, "." for the root itself). A field written here
+    // replaces the included value in place, so fields keep their order.
+    void ApplyOverrides(const Json::Value& list, int root, const std::string& where) {
+        if (!list.isArray()) {
+            Fail(where, "\"overrides\" must be an array of {node, type, fields}, got " + Show(list));
+            return;
+        }
+        std::vector<std::vector<int>> children(nodes_.size());
+        for (std::size_t i = static_cast<std::size_t>(root) + 1; i < nodes_.size(); ++i)
+            children[static_cast<std::size_t>(nodes_[i].parent)].push_back(static_cast<int>(i));
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            const Json::Value& o = list[i];
+            const std::string owhere = where + ", overrides[" + std::to_string(i) + "]";
+            if (!o.isObject()) {
+                Fail(owhere, "an override must be a JSON object, got " + Show(o));
+                continue;
+            }
+            CheckKeys(o, {"node", "type", "fields"}, owhere);
+            if (!o["node"].isString() || !o["type"].isString() || !o["fields"].isObject()) {
+                Fail(owhere, "an override needs \"node\" (a path), \"type\" (a component type) and \"fields\"");
+                continue;
+            }
+            const int node = FindPathFrom(root, o["node"].asString(), children, owhere);
+            if (node < 0) continue;
+            const std::string typeName = o["type"].asString();
+            const ComponentType* type = registry_.Find(typeName);
+            if (!type) {
+                Fail(owhere, "unknown component type " + Quote(typeName));
+                continue;
+            }
+            auto& components = nodes_[static_cast<std::size_t>(node)].components;
+            int component = -1;
+            for (std::size_t k = 0; k < components.size() && component < 0; ++k)
+                if (components[k].type->IsA(type->type())) component = static_cast<int>(k);
+            if (component < 0) {
+                Fail(owhere, "node " + Quote(o["node"].asString()) + " has no " + typeName + " component");
+                continue;
+            }
+            const Json::Value& fields = o["fields"];
+            auto& fieldList = components[static_cast<std::size_t>(component)].fields;
+            const std::size_t before = fieldList.size();
+            for (const std::string& fieldName : fields.getMemberNames()) {
+                const std::string fwhere = owhere + "." + fieldName;
+                const FieldInfo* info = type->FindField(fieldName);
+                if (info && !info->record.empty()) info = nullptr;  // members are written inside their record
+                if (!info && CompileRecord(fields[fieldName], *type, fieldName, node, component, fwhere)) continue;
+                if (!info) {
+                    Fail(fwhere, typeName + " has no field " + Quote(fieldName));
+                    continue;
+                }
+                if (IsReference(info->kind)) {
+                    Fail(fwhere, "an override cannot set a reference; write it in the included template");
+                    continue;
+                }
+                CompileField(fields[fieldName], *info, node, component, fwhere);
+            }
+            // Each new value takes the place of the included one, so fields keep their order.
+            std::vector<bool> moved(fieldList.size(), false);
+            for (std::size_t added = before; added < fieldList.size(); ++added)
+                for (std::size_t old = 0; old < before; ++old)
+                    if (fieldList[old].field == fieldList[added].field) {
+                        fieldList[old] = std::move(fieldList[added]);
+                        moved[added] = true;
+                        break;
+                    }
+            for (std::size_t i = fieldList.size(); i-- > before;)
+                if (moved[i]) fieldList.erase(fieldList.begin() + static_cast<std::ptrdiff_t>(i));
+        }
     }
 
     // Components and fields ----------------------------------------------------
@@ -501,13 +575,18 @@ private:
     // References ---------------------------------------------------------------
 
     int FindPath(const std::string& path, const std::vector<std::vector<int>>& children, const std::string& where) {
-        if (path == ".") return 0;
+        return FindPathFrom(0, path, children, where);
+    }
+
+    int FindPathFrom(int root, const std::string& path, const std::vector<std::vector<int>>& children,
+                     const std::string& where) {
+        if (path == ".") return root;
         if (path.empty()) {
             Fail(where, "empty node path (use \".\" for the root, null for none)");
             return -1;
         }
-        int current = 0;
-        std::string walked = nodes_.front().name;
+        int current = root;
+        std::string walked = nodes_[static_cast<std::size_t>(root)].name;
         std::size_t start = 0;
         while (start <= path.size()) {
             std::size_t slash = path.find('/', start);

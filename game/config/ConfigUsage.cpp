@@ -16,6 +16,10 @@ std::vector<ConfigUsage::Name> ConfigUsage::TextKeys() {
         {"BuyFail", "store purchase message"},
         {"Title_UIStore3", "UIStore gold section"},
         {"Title_UIStore4", "UIStore boost section"},
+        {"Store_GoldEarn", "UIStore row kind"},
+        {"Store_Buff_Boost", "UIStore row kind"},
+        {"Store_Buff_Speed", "UIStore row kind"},
+        {"Store_Diamond", "UIStore row kind"},
         {"UpgradeTip_1", "research time additions"},
         {"AniDesc_1", "UIFarmUpgrade animal view"},
         {"AniDesc_2", "UIFarmUpgrade animal view"},
@@ -40,6 +44,8 @@ std::vector<ConfigUsage::Name> ConfigUsage::TextKeys() {
     for (int w = 1; w <= worldCount; ++w)
         for (int s = 1; s <= factoryCount; ++s)
             keys.push_back({fmt::format("factory_title_{}_{}", w, s), "UIResearch title"});
+    for (const char* task : {"UnlockFactory", "UnlockWorld", "EarnGold", "CostGold", "PlayerGame"})
+        keys.push_back({fmt::format("Task_{}", task), "UITask rows"});
     for (const char* lounge : {"Lounge1", "Lounge2", "Lounge3"})
         keys.push_back({fmt::format("{}_Title", lounge), "lounge window title"});
     return keys;

@@ -190,4 +190,9 @@ std::unique_ptr<IAchievementRatioInterface> WorldManager::MakeAchievementManager
     return achievementFactory_ ? achievementFactory_(worldID) : nullptr;
 }
 
+void WorldManager::AddAchievementInfo(AchievementType type, int value) {
+    if (CurrentWorldInfo && CurrentWorldInfo->AchievementManager)
+        CurrentWorldInfo->AchievementManager->AddAchievementInfo(type, value);
+}
+
 }  // namespace game

@@ -99,6 +99,9 @@ public:
     void ShowSupport(FactoryInfo* factoryInfo);
     void ShowUnlockShow(FactoryInfo* factoryInfo);
     std::unique_ptr<IAchievementRatioInterface> MakeAchievementManager(int worldID) const;
+    /// Counts towards the achievements of the current world (the one in view), whichever
+    /// world the counted work belongs to.
+    void AddAchievementInfo(AchievementType type, int value);
     /// The tutorial's current step; None while there is no tutorial.
     GuideType CurrentGuideType() const;
 

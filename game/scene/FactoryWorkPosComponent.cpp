@@ -176,6 +176,7 @@ void FactoryWorkPosComponent::WorkOneEnd() {
         if (!purse.CheckEnoughCount(PrizeType::Gold, cost, false)) gold = cost;
     }
     purse.AddGold(gold);
+    WorldManager::Instance().AddAchievementInfo(AchievementType::ProduceTimes, 1);
     if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
         TextComponent::ShowGoldText(gold, WorkPosition() + engine::Vector3{0, TextComponent::kTextHeight, 0});
         factoryComponent->AddOutMaterial();

@@ -8,7 +8,7 @@
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/economy/IWorldView.h"
 #include "game/scene/TouchItemComponent.h"
-#include "game/ui/UISettingsModel.h"
+#include "game/sound/SystemManager.h"
 
 namespace game {
 
@@ -77,7 +77,7 @@ void LoadComponent::OnTouchEndWithOutUI(engine::Vector3 p) {
     if (!hit || !hit->node) return;
     TouchItemComponent* item = hit->node->GetComponent<TouchItemComponent>();
     if (!item) return;
-    UISettingsModel::Instance().PlayVibrate();
+    SystemManager::Instance().PlayVibrate();
     item->ShowTouchInfo();
 }
 

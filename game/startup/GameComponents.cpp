@@ -14,7 +14,10 @@
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/flight/FlightComponents.h"
 #include "game/gift/windows/GiftWindowComponents.h"
+#include "game/goals/windows/GoalWindowComponents.h"
+#include "game/platform/StoreComponents.h"
 #include "game/scene/SceneComponents.h"
+#include "game/sound/SoundComponents.h"
 #include "game/spin/SpinComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
@@ -44,6 +47,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterUnlockWindowComponents(registry);
     RegisterSceneComponents(registry);
     RegisterResearchWindowComponents(registry);
+    RegisterStoreComponents(registry);
+    RegisterSoundComponents(registry);
+    RegisterGoalWindowComponents(registry);
     RegisterFlightComponents(registry);
     RegisterGiftWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();

@@ -2,16 +2,21 @@
 
 #include <clocale>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "game/camera_input/TouchScreen.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/ResolutionManager.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
 #include "game/spin/SpinManager.h"
+#include "game/sound/MainSound.h"
+#include "game/sound/SoundManager.h"
 #include "game/startup/GameStateMgr.h"
 
 namespace game {
@@ -22,10 +27,20 @@ void GameManager::Awake() {
     // Numbers format and parse with a dot everywhere; saved texts rely on it.
     std::setlocale(LC_NUMERIC, "C");
     node()->GetOrAddComponent<CoDelegator>();
-    // Touch input lives on the root object for the whole run; SoundManager comes before it once built.
+    node()->GetOrAddComponent<SoundManager>();
+    // Touch input lives on the root object for the whole run.
     node()->GetOrAddComponent<TouchScreen>();
     node()->GetOrAddComponent<AdManager>();
+    node()->GetOrAddComponent<ResolutionManager>();
+    AddMusic();
     node()->DontDestroyOnLoad();
+}
+
+void GameManager::AddMusic() {
+    if (node()->Find(kMusicNodeName)) return;
+    engine::Node* music = engine::Node::Create(engine(), kMusicNodeName, node());
+    music->AddComponent<engine::AudioSource>()->clip = kMusicClip;
+    music->AddComponent<MainSound>();
 }
 
 void GameManager::Start() { GameStateMgr::Instance().SwitchState(GameState::Loading); }
@@ -37,6 +52,7 @@ void GameManager::Update() {
         FlyGoldMgr::Instance().OnUpdate();
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
+        TaskManager::Instance().OnUpdate();
         SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
     }

@@ -17,6 +17,10 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
+    /// The object of the background music and its clip.
+    static constexpr const char* kMusicNodeName = "MainSound";
+    static constexpr const char* kMusicClip = "Audio/Music";
+
     void PauseGame();
     void RecoverGame();
 
@@ -24,6 +28,7 @@ public:
     std::int64_t battleFrames() const { return battleFrames_; }
 
 private:
+    void AddMusic();
     std::int64_t battleFrames_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "game/config/ConfigManager.h"
 #include "game/config/ItemPrefabConfig.h"
 #include "game/core/CoDelegator.h"
+#include "game/core/ResolutionManager.h"
 #include "game/economy/BuffManager.h"
 #include "game/economy/CEOMgr.h"
 #include "game/economy/ExtraClass.h"
@@ -25,6 +26,10 @@
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
+#include "game/goals/AchievementManager.h"
+#include "game/goals/TaskManager.h"
+#include "game/platform/InitializeGamingServices.h"
+#include "game/platform/UIStore.h"
 #include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
@@ -32,6 +37,7 @@
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
+#include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIPlayer.h"
 #include "game/ui/windows/UIFPS.h"
 #include "game/ui/windows/UILoading.h"
@@ -78,6 +84,7 @@ engine::Routine GameStateMgr::LoadingRoutine() {
     CreateUI();
     CreateWorldCanvas();
     OpenSceneCameraRenderer();
+    UIStore::SetSceneCameraSwitch([this](bool on) { on ? OpenSceneCameraRenderer() : CloseSceneCameraRenderer(); });
     UI::Instance()->ShowForm<UILoading>();
     co_await engine::WaitForSeconds{0.1};
     ConfigManager::Instance().LoadConfig();
@@ -86,14 +93,23 @@ engine::Routine GameStateMgr::LoadingRoutine() {
 
 void GameStateMgr::EnterInitManager() {
     Log("InitManager");
+    InitializeGamingServices::Instance()->InitIAP();
     BuffManager::Instance().Init(&ExtraClass::Instance(), {BuffType::NoAd, BuffType::Speed, BuffType::Boost});
-    PlayerManager::Instance().Init();  // after the purchase service once it exists
+    PlayerManager::Instance().Init();
+    WorldManager::Instance().SetAchievementFactory(
+        [](int worldID) { return std::make_unique<AchievementManager>(worldID); });
     WorldManager::Instance().Init();
     InstallGuide();
     WorldManager::Instance().SetFactoryWindowInterface(&factoryWindows_);
     LoadComponent::SetWindowInterface(&sceneWindows_);
     CEOMgr::Instance().Init();
-    // TaskManager joins here once it exists.
+    TaskManager::Instance().Init();
+    WorldManager::Instance().SetTaskInterface(&TaskManager::Instance());
+    UIMain::SetTaskRewardCounter([] { return TaskManager::Instance().WaitRewardCount(); });
+    UIMain::SetAchievementRewardCounter([] {
+        const AchievementManager* achievements = AchievementManager::Of(WorldManager::Instance().CurrentWorldInfo);
+        return achievements ? achievements->WaitRewardCount() : 0;
+    });
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
@@ -165,6 +181,7 @@ void GameStateMgr::EnterBattle() {
     WorldManager::Instance().StartBattle();
     UI::Instance()->ShowForm<UIPlayer>();
     OffLineManager::Instance().CheckOfflineInfo();
+    ResolutionManager::Instance()->isStartCheck = true;
 }
 
 void GameStateMgr::CreateUI() {

@@ -16,6 +16,11 @@
 #include "game/flight/UIFlyReward.h"
 #include "game/gift/windows/UIGift.h"
 #include "game/gift/windows/UIRandomGift.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UIAchievementComponent.h"
+#include "game/goals/windows/UITask.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/effect/UIEffect.h"
 #include "game/ui/effect/UIGuide.h"
@@ -46,9 +51,11 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIChangeScene>(),   DeclareWindow<UIUpgrade>(),
         DeclareWindow<UIFarmUpgrade>(),   DeclareWindow<UIFarmAnimalUp>(),
         DeclareWindow<UIFarmerUpgrade>(), DeclareWindow<UIGuide>(),
-        DeclareWindow<UISpin>(),          DeclareWindow<UIFlyGoldGif>(),
-        DeclareWindow<UIFlyReward>(),     DeclareWindow<UIGift>(),
-        DeclareWindow<UIRandomGift>(),
+        DeclareWindow<UISpin>(),          DeclareWindow<UITask>(),
+        DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
+        DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
+        DeclareWindow<UIFlyGoldGif>(),    DeclareWindow<UIFlyReward>(),
+        DeclareWindow<UIGift>(),          DeclareWindow<UIRandomGift>(),
     };
 }
 

@@ -3,7 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "game/core/LogClass.h"
-#include "game/ui/UISettingsModel.h"
+#include "game/sound/SoundManager.h"
+#include "game/sound/SystemManager.h"
 
 namespace game {
 
@@ -13,7 +14,11 @@ void AutoAddListenerButton::Awake() {
         LogClass::ErrLog("没有按钮节点", "AutoAddListenerButton", node()->name());
         return;
     }
-    if (isNeedVibration) btn->onClick.AddListener([] { UISettingsModel::Instance().PlayButtonVibrate(); });
+    // Every such button clicks audibly; the sound follows the sound switch.
+    btn->onClick.AddListener([] {
+        if (SoundManager* sounds = SoundManager::Existing()) sounds->PlayerSoundName(kClickSound);
+    });
+    if (isNeedVibration) btn->onClick.AddListener([] { SystemManager::Instance().PlayButtonVibrate(); });
 }
 
 void AutoAddListenerButton::OnDestroy() {

@@ -96,6 +96,25 @@ TEST(CommandLineTest, AScriptMeansAHeadlessRun) {
     EXPECT_TRUE(std::holds_alternative<CommandLineError>(ParseCommandLine({"check-data", "--script", "a"})));
 }
 
+TEST(CommandLineTest, TheGalleryTakesItsFolderAndOnlyTheResources) {
+    const auto& o = std::get<GameOptions>(ParseCommandLine({"gallery", "out/pictures", "--resources", "res"}));
+    EXPECT_EQ(o.command, GameOptions::Command::Gallery);
+    EXPECT_EQ(o.galleryDir, "out/pictures");
+    EXPECT_EQ(o.resourcesDir, "res");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"gallery"},
+                                               {"gallery", ""},
+                                               {"gallery", "--resources", "r"},
+                                               {"gallery", "d", "--script", "a"},
+                                               {"gallery", "d", "--save-dir", "s"},
+                                               {"gallery", "d", "--seconds", "5"}}) {
+        const auto parsed = ParseCommandLine(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.size();
+        EXPECT_NE(std::get<CommandLineError>(parsed).message.find("gallery"), std::string::npos);
+    }
+    EXPECT_NE(UsageText().find("gallery DIR"), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpListsTheOptions) {
     auto parsed = ParseCommandLine({"--help"});
     EXPECT_EQ(std::get<GameOptions>(parsed).command, GameOptions::Command::Help);

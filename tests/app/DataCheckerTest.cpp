@@ -125,6 +125,10 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
          "language: unknown value"},
         {"empty window template", [](const fs::path& d) { WriteFile(d / "UI/UIStore.json", "{}"); }, "UI/UIStore.json",
          "root"},
+        {"sound row whose clip has no file", [](const fs::path& d) { fs::remove(d / "Audio/Gold.score"); },
+         "Config/Sound.json", "records[1] (Gold): SoundAudioClip: \"Audio/Gold\" resolves to no sound file"},
+        {"background music without a file", [](const fs::path& d) { fs::remove(d / "Audio/Music.score"); },
+         "Audio/Music.wav", "the background music resolves to no sound file"},
         {"window template without its class's component",
          [](const fs::path& d) {
              Replace(d / "UI/UIOffline2.json", R"("type": "UIOffline2")", R"("type": "UIOffline")");
@@ -192,6 +196,23 @@ TEST_F(DataCheckerTest, EachDamageIsNamedWithItsFileAndPlace) {
         {"wheel with a sector less than the spin table",
          [](const fs::path& d) { Replace(d / "UI/UISpin.json", R"("name": "Sector_7")", R"("name": "Rim")"); },
          "Config/SpinConfig.json", "8 rows, but the wheel UI/UISpin.json has 7 sectors"},
+        {"sprite of a table record removed", [](const fs::path& d) { fs::remove(d / "Sprites/Gold.svg"); },
+         "Config/SpriteConfig.json", "ImageName=Gold: ImageSprite: sprite file \"Sprites/Gold.png\" not found"},
+        {"sprite of a template image removed", [](const fs::path& d) { fs::remove(d / "Sprites/UI_Close.svg"); },
+         "UI/UIGift.json", "UIGift/panel/btnClose: Image.sprite: sprite file \"Sprites/UI_Close.png\" not found"},
+        {"template image naming a path outside, even one that exists",
+         [](const fs::path& d) {
+             Replace(d / "UI/UIGift.json", R"("sprite": "Sprites/UI_Close.png")",
+                     "\"sprite\": \"../" + d.filename().string() + "/Sprites/UI_Close.png\"");
+         },
+         "UI/UIGift.json", "UIGift/panel/btnClose: Image.sprite: sprite file \"../tycoon-data-"},
+        {"factory sprite name not in the table",
+         [](const fs::path& d) { Replace(d / "Prefabs/World_2.json", R"("produce_2_1")", R"("produce_9_1")"); },
+         "Prefabs/World_2.json", "FactoryComponent.produceName: sprite \"produce_9_1\" is not in"},
+        {"border of a sprite removed", [](const fs::path& d) { fs::remove(d / "Sprites/UI_Panel.svg"); },
+         "Sprites/Slices.json", "Sprites/UI_Panel.png: sprite file \"Sprites/UI_Panel.png\" not found"},
+        {"bad border", [](const fs::path& d) { Replace(d / "Sprites/Slices.json", "[36, 40, 36, 36]", "[36, -1]"); },
+         "Sprites/Slices.json", "Sprites/UI_Panel.png: expected [left, bottom, right, top]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -15,6 +15,7 @@
 #include "game/economy/CurrencyComponent.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/platform/UIStore.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/main/UIMain.h"
@@ -74,14 +75,15 @@ TEST_F(MainInterfaceScenarioTest, PressingTheSettingButtonOpensTheSettings) {
     EXPECT_TRUE(Line("expect-window UISetting")) << out.str();
 }
 
-TEST_F(MainInterfaceScenarioTest, ButtonsOfWindowsNotYetBuiltOnlySaySo) {
+TEST_F(MainInterfaceScenarioTest, TheShopAndTheCurrencyBarsAddButtonOpenTheStore) {
     PlayToBattle();
-    const int showing = ui().GetShowFormCount();
     EXPECT_TRUE(Line("press btnShop")) << out.str();
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "UIStore is not built yet"));
+    EXPECT_TRUE(Line("expect-window UIStore")) << out.str();
+    ui().CloseForm<game::UIStore>();
+    game->Step(options.step);
+    ASSERT_FALSE(Line("expect-window UIStore"));
     EXPECT_TRUE(Line("press BtnAdd")) << out.str();
-    EXPECT_EQ(ui().GetShowFormCount(), showing);
-    EXPECT_NE(ui().GetShowForm<game::UIMain>(), nullptr);
+    EXPECT_TRUE(Line("expect-window UIStore")) << out.str();
 }
 
 TEST_F(MainInterfaceScenarioTest, TheFarmButtonIsHiddenUntilTheFirstFactoryLevelsUp) {

@@ -15,9 +15,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "framework/i18n/I18N.h"
+#include "game/sound/SystemManager.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
-#include "game/ui/UISettingsModel.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
@@ -79,11 +79,11 @@ TEST_F(UIScenarioTest, PressingTheSoundButtonFlipsTheSwitchAndItsFace) {
     game->Advance(0.5);  // the open effect settles
     auto* setting = game::UI::Instance()->GetForm<game::UISetting>();
     ASSERT_NE(setting, nullptr);
-    ASSERT_TRUE(game::UISettingsModel::Instance().Sound());
+    ASSERT_TRUE(game::SystemManager::Instance().Sound());
     EXPECT_TRUE(Line("expect-window UISetting"));
     EXPECT_TRUE(Line("press btnSound"));
     EXPECT_NE(out.str().find("1: press btnSound -> ok: pressed btnSound"), std::string::npos) << out.str();
-    EXPECT_FALSE(game::UISettingsModel::Instance().Sound());
+    EXPECT_FALSE(game::SystemManager::Instance().Sound());
     EXPECT_TRUE(setting->mOff->activeSelf());
     EXPECT_FALSE(setting->mOn->activeSelf());
     game->Step(options.step);  // the frame's saved values are written
@@ -111,7 +111,7 @@ TEST_F(UIScenarioTest, ATapOnATouchIgnoreLabelReachesTheSwitchBelowIt) {
     // Script points count y from the top, as the screenshot does.
     const float y = engine::Input::kDesignHeight - point->y * engine::Input::kDesignHeight / input.screenHeight();
     EXPECT_TRUE(Line("tap " + std::to_string(x) + " " + std::to_string(y))) << out.str();
-    EXPECT_FALSE(game::UISettingsModel::Instance().Sound());
+    EXPECT_FALSE(game::SystemManager::Instance().Sound());
     EXPECT_TRUE(setting->mOff->activeSelf());
 }
 

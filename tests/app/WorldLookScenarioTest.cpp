@@ -99,7 +99,10 @@ TEST_F(WorldLookScenarioTest, EachFactoryHallStandsInsideItsTouchAreaBehindItsWo
                 ASSERT_NE(bench->WokerPos, nullptr) << building->GetPath();
                 EXPECT_LT(bench->WokerPos->position().z, hall.min().z) << bench->node()->GetPath();
             }
-            const auto* renderer = filter->node()->GetComponent<engine::MeshRenderer>();
+            // Walls take the world's tone; the roof tells the factories apart.
+            const engine::Node* roof = filter->node()->Find("Roof");
+            ASSERT_NE(roof, nullptr) << building->GetPath();
+            const auto* renderer = roof->GetComponent<engine::MeshRenderer>();
             ASSERT_TRUE(renderer && renderer->material()) << building->GetPath();
             colours.insert(Rgb(*renderer));
         }

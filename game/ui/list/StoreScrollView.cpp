@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/list/ILayoutGroupInterface.h"
 
@@ -15,7 +16,9 @@ void StoreScrollView::Awake() {
         return;
     }
     list_ = list;
-    list->SetKind(TitleKind, titleTemplate, true);
+    // A title line is as tall as its template, not as a store cell.
+    const auto* titleRect = titleTemplate ? titleTemplate->GetComponent<engine::RectTransform>() : nullptr;
+    list->SetKind(TitleKind, titleTemplate, true, titleRect ? titleRect->sizeDelta.y : 0);
     list->SetKind(FillerKind, nullptr);
     list->kindOf = [this](int index) {
         const int slot = DataIndexOf(index);

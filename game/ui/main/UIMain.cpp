@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/camera_input/CameraMoveComponent.h"
+#include "game/camera_input/IWatchWorld.h"
 #include "game/config/PrizeType.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/IFactoryView.h"
@@ -20,6 +21,12 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
+#include "game/goals/AchievementInfo.h"
+#include "game/goals/TaskInfo.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UITask.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
@@ -65,8 +72,10 @@ void UIMain::SetAchievementRewardCounter(RewardCounter counter) { AchievementCou
 
 void UIMain::Awake() {
     BaseUI::Awake();
-    // TaskValueChange and AchievementValueChange carry the task and achievement records,
-    // which are not part of the game yet; the badges are recomputed every frame instead.
+    RegEvent(EventEnum::TaskValueChange, [this](TaskInfo*) { RefreshTaskTip(); });
+    RegEvent(EventEnum::AchievementValueChange, [this](AchievementInfo*) { RefreshAchievementTip(); });
+    // The achievement badge counts the current world's, which follows the world in view.
+    RegEvent(EventEnum::ChangeWatchWorld, [this](IWatchWorld*) { RefreshAchievementTip(); });
     RegEvent(EventEnum::RefreshTip, [this] { RefreshGiftList(); });
     RegEvent(EventEnum::Factory_UnlockPlant, [this](FactoryInfo*) { RefreshWorldButtons(); });
     RegEvent(EventEnum::Factory_LevelUp, [this](FactoryInfo*, LevelInfo*) { RefreshFarmButton(); });
@@ -78,8 +87,6 @@ void UIMain::Awake() {
 
 void UIMain::Update() {
     BaseUI::Update();
-    RefreshTaskTip();
-    RefreshAchievementTip();
     RefreshNextWorldTip();
     RefreshNewFloor();
 }
@@ -107,6 +114,7 @@ const WindowButtons<UIMain>& UIMain::Buttons() {
         {"newFloor", &UIMain::PressNewFloor},
         {"btnSetting", &UIMain::PressSetting},
         {"btnfarm", &UIMain::PressFarm},
+        {"btnNoAd", &UIMain::PressNoAd},
     };
     return buttons;
 }
@@ -118,15 +126,15 @@ void UIMain::OnClick(const std::string& name) {
 // Each button completes its tutorial step before it opens its window.
 void UIMain::PressAchievement() {
     CompleteGuide(GuideType::OpenAchievement);
-    WindowNotBuilt("UIAchievement");
+    UI::Instance()->ShowForm<UIAchievement>();
 }
 void UIMain::PressTask() {
     CompleteGuide(GuideType::TouchTask);
-    WindowNotBuilt("UITask");
+    UI::Instance()->ShowForm<UITask>();
 }
 void UIMain::PressShop() {
     CompleteGuide(GuideType::OpenStore);
-    WindowNotBuilt("UIStore");
+    UI::Instance()->ShowForm<UIStore>();
 }
 void UIMain::PressSpin() {
     CompleteGuide(GuideType::OpenSpin);
@@ -156,8 +164,8 @@ void UIMain::PressPortal() {
 void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
+void UIMain::PressNoAd() { UI::Instance()->ShowForm<UINoAd>(); }
 
-void UIMain::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
 void UIMain::ChangeBattleType(BattleType battleType) { UIChangeScene::PlayBattleType(battleType); }
 

@@ -100,11 +100,12 @@ private:
     void PressNewFloor();
     void PressSetting();
     void PressFarm();
+    /// The no-ads offers.
+    void PressNoAd();
     CameraMoveComponent* LookCamera() const;
     WorldInfo* LookedWorld() const;
     void ChangeBattleType(BattleType battleType);
     void FocusFirstLockedFactory();
-    void WindowNotBuilt(const std::string& window) const;
     /// Tells the tutorial a button of its step was pressed.
     static void CompleteGuide(GuideType guideType);
     static FactoryInfo* FirstLockedFactory(const WorldInfo& world);

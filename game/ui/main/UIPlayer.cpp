@@ -6,6 +6,7 @@
 #include "game/economy/BigNumber.h"
 #include "game/economy/WorldManager.h"
 #include "game/flight/UIFlyGoldGif.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
 #include "game/ui/main/UIMain.h"
@@ -41,7 +42,7 @@ const WindowButtons<UIPlayer>& UIPlayer::Buttons() {
 // Other names are ignored, as the bar always did.
 void UIPlayer::OnClick(const std::string& name) { Buttons().Press(*this, name); }
 
-void UIPlayer::PressAdd() { WarnLog("UIStore is not built yet"); }
+void UIPlayer::PressAdd() { UI::Instance()->ShowForm<UIStore>(); }
 
 engine::Vector2 UIPlayer::GoldEffectScreenPoint() const { return ScreenPointOf(nd_gold); }
 engine::Vector2 UIPlayer::DiamondEffectScreenPoint() const { return ScreenPointOf(nd_diamond); }

@@ -1,7 +1,7 @@
 #include "game/ui/windows/UISetting.h"
 
 #include "engine/scene/Node.h"
-#include "game/ui/UISettingsModel.h"
+#include "game/sound/SystemManager.h"
 
 namespace game {
 
@@ -22,12 +22,12 @@ void UISetting::OnClick(const std::string& name) {
 }
 
 void UISetting::PressSound() {
-    UISettingsModel& settings = UISettingsModel::Instance();
+    SystemManager& settings = SystemManager::Instance();
     settings.SetSound(!settings.Sound());
 }
 
 void UISetting::RefreshSound() {
-    const bool on = UISettingsModel::Instance().Sound();
+    const bool on = SystemManager::Instance().Sound();
     if (mOn) mOn->SetActive(on);
     if (mOff) mOff->SetActive(!on);
 }

@@ -1,15 +1,8 @@
 #include "game/ui/windows/UISupport.h"
 
+#include "game/sound/SystemManager.h"
+
 namespace game {
-
-namespace {
-UISupport::RatingPrompt& Prompt() {
-    static UISupport::RatingPrompt prompt;
-    return prompt;
-}
-}  // namespace
-
-void UISupport::SetRatingPrompt(RatingPrompt prompt) { Prompt() = std::move(prompt); }
 
 const WindowButtons<UISupport>& UISupport::Buttons() {
     static const WindowButtons<UISupport> buttons = {{"btnYes", &UISupport::PressYes}, {"btnNo", &UISupport::PressNo}};
@@ -21,7 +14,7 @@ void UISupport::OnClick(const std::string& name) {
 }
 
 void UISupport::PressYes() {
-    if (Prompt()) Prompt()();
+    SystemManager::Instance().ShowLikeInfo();
     CloseForm();
 }
 

@@ -7,6 +7,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,6 +83,42 @@ TEST_F(MeshPainterTest, LightFallsBrighterOnTheTopThanOnTheSide) {
     Draw();
     const float top = sdl::MeshPainter::Shade({0, 1, 0});
     EXPECT_TRUE(NearColor(At(375, 667), {top, 0, 0, 1}));
+}
+
+TEST_F(MeshPainterTest, TheScenesLightDecidesHowBrightEachFaceIs) {
+    // A camera above, looking down at the top face of a grey box.
+    Camera* camera = MakeCamera(true);
+    camera->node()->SetPosition({0, 10, 0});
+    camera->node()->LookAt({0, 0, 0}, {0, 0, 1});
+    MakeBox("Box", {0, 0, 0}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+    Node* sun = Node::Create(engine, "Sun");
+    auto* light = sun->AddComponent<Light>();
+    light->ambient = 0.25f;
+    light->intensity = 0.75f;
+    struct Case {
+        const char* name;
+        Vector3 euler;  // the light shines along the node's forward
+        Color tint;
+        Color top;
+    };
+    const std::vector<Case> cases = {
+        {"straight down", {90, 0, 0}, {1, 1, 1, 1}, {0.8f, 0.8f, 0.8f, 1}},
+        {"from below", {-90, 0, 0}, {1, 1, 1, 1}, {0.2f, 0.2f, 0.2f, 1}},
+        {"sideways", {0, 90, 0}, {1, 1, 1, 1}, {0.2f, 0.2f, 0.2f, 1}},
+        {"at 60 degrees", {30, 0, 0}, {1, 1, 1, 1}, {0.8f * (0.25f + 0.75f * 0.5f), 0.8f * 0.625f, 0.8f * 0.625f, 1}},
+        {"red light down", {90, 0, 0}, {1, 0, 0, 1}, {0.8f, 0.2f, 0.2f, 1}},
+    };
+    for (const Case& c : cases) {
+        sun->SetLocalRotation(Quaternion::Euler(c.euler.x, c.euler.y, c.euler.z));
+        light->color = c.tint;
+        Draw();
+        EXPECT_TRUE(NearColor(At(375, 667), c.top)) << c.name;
+    }
+    // A disabled light leaves the default light.
+    light->SetEnabled(false);
+    Draw();
+    const float top = sdl::MeshPainter::Shade({0, 1, 0});
+    EXPECT_TRUE(NearColor(At(375, 667), {0.8f * top, 0.8f * top, 0.8f * top, 1}));
 }
 
 struct CullCase {

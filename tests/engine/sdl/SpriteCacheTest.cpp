@@ -21,6 +21,10 @@ using namespace engine::test;
 
 namespace {
 
+constexpr Color kCells[3][3] = {{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}},
+                                {{1, 1, 0, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}},
+                                {{1, 1, 1, 1}, {0.6f, 0.6f, 0.6f, 1}, {1, 0.6f, 0, 1}}};
+
 // A resources folder with a 4 x 2 sprite, red on the left half and blue on the right,
 // and a damaged one.
 class SpriteDrawTest : public DrawTest {
@@ -35,6 +39,21 @@ protected:
         EXPECT_EQ(IMG_SavePNG(s, (dir / "Sprites" / "Flag.png").string().c_str()), 0);
         SDL_FreeSurface(s);
         std::ofstream(dir / "Sprites" / "Broken.png") << "not a picture";
+        // A 30 x 40 frame of nine cells, each its own colour (kCells, rows from the top): columns
+        // 10 wide, rows 10, 10 and 20 high; sliced at 10 but for 20 at the bottom.
+        SDL_Surface* nine = SDL_CreateRGBSurfaceWithFormat(0, 30, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                const SDL_Rect cell{column * 10, row * 10, 10, row == 2 ? 20 : 10};
+                const Color c = kCells[row][column];
+                SDL_FillRect(nine, &cell,
+                             SDL_MapRGBA(nine->format, static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
+                                         static_cast<Uint8>(c.b * 255), 255));
+            }
+        EXPECT_EQ(IMG_SavePNG(nine, (dir / "Sprites" / "Nine.png").string().c_str()), 0);
+        SDL_FreeSurface(nine);
+        std::ofstream(dir / "Sprites" / "Slices.json")
+            << R"({ "Sprites/Nine.png": [10, 20, 10, 10], "Sprites/Flag.png": [1, 2] })";
         previousRoot = Resources::Root();
         Resources::SetRoot(dir);
 
@@ -117,6 +136,91 @@ TEST_F(SpriteDrawTest, AMissingOrDamagedSpriteIsDrawnAsItsColour) {
     log->Clear();
     Draw();
     EXPECT_FALSE(log->Contains(LogLevel::Error, "Broken.png"));
+}
+
+TEST_F(SpriteDrawTest, ASlicedSpriteKeepsItsCornersAndStretchesItsEdgesAndCentre) {
+    image->SetSprite("Sprites/Nine.png");
+    image->GetComponent<RectTransform>()->sizeDelta = {300, 150};
+    // The image covers 225..525 x 592..742; corners stay 10 points wide, the top ones 10
+    // high and the bottom ones 20.
+    struct Probe {
+        int x, y;
+        int row, column;              // the cell seen when sliced
+        int simpleRow, simpleColumn;  // and when the picture is stretched whole
+    };
+    const std::vector<Probe> probes = {
+        {229, 596, 0, 0, 0, 0}, {375, 596, 0, 1, 0, 1}, {521, 596, 0, 2, 0, 2}, {229, 660, 1, 0, 1, 0},
+        {375, 660, 1, 1, 1, 1}, {521, 660, 1, 2, 1, 2}, {229, 738, 2, 0, 2, 0}, {375, 738, 2, 1, 2, 1},
+        {521, 738, 2, 2, 2, 2}, {260, 596, 0, 1, 0, 0}, {229, 620, 1, 0, 0, 0}, {500, 720, 1, 1, 2, 2},
+        {516, 596, 0, 2, 0, 2}, {229, 733, 2, 0, 2, 0}, {229, 726, 2, 0, 2, 0}, {300, 717, 1, 1, 2, 0},
+    };
+    for (Image::Type type : {Image::Type::Sliced, Image::Type::Simple}) {
+        image->type = type;
+        Draw();
+        const bool sliced = type == Image::Type::Sliced;
+        for (const Probe& p : probes)
+            EXPECT_TRUE(
+                NearColor(At(p.x, p.y), sliced ? kCells[p.row][p.column] : kCells[p.simpleRow][p.simpleColumn], 0.1f))
+                << (sliced ? "sliced " : "simple ") << p.x << ", " << p.y;
+    }
+    // A filled image fills: a border does not turn it into nine slices.
+    image->type = Image::Type::Filled;
+    image->fillMethod = Image::FillMethod::Horizontal;
+    image->SetFillAmount(0.5f);
+    Draw();
+    EXPECT_TRUE(NearColor(At(300, 600), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(450, 667), {0, 0, 0, 1}));
+    image->SetFillAmount(1);
+    // Narrower than two borders: the corners shrink evenly (to half here) and still meet.
+    image->type = Image::Type::Sliced;
+    image->GetComponent<RectTransform>()->sizeDelta = {10, 100};
+    Draw();
+    EXPECT_TRUE(NearColor(At(371, 620), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(378, 620), kCells[0][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(371, 627), kCells[1][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(378, 713), kCells[2][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(365, 667), {0, 0, 0, 1}));
+}
+
+TEST_F(SpriteDrawTest, ATurnedSlicedSpriteIsSlicedToo) {
+    // Turned half round, the picture is drawn as triangles rather than copied upright.
+    image->SetSprite("Sprites/Nine.png");
+    image->type = Image::Type::Sliced;
+    image->GetComponent<RectTransform>()->sizeDelta = {300, 150};
+    image->node()->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    Draw();
+    EXPECT_TRUE(NearColor(At(521, 738), kCells[0][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(229, 596), kCells[2][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(229, 607), kCells[2][2], 0.1f));  // the bottom row is 20 high
+    EXPECT_TRUE(NearColor(At(490, 738), kCells[0][1], 0.1f));
+    EXPECT_TRUE(NearColor(At(521, 705), kCells[1][0], 0.1f));
+    EXPECT_TRUE(NearColor(At(375, 667), kCells[1][1], 0.1f));
+    // Mirrored left to right, it is drawn mirrored.
+    image->node()->SetLocalRotation(Quaternion::identity());
+    image->node()->SetLocalScale({-1, 1, 1});
+    Draw();
+    EXPECT_TRUE(NearColor(At(229, 596), kCells[0][2], 0.1f));
+    EXPECT_TRUE(NearColor(At(521, 738), kCells[2][0], 0.1f));
+}
+
+TEST_F(SpriteDrawTest, ABadBorderIsReportedAndItsSpriteDrawnWhole) {
+    image->SetSprite("Sprites/Flag.png");
+    image->type = Image::Type::Sliced;
+    Draw();
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Sprites/Slices.json: Sprites/Flag.png"));
+    EXPECT_TRUE(NearColor(At(300, 667), {1, 0, 0, 1}));
+    EXPECT_TRUE(NearColor(At(450, 667), {0, 0, 1, 1}));
+}
+
+TEST_F(SpriteDrawTest, TheRendererListsTheSpritesItCouldNotDraw) {
+    image->SetSprite("Sprites/Flag.png");
+    Draw();
+    EXPECT_TRUE(renderer.missingSprites().empty());
+    image->SetSprite("Sprites/Missing.png");
+    Draw();
+    image->SetSprite("Sprites/Broken.png");
+    Draw();
+    EXPECT_EQ(renderer.missingSprites(), (std::vector<std::string>{"Sprites/Broken.png", "Sprites/Missing.png"}));
 }
 
 }  // namespace

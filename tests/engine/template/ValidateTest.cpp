@@ -51,7 +51,7 @@ TEST_F(ValidateTest, ValidateAllReportsTheProblemsOfEveryBrokenFileInTheFolder) 
                          "(names: Calm, Busy, Angry)",
                          "UI/UIBroken.json: UIBroken, components[1]: unknown component type \"NoSuchControl\"",
                          "UI/UIBroken.json: UIBroken/Row: unknown key \"rotaton\" (expected: include, name, active, "
-                         "tag, layer, position, rotation, scale)",
+                         "tag, layer, position, rotation, scale, overrides)",
                          "UI/UIBroken.json: UIBroken, ShopWindow.closeButtons[0]: no node \"Frame/btnGone\": "
                          "\"UIBroken/Frame\" has no child \"btnGone\"",
                      }));

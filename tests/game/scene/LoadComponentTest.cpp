@@ -7,8 +7,8 @@
 #include "game/core/EventManager.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/TouchItemComponent.h"
+#include "game/sound/SystemManager.h"
 #include "game/support/GameTest.h"
-#include "game/ui/UISettingsModel.h"
 
 namespace game {
 namespace {
@@ -95,7 +95,7 @@ TEST_F(LoadComponentTest, ATouchItemWithoutReceiverOnlyWarns) {
 
 TEST_F(LoadComponentTest, ATapOnATouchItemVibratesEvenWhenNobodyReceivesIt) {
     int vibrations = 0;
-    UISettingsModel::Instance().SetVibrator([&] { ++vibrations; });
+    SystemManager::Instance().SetVibrator([&] { ++vibrations; });
     root->InitData();
     item->SendTarget = nullptr;
     const engine::Vector3 p = Screen({0, 0, 0});

@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/economy/PlayerMessages.h"
+#include "game/sound/SystemManager.h"
 #include "game/ui/AutoAddListenerButton.h"
 #include "game/ui/ButtonGrayComponent.h"
 #include "game/ui/TouchIgnore.h"
-#include "game/ui/UISettingsModel.h"
 #include "game/ui/UiTestSupport.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UISetting.h"
@@ -72,26 +72,26 @@ TEST_F(UISmallWindowsTest, TheSoundButtonFlipsTheSavedSwitchAndItsFace) {
     ui().ShowForm<UISetting>();
     auto* setting = ui().GetForm<UISetting>();
     ASSERT_NE(setting, nullptr);
-    ASSERT_TRUE(UISettingsModel::Instance().Sound());
+    ASSERT_TRUE(SystemManager::Instance().Sound());
     EXPECT_TRUE(setting->mOn->activeSelf());
     EXPECT_FALSE(setting->mOff->activeSelf());
     Frames(20);  // the open effect settles
     ASSERT_TRUE(engine::EventSystem::current()->PressButton("btnSound"));
-    EXPECT_FALSE(UISettingsModel::Instance().Sound());
+    EXPECT_FALSE(SystemManager::Instance().Sound());
     EXPECT_FALSE(setting->mOn->activeSelf());
     EXPECT_TRUE(setting->mOff->activeSelf());
     ASSERT_TRUE(engine::EventSystem::current()->PressButton("btnSound"));
-    EXPECT_TRUE(UISettingsModel::Instance().Sound());
+    EXPECT_TRUE(SystemManager::Instance().Sound());
     EXPECT_TRUE(setting->mOn->activeSelf());
 }
 
 TEST_F(UISmallWindowsTest, TheSettingFacesFollowTheSwitchWhileShowingOnly) {
     ui().ShowForm<UISetting>();
     auto* setting = ui().GetForm<UISetting>();
-    UISettingsModel::Instance().SetSound(false);
+    SystemManager::Instance().SetSound(false);
     EXPECT_TRUE(setting->mOff->activeSelf());
     ui().CloseForm<UISetting>();
-    UISettingsModel::Instance().SetSound(true);
+    SystemManager::Instance().SetSound(true);
     EXPECT_TRUE(setting->mOff->activeSelf());  // closed: no longer listening
     ui().ShowForm<UISetting>();
     EXPECT_TRUE(setting->mOn->activeSelf());
@@ -110,7 +110,7 @@ TEST_F(UISmallWindowsTest, APressOnATouchIgnoreElementReachesTheButtonBelow) {
     engine::Node* pressed = engine::EventSystem::current()->PressAt(*point);
     ASSERT_NE(pressed, nullptr);
     EXPECT_EQ(pressed->name(), "btnSound");
-    EXPECT_FALSE(UISettingsModel::Instance().Sound());
+    EXPECT_FALSE(SystemManager::Instance().Sound());
 }
 
 TEST_F(UISmallWindowsTest, TouchIgnoreTurnsEveryTouchAway) {
@@ -128,7 +128,7 @@ TEST_F(UISmallWindowsTest, TheCloseButtonOfTheSettingsClosesIt) {
 
 TEST_F(UISmallWindowsTest, AButtonVibratesOnPressOnlyWhileVibrationIsOn) {
     int vibrations = 0;
-    UISettingsModel::Instance().SetVibrator([&] { ++vibrations; });
+    SystemManager::Instance().SetVibrator([&] { ++vibrations; });
     // Built inactive so the field is in place before creation, as a template does it.
     engine::Node* holder = engine::Node::Create(*engine, "holder");
     holder->SetActive(false);
@@ -138,7 +138,7 @@ TEST_F(UISmallWindowsTest, AButtonVibratesOnPressOnlyWhileVibrationIsOn) {
     holder->SetActive(true);
     button->Press();
     EXPECT_EQ(vibrations, 1);
-    UISettingsModel::Instance().SetVibration(false);
+    SystemManager::Instance().SetVibration(false);
     button->Press();
     EXPECT_EQ(vibrations, 1);
 }

@@ -9,6 +9,10 @@
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
+#include "game/goals/AchievementInfo.h"
+#include "game/goals/TaskInfo.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMainFarm.h"
@@ -55,17 +59,25 @@ TEST_F(UIMainTest, TheTaskBadgeCountsTheRewardsWaiting) {
     }
 }
 
-TEST_F(UIMainTest, TheAchievementBadgeFollowsItsCounterEveryFrame) {
+TEST_F(UIMainTest, TheBadgesFollowTheirEvents) {
     StartWorlds();
     UIMain& main = ShowMain();
     int waiting = 2;
     UIMain::SetAchievementRewardCounter([&waiting] { return waiting; });
+    UIMain::SetTaskRewardCounter([&waiting] { return waiting + 1; });
     Frame();
+    EXPECT_FALSE(main.tip_Achievement->activeSelf());  // no event yet
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_TRUE(main.tip_Achievement->activeSelf());
     EXPECT_EQ(TipText(main.tip_Achievement), "2");
+    EXPECT_FALSE(main.tip_Task->activeSelf());
+    EventManager::Instance().EmitEvent(EventEnum::TaskValueChange, static_cast<TaskInfo*>(nullptr));
+    EXPECT_EQ(TipText(main.tip_Task), "3");
     waiting = 0;
-    Frame();
+    EventManager::Instance().EmitEvent(EventEnum::AchievementValueChange, static_cast<AchievementInfo*>(nullptr));
     EXPECT_FALSE(main.tip_Achievement->activeSelf());
+    EXPECT_EQ(TipText(main.tip_Task), "3");
 }
 
 TEST_F(UIMainTest, WithoutTheModelsTheBadgesStayHidden) {
@@ -174,21 +186,15 @@ TEST_F(UIMainTest, WithoutAFactoryInTheSceneTheArrowStaysHidden) {
     EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "newFloor"));
 }
 
-TEST_F(UIMainTest, ButtonsOfMissingWindowsSayWhichWindowIsNotBuilt) {
+TEST_F(UIMainTest, TheShopAndNoAdsButtonsOpenTheStoreAndTheNoAdsOffers) {
     StartWorlds();
     UIMain& main = ShowMain();
-    const struct {
-        const char* button;
-        const char* window;
-    } cases[] = {{"btnAchievement", "UIAchievement"}, {"btnTask", "UITask"}, {"btnShop", "UIStore"}};
-    for (const auto& c : cases) {
-        log->Clear();
-        main.OnClick(c.button);
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, std::string(c.window) + " is not built yet")) << c.button;
-    }
-    log->Clear();
+    main.OnClick("btnShop");
+    EXPECT_NE(ui().GetShowForm<UIStore>(), nullptr);
+    EXPECT_EQ(ui().GetShowForm<UINoAd>(), nullptr);
     main.OnClick("btnNoAd");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "有按钮被响应但是方法没有被重写:btnNoAd"));
+    EXPECT_NE(ui().GetShowForm<UINoAd>(), nullptr);
+    EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "btnNoAd"));
 }
 
 TEST_F(UIMainTest, EachButtonCompletesItsGuideStepBeforeItOpensItsWindow) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencyComponent.h"
+#include "game/platform/UIStore.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 
 namespace game::test {
@@ -69,12 +70,13 @@ TEST_F(UIPlayerTest, ShowingItShowsTheBarOfTheSceneTypeAndFollowsTheSwitch) {
     EXPECT_EQ(ui().GetShowForm<UIMainFarm>(), nullptr);
 }
 
-TEST_F(UIPlayerTest, TheAddButtonNamesTheMissingStoreAndOtherNamesAreIgnored) {
+TEST_F(UIPlayerTest, TheAddButtonOpensTheStoreAndOtherNamesAreIgnored) {
     StartWorlds();
     ui().ShowForm<UIPlayer>();
     UIPlayer* bar = ui().GetForm<UIPlayer>();
+    ASSERT_EQ(ui().GetShowForm<UIStore>(), nullptr);
     bar->OnClick("BtnAdd");
-    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "UIStore is not built yet"));
+    EXPECT_NE(ui().GetShowForm<UIStore>(), nullptr);
     log->Clear();
     bar->OnClick("somethingElse");
     EXPECT_FALSE(log->Contains(engine::LogLevel::Warning, "有按钮被响应但是方法没有被重写"));

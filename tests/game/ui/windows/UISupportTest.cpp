@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/sound/SystemManager.h"
 #include "game/ui/UiTestSupport.h"
 #include "game/ui/windows/UISupport.h"
 
@@ -9,9 +10,8 @@ namespace {
 class UISupportTest : public UiTest {
 protected:
     UISupportTest() {
-        UISupport::SetRatingPrompt([this] { ++prompts; });
+        SystemManager::Instance().SetRatePrompt([this] { ++prompts; });
     }
-    ~UISupportTest() override { UISupport::SetRatingPrompt({}); }
     int prompts = 0;
 };
 
@@ -42,10 +42,11 @@ TEST_F(UISupportTest, AnotherNameGivesTheDefaultWarningAndKeepsItOpen) {
 }
 
 TEST_F(UISupportTest, YesWithoutAPromptInstalledStillCloses) {
-    UISupport::SetRatingPrompt({});
+    SystemManager::Instance().SetRatePrompt({});
     ui().ShowForm<UISupport>();
     ui().GetForm<UISupport>()->OnClick("btnYes");
     EXPECT_EQ(ui().GetShowForm<UISupport>(), nullptr);
+    EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, "this platform has no rating prompt"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ const std::vector<WindowCase>& Windows() {
         {"UI/UIFPS", {"lb_fps", "btnOpen"}},
         {"UI/UINew", {"lb_title", "lb_Desc", "btnOK", "btnClose"}},
         {"UI/UIStore", {"scrollListView", "btnClose"}},
-        {"UI/UINoAd", {"lb_LeftTime", "itemList", "btn_Restore", "btn_buy", "lb_cost", "btnClose"}},
+        {"UI/UINoAd", {"lb_LeftTime", "itemList", "btn_Restore", "TmpClose", "TotalClose", "lb_cost", "btnClose"}},
         {"UI/UISpin", {"actionTarget", "btnHire", "btnFree", "lb_adCount", "Text", "Image", "btnClose"}},
         {"UI/UITask",
          {"normalTask", "normalTask2", "loopTask", "lb_content", "nd_Slider", "lb_reward", "btn_get", "unActive",

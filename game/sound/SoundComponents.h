@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace game {
+
+/// The sound behaviours, for templates.
+void RegisterSoundComponents(engine::ComponentRegistry& registry);
+
+}  // namespace game
