@@ -9,6 +9,7 @@
 #include "game/core/ResolutionManager.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
 #include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
@@ -52,6 +53,7 @@ void GameManager::Update() {
     if (GameStateMgr::Instance().curState() == GameState::Battle) {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
+        FlyGoldMgr::Instance().OnUpdate();
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
         TaskManager::Instance().OnUpdate();
