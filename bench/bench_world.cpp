@@ -79,6 +79,7 @@ struct OpenGame {
         app::GameOptions options;
         options.saveDir = dir.string();
         options.resourcesDir = TYCOON_RESOURCES_DIR;
+        options.privacyAgreed = true;  // a benchmark plays a player who has agreed
         options.step = kFrame;
         engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
         game = std::make_unique<app::GameApp>(options);

@@ -18,6 +18,7 @@ inline std::unique_ptr<app::GameApp> StartGame(const std::filesystem::path& save
     app::GameOptions options;
     options.saveDir = saveDir.string();
     options.resourcesDir = TYCOON_RESOURCES_DIR;
+    options.privacyAgreed = true;  // a benchmark plays a player who has agreed
     engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
     auto game = std::make_unique<app::GameApp>(options);
     game->Start();

@@ -14,10 +14,10 @@
 #include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
-#include "game/spin/SpinManager.h"
 #include "game/sound/MainSound.h"
 #include "game/sound/SoundManager.h"
 #include "game/sound/SystemManager.h"
+#include "game/spin/SpinManager.h"
 #include "game/startup/GameStateMgr.h"
 #include "publisher/platform/PlatformManager.h"
 

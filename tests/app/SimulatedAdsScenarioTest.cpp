@@ -89,8 +89,7 @@ protected:
     // thread: on a busy machine that takes real time, not a number of frames.
     void StartToBattle() {
         game->Start();
-        ASSERT_TRUE(FramesUntil(
-            [] { return game::GameStateMgr::Instance().curState() == game::GameState::Battle; }));
+        ASSERT_TRUE(FramesUntil([] { return game::GameStateMgr::Instance().curState() == game::GameState::Battle; }));
         Frames(1);
     }
     engine::Node* Placeholder() { return game->engine().FindNode(AdPlaceholder::kNodeName); }
