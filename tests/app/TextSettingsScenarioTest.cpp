@@ -65,7 +65,8 @@ TEST_F(TextSettingsScenarioTest, TheNotationSwitchesAtOnceInEveryOpenWindowAndSu
     SetGold(gold);
     const double price = world->ResetLevelInfo->GetLevelUpCost();
     ASSERT_GE(price, 1000) << "the reset price reads differently in each notation";
-    game::UIReset* reset = ui().ShowForm<game::UIReset>(1);
+    ASSERT_NE(ui().ShowForm<game::UIReset>(1), nullptr);
+    game::UIReset* reset = ui().GetShowForm<game::UIReset>();
     ASSERT_NE(reset, nullptr);
     ASSERT_NE(ui().ShowForm<game::UISetting>(), nullptr);
     game->Advance(0.5);
