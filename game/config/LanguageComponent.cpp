@@ -12,6 +12,7 @@ void LanguageComponent::Awake() {
     BaseMonBehaviour::Awake();
     text_ = GetComponent<engine::Text>();
     richText_ = GetComponent<engine::RichText>();
+    RegEvent(EventEnum::LanguageChange, [this] { Refresh(); });
 }
 
 void LanguageComponent::OnEnable() {

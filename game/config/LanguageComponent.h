@@ -13,7 +13,8 @@ class Text;
 namespace game {
 
 /// A label that shows a text of the LanguageConfig table: whenever it is enabled, the
-/// plain and the rich label on its object (whichever exist) show GetStringContent(key).
+/// plain and the rich label on its object (whichever exist) show GetStringContent(key),
+/// and again when the interface language changes.
 class LanguageComponent : public BaseMonBehaviour {
 public:
     std::string key;

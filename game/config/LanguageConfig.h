@@ -25,11 +25,11 @@ public:
     }
 };
 
-/// The texts the game code formats (prices, levels, descriptions). The game runs in
-/// Chinese, so the answers are always the zh column.
+/// The texts the game code formats (prices, levels, descriptions), in the interface
+/// language: the en column while it is English (zh where a row has no en), else zh.
 class LanguageConfig : public BaseStringConfigurationTable<LanguageConfigInfo> {
 public:
-    /// The zh text; a missing key logs the table's missing-record error, warns
+    /// The text in the interface language; a missing key logs the table's missing-record error, warns
     /// "not fin key:<key>" and answers the key itself, so the interface shows something.
     std::string GetStringContent(const std::string& key) const;
     /// The text used as a composite format ("{0}", "{1}") with args. A text that does not

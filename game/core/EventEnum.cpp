@@ -95,6 +95,8 @@ constexpr std::array<std::string_view, kEventEnumCount> kNames = {
     "HeroArrowIDChange",
     "ProduceFood",
     "Sound",
+    "NotationChange",
+    "LanguageChange",
 };
 }  // namespace
 

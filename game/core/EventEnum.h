@@ -95,9 +95,11 @@ enum class EventEnum : int {
     HeroArrowIDChange = 85,
     ProduceFood = 86,
     Sound = 87,
+    NotationChange = 88,  // the money texts' number notation changed
+    LanguageChange = 89,  // the interface language changed
 };
 
-inline constexpr int kEventEnumCount = 88;
+inline constexpr int kEventEnumCount = 90;
 
 /// The enumerator's name ("GoldChange"), or its number for a value outside the list.
 std::string EventEnumName(EventEnum e);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/economy/NumberNotation.h"
+
 namespace game {
 
 namespace detail {
@@ -51,15 +53,33 @@ public:
     /// a unit is shown and the value is above 100, two otherwise, rounds halves to even
     /// and appends the unit. The amount is not floored here: callers that show money
     /// floor it first.
+    /// In the scientific and engineering notations the same amount is written by
+    /// Format instead.
     std::string ToValue(int index, double value) const;
     /// `num` as text; the flag is not used.
     std::string ToValue(bool needReturnForm) const { return ToValue(0, 0); }
     std::string ToString() const { return ToValue(0, 0); }
 
+    /// `value` written in `notation`. Amounts below 1000, negative ones and infinities
+    /// read the same in every notation (the unit form); above, the scientific form keeps
+    /// three significant digits with one before the point ("1.23e45") and the
+    /// engineering form three with an exponent that is a multiple of three ("12.3e45",
+    /// "123e45"), both rounding halves to even and dropping trailing zeros ("1e6").
+    static std::string Format(double value, NumberNotation notation);
+
+    /// The notation every money text of the game is written in; the settings set it.
+    static NumberNotation Notation() { return notation_; }
+    static void SetNotation(NumberNotation notation) { notation_ = notation; }
+
     friend constexpr BigNumber operator+(BigNumber a, BigNumber b) { return BigNumber(a.num + b.num); }
     friend constexpr BigNumber operator-(BigNumber a, BigNumber b) { return BigNumber(a.num - b.num); }
     friend constexpr BigNumber operator*(BigNumber a, BigNumber b) { return BigNumber(a.num * b.num); }
     friend constexpr BigNumber operator/(BigNumber a, BigNumber b) { return BigNumber(a.num / b.num); }
+
+private:
+    static std::string UnitText(int index, double value);
+
+    static inline NumberNotation notation_ = NumberNotation::Units;
 };
 
 static_assert(BigNumber::unitList2[0] == "a" && BigNumber::unitList2[25] == "z");

@@ -29,10 +29,12 @@ void OfflineRewardModel::OnShow(std::int64_t endSecTime) {
         const float seconds = std::min(static_cast<float>(endSecTime), static_cast<float>(offline.MAXOFFLINETIME));
         money = offline.ProduceSpeedSec() * seconds * offline.OffTimeRewardMul;
     }
-    moneyText_ = BigNumber(std::floor(money)).ToValue(false);
+    RefreshMoneyText();
     open_ = money != 0 && std::isfinite(money);
     if (!open_) Close();
 }
+
+void OfflineRewardModel::RefreshMoneyText() { moneyText_ = BigNumber(std::floor(money)).ToValue(false); }
 
 void OfflineRewardModel::OnShowWithoutArgument() {
     ++opening_;

@@ -41,6 +41,8 @@ public:
     void OnShow(std::int64_t endSecTime);
     /// An opening without the absence: logs "没有消息内容", clears the text and closes.
     void OnShowWithoutArgument();
+    /// Writes MoneyText anew for the same amount (after a notation change).
+    void RefreshMoneyText();
     /// "btnClose", "btnAD" or "btnDiamond".
     void OnClick(const std::string& name);
 

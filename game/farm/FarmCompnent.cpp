@@ -46,6 +46,12 @@ void FarmCompnent::Awake() {
     RegEvent(EventEnum::FarmAnimalUpgrade, [this](int, int) { Refresh(); });
     RegEvent(EventEnum::DiamondChange, [this](const std::string&, int, int) { Refresh(); });
     RegEvent(EventEnum::CEOUpgrade, [this] { Refresh(); });
+    // Prices and the pile's amounts are money texts, "Free" a text of the language.
+    for (EventEnum texts : {EventEnum::NotationChange, EventEnum::LanguageChange})
+        RegEvent(texts, [this] {
+            Refresh();
+            RefreshRewardModel(false);
+        });
 }
 
 void FarmCompnent::LoadData(FarmInfo* farmInfo) {

@@ -32,6 +32,12 @@ void FarmDecorationLockUI::SetView(FarmDecorationView* view) {
     SetShown(lockModel, view && view->type == FarmDecorationType::Road);
 }
 
+void FarmDecorationLockUI::Awake() {
+    BasePool::Awake();
+    for (EventEnum texts : {EventEnum::NotationChange, EventEnum::LanguageChange})
+        RegEvent(texts, [this] { Refresh(); });
+}
+
 void FarmDecorationLockUI::Refresh() {
     if (!decorationView || !decorationView->info) return;
     const FarmDecorationInfo* info = decorationView->info;

@@ -28,6 +28,7 @@ public:
 
     /// Binds the badge to a decoration (placed over it) or, with none, hides it.
     void SetView(FarmDecorationView* view);
+    void Awake() override;
     void Refresh();
     void LateUpdate() override;
     void OnClick(const std::string& name) override;

@@ -15,6 +15,14 @@ namespace game {
 template <class Model>
 class SceneUnlockPanel : public DataMonBehaviour<Model> {
 public:
+    /// The price is a money text: it is written anew when the notation or language changes.
+    void Awake() override {
+        DataMonBehaviour<Model>::Awake();
+        for (EventEnum texts : {EventEnum::NotationChange, EventEnum::LanguageChange})
+            this->RegEvent(texts, [this] {
+                if (this->Data) this->InitData();
+            });
+    }
     virtual void OnUpdate() = 0;
     /// The button that buys the building; the guide points at it.
     virtual engine::Button* OKButton() const = 0;

@@ -67,6 +67,12 @@ bool UISpin::CheckArgs(const UIArgs&) {
     return false;
 }
 
+void UISpin::OnTextsChanged() {
+    RefreshCount();
+    LayoutWheel();
+    RefreshButtons();
+}
+
 void UISpin::OnShow(const UIArgs&) {
     SetClickable(btnHire, SpinManager::Instance().AdPlayCountData().data() > 0);
     SetClickable(btnFree, true);

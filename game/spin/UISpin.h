@@ -58,6 +58,8 @@ public:
     /// Refused until the spin manager has started.
     bool CheckArgs(const UIArgs& args) override;
     void OnShow(const UIArgs& args) override;
+    /// The wheel and buttons anew, without starting the spin tutorial again.
+    void OnTextsChanged() override;
     void OnUpdate() override;
     /// A spin still running is finished and paid.
     void OnClose() override;

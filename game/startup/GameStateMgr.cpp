@@ -35,6 +35,7 @@
 #include "game/scene/LoadComponent.h"
 #include "game/scene/WorkerComponent.h"
 #include "game/spin/SpinManager.h"
+#include "game/ui/TextSettingManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/WorldCanvas.h"
 #include "game/ui/effect/UIEffect.h"
@@ -83,6 +84,8 @@ void GameStateMgr::EnterLoading() {
 }
 
 engine::Routine GameStateMgr::LoadingRoutine() {
+    // Before the first window, so every text starts in the player's language and notation.
+    TextSettingManager::Instance().Apply();
     CreateUI();
     CreateWorldCanvas();
     OpenSceneCameraRenderer();

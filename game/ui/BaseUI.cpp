@@ -21,6 +21,8 @@ void BaseUI::Awake() {
     rectTransform = node()->GetComponent<engine::RectTransform>();
     initPos = engine::Vector3{0, 0, 0};
     canvasGroup = node()->GetOrAddComponent<engine::CanvasGroup>();
+    RegEvent(EventEnum::NotationChange, [this] { OnTextsChanged(); });
+    RegEvent(EventEnum::LanguageChange, [this] { OnTextsChanged(); });
     for (engine::Button* button : addCloseBtnListenerList) {
         if (!button || !button->IsAlive()) {
             ErrLog("关闭按钮丢失 检测面板");
@@ -45,6 +47,7 @@ bool BaseUI::UsesAdHooks() const {
 void BaseUI::ShowForm(const UIArgs& args) {
     StartShowEffect();
     BaseMonBehaviour::OnEnable();  // registers the event handlers once
+    shownArgs_ = args;
     OnShow(args);
     if (UsesAdHooks()) UI::RunAdStrategy("func_open");
 }

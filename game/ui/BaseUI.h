@@ -62,6 +62,11 @@ public:
         return true;
     }
     virtual void OnClose() {}
+    /// The notation or the language changed while the window is showing: its code-set
+    /// texts are written anew. By default the window is shown again with the arguments
+    /// it was last shown with; a window whose OnShow does more than write texts (pays,
+    /// starts a routine, draws at random) overrides this.
+    virtual void OnTextsChanged() { OnShow(shownArgs_); }
 
     /// Whether an open or close effect routine is running.
     bool EffectRunning() const;
@@ -86,6 +91,7 @@ private:
     void StopEffects();
 
     std::vector<engine::RoutineHandle> effects_;
+    UIArgs shownArgs_;
 };
 
 }  // namespace game

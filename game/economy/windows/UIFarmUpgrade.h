@@ -39,6 +39,8 @@ public:
     /// One FarmUpgradeInfo naming a building or an animal.
     bool CheckArgs(const UIArgs& args) override;
     void OnShow(const UIArgs& args) override;
+    /// The same upgrade anew, keeping the chosen level count.
+    void OnTextsChanged() override { Refresh(); }
     void OnClose() override;
     void OnClick(const std::string& name) override;
 

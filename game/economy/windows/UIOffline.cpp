@@ -37,6 +37,11 @@ void UIOffline::OnShow(const UIArgs& args) {
     if (lb_money) lb_money->SetText(model.MoneyText());
 }
 
+void UIOffline::OnTextsChanged() {
+    model.RefreshMoneyText();
+    if (lb_money) lb_money->SetText(model.MoneyText());
+}
+
 const WindowButtons<UIOffline>& UIOffline::Buttons() {
     static const WindowButtons<UIOffline> buttons = {
         {"btnClose", &UIOffline::PressClose}, {"btnAD", &UIOffline::PressAd}, {"btnDiamond", &UIOffline::PressDiamond}};

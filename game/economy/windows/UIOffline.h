@@ -35,6 +35,8 @@ public:
 
     void Awake() override;
     void OnShow(const UIArgs& args) override;
+    /// The offered amount stays; only its text is written anew.
+    void OnTextsChanged() override;
     /// The buttons OnClick presses; the data check requires each in the template.
     static const WindowButtons<UIOffline>& Buttons();
     void OnClick(const std::string& name) override;

@@ -31,6 +31,8 @@ public:
     /// Nothing (the Common tab) or one UpGrades of Common or Epic.
     bool CheckArgs(const UIArgs& args) override;
     void OnShow(const UIArgs& args) override;
+    /// The rows of the chosen tab anew, where the player has scrolled to.
+    void OnTextsChanged() override { SetUpGrades(currentChooseUpGrades, false); }
     void OnClick(const std::string& name) override;
 
     void SetUpGrades(UpGrades chooseUpGrades, bool scrollToFirst);

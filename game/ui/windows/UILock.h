@@ -35,6 +35,8 @@ public:
 
     void Awake() override;
     void OnShow(const UIArgs& args) override;
+    /// Showing again would announce the lock item once more; the window has no code-set text.
+    void OnTextsChanged() override {}
     void OnClose() override {}
     void ADFinish(int adWatchType) { (void)adWatchType; }
 

@@ -23,6 +23,8 @@ public:
     engine::RectTransform* bg = nullptr;
 
     void OnShow(const UIArgs& args) override;
+    /// The toast keeps its text and its timing.
+    void OnTextsChanged() override {}
     void OnClose() override;
 
 private:

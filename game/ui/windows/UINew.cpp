@@ -24,6 +24,11 @@ void UINew::OnShow(const UIArgs& args) {
     if (!giftInfo) return;
     GiftMgr::Instance().RemoveGift(giftInfo.get());
     textVariant = RandomVariant();
+    OnTextsChanged();
+}
+
+void UINew::OnTextsChanged() {
+    if (!giftInfo) return;
     const std::string k = std::to_string(textVariant);
     const LanguageConfig* language = ConfigManager::GetConfig<LanguageConfig>();
     if (!language) {

@@ -28,6 +28,8 @@ public:
     int textVariant = 0;
 
     void OnShow(const UIArgs& args) override;
+    /// The same gift and text variant in the new language.
+    void OnTextsChanged() override;
     void OnClose() override;
 };
 

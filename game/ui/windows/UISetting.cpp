@@ -1,7 +1,9 @@
 #include "game/ui/windows/UISetting.h"
 
 #include "engine/scene/Node.h"
+#include "framework/i18n/I18N.h"
 #include "game/sound/SystemManager.h"
+#include "game/ui/TextSettingManager.h"
 
 namespace game {
 
@@ -10,10 +12,20 @@ void UISetting::Awake() {
     RegEvent(EventEnum::Sound, [this] { RefreshSound(); });
 }
 
-void UISetting::OnShow(const UIArgs&) { RefreshSound(); }
+void UISetting::OnShow(const UIArgs&) {
+    RefreshSound();
+    RefreshTextSettings();
+}
 
 const WindowButtons<UISetting>& UISetting::Buttons() {
-    static const WindowButtons<UISetting> buttons = {{"btnSound", &UISetting::PressSound}};
+    static const WindowButtons<UISetting> buttons = {
+        {"btnSound", &UISetting::PressSound},
+        {"btnNotationUnits", &UISetting::PressNotationUnits},
+        {"btnNotationScientific", &UISetting::PressNotationScientific},
+        {"btnNotationEngineering", &UISetting::PressNotationEngineering},
+        {"btnLanguageCN", &UISetting::PressLanguageCN},
+        {"btnLanguageEN", &UISetting::PressLanguageEN},
+    };
     return buttons;
 }
 
@@ -30,6 +42,26 @@ void UISetting::RefreshSound() {
     const bool on = SystemManager::Instance().Sound();
     if (mOn) mOn->SetActive(on);
     if (mOff) mOff->SetActive(!on);
+}
+
+void UISetting::PressNotationUnits() { TextSettingManager::Instance().SetNotation(NumberNotation::Units); }
+void UISetting::PressNotationScientific() { TextSettingManager::Instance().SetNotation(NumberNotation::Scientific); }
+void UISetting::PressNotationEngineering() { TextSettingManager::Instance().SetNotation(NumberNotation::Engineering); }
+void UISetting::PressLanguageCN() { TextSettingManager::Instance().SetLanguage(framework::LanguageCode::CN); }
+void UISetting::PressLanguageEN() { TextSettingManager::Instance().SetLanguage(framework::LanguageCode::EN); }
+
+void UISetting::RefreshTextSettings() {
+    const NumberNotation notation = TextSettingManager::Instance().Notation();
+    const framework::LanguageCode language = framework::I18N::Instance().language();
+    const std::pair<const char*, bool> marks[] = {
+        {"panel/notationPanel/btnNotationUnits/mSelected", notation == NumberNotation::Units},
+        {"panel/notationPanel/btnNotationScientific/mSelected", notation == NumberNotation::Scientific},
+        {"panel/notationPanel/btnNotationEngineering/mSelected", notation == NumberNotation::Engineering},
+        {"panel/languagePanel/btnLanguageCN/mSelected", language == framework::LanguageCode::CN},
+        {"panel/languagePanel/btnLanguageEN/mSelected", language == framework::LanguageCode::EN},
+    };
+    for (const auto& [path, chosen] : marks)
+        if (engine::Node* mark = node()->Find(path)) mark->SetActive(chosen);
 }
 
 }  // namespace game

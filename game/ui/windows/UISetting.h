@@ -12,6 +12,9 @@ class Node;
 namespace game {
 
 /// The settings window: "btnSound" flips the sound switch; mOn / mOff show its state.
+/// The notation row ("btnNotationUnits", "btnNotationScientific", "btnNotationEngineering")
+/// and the language row ("btnLanguageCN", "btnLanguageEN") choose the text settings; the
+/// chosen button of each row shows its "mSelected" child.
 class UISetting : public BaseUI {
 public:
     static std::string getPath() { return "UI/UISetting"; }
@@ -28,6 +31,14 @@ public:
 private:
     void PressSound();
     void RefreshSound();
+
+    void PressNotationUnits();
+    void PressNotationScientific();
+    void PressNotationEngineering();
+    void PressLanguageCN();
+    void PressLanguageEN();
+    /// Marks the chosen notation and language.
+    void RefreshTextSettings();
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "app/support/GameScenarioTest.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <string>
 
@@ -36,6 +38,10 @@ GameScenarioTest::GameScenarioTest() : saveDir(SaveDirOfCurrentTest()) {
     options.privacyAgreed = true;
     engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
     std::filesystem::remove_all(saveDir);
+    // A neutral locale: the game starts in its default language whatever the machine's.
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "C", 1);
     game = std::make_unique<GameApp>(options);
 }
 
