@@ -89,8 +89,7 @@ protected:
     // thread: on a busy machine that takes real time, not a number of frames.
     void StartToBattle() {
         game->Start();
-        ASSERT_TRUE(FramesUntil(
-            [] { return game::GameStateMgr::Instance().curState() == game::GameState::Battle; }));
+        ASSERT_TRUE(FramesUntil([] { return game::GameStateMgr::Instance().curState() == game::GameState::Battle; }));
         Frames(1);
     }
     engine::Node* Placeholder() { return game->engine().FindNode(AdPlaceholder::kNodeName); }
@@ -137,6 +136,26 @@ TEST_F(SimulatedAdsScenarioTest, AVideoClosedEarlyPaysNothingAndOneWatchedToTheE
     EXPECT_GE(Gold(), 1500) << "twice the offer";
     EXPECT_LT(Gold(), 1600) << "paid once";
     EXPECT_TRUE(networkLog->Contains("VIVO 激励视频广告完成，发放奖励"));
+    EXPECT_EQ(game->simulatedAds()->sdk().record().shows.at(AdKind::Rewarded), 2);
+}
+
+TEST_F(SimulatedAdsScenarioTest, AVideoAskedForBeforeTheLastOnesCloseArrivesStillPays) {
+    AwayAndBack();
+    // The network reports a closed video a second after the player closed it.
+    auto settings = game->simulatedAds()->sdk().settings();
+    settings.closeDelay = 1;
+    game->simulatedAds()->sdk().SetSettings(settings);
+    ASSERT_TRUE(Line("press btnAD")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() != nullptr; }));
+    ASSERT_TRUE(Line("press btn_adClose")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() == nullptr; }));
+    ASSERT_TRUE(Line("press btnAD")) << out.str();  // again, before that close has arrived
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() != nullptr; }));
+    ASSERT_TRUE(Line("wait 2.1")) << out.str();
+    ASSERT_TRUE(Line("press btn_adClose")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Offer() == nullptr; })) << "the watched video pays";
+    EXPECT_GE(Gold(), 1500);
+    EXPECT_LT(Gold(), 1600);
     EXPECT_EQ(game->simulatedAds()->sdk().record().shows.at(AdKind::Rewarded), 2);
 }
 
