@@ -124,6 +124,7 @@ engine::Routine AdapterVivoApk::init() {
         adConfig = builder->Call("build").AsObject();
     }
 
+    ++initsWaiting_;
     // Counted down once by the SDK's answer, on its thread.
     auto pending = std::make_shared<std::atomic<int>>(1);
     VInitAdCallback receiver;
@@ -141,6 +142,9 @@ engine::Routine AdapterVivoApk::init() {
         engine::Log::Info("VIVO 等待广告SDK初始化");
         co_await engine::WaitForSeconds{0.5};
     }
+    --initsWaiting_;
+    // A video on screen stays: its close preloads the next.
+    if (rewardedShown_) co_return;
     _rewardedAdRetryCnt = 0;
     _createRewardedAd(false);
 }
@@ -177,8 +181,7 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
             if (!current()) return;
             // A request waiting for this load gets it now rather than never.
             if (autoPlay || waitingRequest_) {
-                waitingRequest_ = false;
-                _rewardedAd->Call("showAd", {Activity()});
+                PlayRewardedAd();
             } else {
                 _isRewardedAdReady = true;
             }
@@ -192,6 +195,14 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener.OnAdFailed = [post, this, current, autoPlay](const std::string& text) {
         post([this, current, autoPlay, text] {
             if (!current()) return;
+            if (rewardedShown_) {
+                // The show failed: the request it was for is answered as by a failed load.
+                rewardedShown_ = false;
+                AdCallback shown = std::move(shownCallback_);
+                shownCallback_ = nullptr;
+                if (!rewardedCallback) rewardedCallback = std::move(shown);
+                else if (shown) shown(kAdLoadFailed, text);
+            }
             waitingRequest_ = false;  // answered by this failure
             if (rewardedCallback) rewardedCallback(kAdLoadFailed, text);
             _createRewardedAd(autoPlay);
@@ -200,9 +211,11 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     listener.OnAdClose = [post, this, current] {
         post([this, current] {
             if (!current()) return;
-            // The request is answered now: the next preload's failures are nobody's.
-            AdCallback answered = std::move(rewardedCallback);
-            rewardedCallback = nullptr;
+            // This close answers the request the video was shown for; one made since
+            // waits in rewardedCallback for the next video.
+            AdCallback answered = std::move(shownCallback_);
+            shownCallback_ = nullptr;
+            rewardedShown_ = false;
             if (rewardedEnded_) {
                 engine::Log::Info("VIVO 激励视频广告完成，发放奖励");
                 if (answered) answered(kAdDone, "视频观看完成,获得奖励");
@@ -221,17 +234,26 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     else if (rewardedCallback) rewardedCallback(kAdLoadFailed, "激励视频广告创建失败");
 }
 
+void AdapterVivoApk::PlayRewardedAd() {
+    // Shown once: its close answers this request and creates the next video.
+    _isRewardedAdReady = false;
+    waitingRequest_ = false;
+    shownCallback_ = std::move(rewardedCallback);
+    rewardedCallback = nullptr;  // the next preload's failures are nobody's
+    rewardedShown_ = true;
+    _rewardedAd->Call("showAd", {Activity()});
+}
+
 void AdapterVivoApk::showVideo(AdCallback cb) {
     rewardedCallback = std::move(cb);
     _rewardedAdRetryCnt = 0;
     if (_isRewardedAdReady) {
-        // Shown once: its close creates the next one.
-        _isRewardedAdReady = false;
-        _rewardedAd->Call("showAd", {Activity()});
-    } else if (!_rewardedAd) {
+        PlayRewardedAd();
+    } else if (!_rewardedAd && initsWaiting_ == 0) {
         _createRewardedAd(true);
     } else {
-        // A preload is under way: its failure answers, its success plays it.
+        // A preload is under way, or will be once init() or the close of the video on
+        // screen arrives: its failure answers, its success plays it.
         waitingRequest_ = true;
     }
 }
@@ -271,19 +293,26 @@ void AdapterVivoApk::showBanner() {
     const std::optional<std::string> id = NextId(config().BannerId, bannerAdIndex, "BannerId");
     JavaRef params = id ? BuildParams(*id, 30) : nullptr;
     if (!params) return;
+    // The banner this listener hears, set on the interface thread; weak, as the banner
+    // holds the listener.
+    auto ad = std::make_shared<std::weak_ptr<engine::JavaObject>>();
     UnifiedVivoBannerAdListener listener;
-    listener.OnAdReady = [post, this](const JavaRef& view) {
-        post([this, view] {
+    listener.OnAdReady = [post, this, ad](const JavaRef& view) {
+        post([this, view, ad] {
             JavaRef layout = LayoutParams({"ALIGN_PARENT_BOTTOM"});  // a strip at the bottom
-            OnUi([view, layout] {
+            OnUi([this, view, layout, ad] {
+                // A banner hidden or replaced before its view came stays off the screen.
+                JavaRef banner = ad->lock();
+                if (!banner || banner != _bannerAd) return;
                 if (JavaRef activity = Activity()) activity->Call("addContentView", {view, layout});
             });
         });
     };
     JavaRef receiver = listener.Make(bridge_);
     // Created, kept and destroyed on the interface thread, in the order asked.
-    OnUi([this, params, receiver] {
+    OnUi([this, params, receiver, ad] {
         _bannerAd = bridge_.New(vivo::kBannerAd, {Activity(), params, receiver});
+        *ad = _bannerAd;
         if (_bannerAd) _bannerAd->Call("loadAd");
     });
 }

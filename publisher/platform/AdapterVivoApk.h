@@ -65,6 +65,8 @@ public:
 
 private:
     void _createRewardedAd(bool autoPlay);
+    /// Shows the loaded video for the waiting request, which its close answers.
+    void PlayRewardedAd();
     /// The next id of `ids` (round robin on `counter`); none when the list is empty.
     static std::optional<std::string> NextId(const std::vector<std::string>& ids, int& counter, const char* list);
     /// AdParams for a placement, with the WeChat placeholder.
@@ -90,8 +92,17 @@ private:
     std::shared_ptr<Life> life_;
     // The current rewarded video has been watched to the end (its reward verified).
     bool rewardedEnded_ = false;
-    // A request came while the preload was loading: the load's success plays it.
+    // A request came while the preload was loading, while init() waited for the SDK
+    // or while the last video's close was on its way: the next load's success plays it.
     bool waitingRequest_ = false;
+    // The request the video on screen answers when its close arrives. A request made
+    // meanwhile is kept in rewardedCallback for the next video, not answered by this close.
+    AdCallback shownCallback_;
+    // The current video is on screen: shown, its close not yet here.
+    bool rewardedShown_ = false;
+    // init() routines waiting for the SDK's answer; the preload they start answers a
+    // request made meanwhile (a video loaded before the answer would be replaced by it).
+    int initsWaiting_ = 0;
 };
 
 }  // namespace publisher

@@ -241,7 +241,7 @@ public:
         if (method == "destroy") {
             destroyed_ = true;
             state_->Record([&](SimulatedAdRecord& r) { ++r.destroyed[kind_]; });
-            if (JavaRef view = view_) {
+            if (JavaRef view = View()) {
                 state_->OnUi([view] { static_cast<AdView&>(*view).Remove(); });
             }
             return {};
@@ -262,9 +262,13 @@ private:
                 }
                 self->ready_ = true;
                 if (self->kind_ == AdKind::Banner || self->kind_ == AdKind::Native) {
-                    self->view_ = std::make_shared<AdView>(self->state_, self->kind_, self->listener_);
-                    self->state_->Notify(self->listener_, "onAdReady", {self->view_});
-                    self->state_->Notify(self->listener_, "onAdShow", {self->view_});
+                    JavaRef view = std::make_shared<AdView>(self->state_, self->kind_, self->listener_);
+                    {
+                        std::lock_guard lock(self->viewMutex_);
+                        self->view_ = view;
+                    }
+                    self->state_->Notify(self->listener_, "onAdReady", {view});
+                    self->state_->Notify(self->listener_, "onAdShow", {view});
                 } else {
                     self->state_->Notify(self->listener_, "onAdReady");
                 }
@@ -287,11 +291,13 @@ private:
             self->state_->Notify(self->listener_, "onAdShow");
             const SimulatedAdSettings settings = self->state_->Settings();
             auto finish = [self](bool watched) {
-                self->state_->OnSdk([self, watched] {
-                    if (watched && self->kind_ == AdKind::Rewarded)
-                        self->state_->Notify(self->listener_, "onRewardVerify");
-                    self->state_->Notify(self->listener_, "onAdClose");
-                });
+                self->state_->OnSdk(
+                    [self, watched] {
+                        if (watched && self->kind_ == AdKind::Rewarded)
+                            self->state_->Notify(self->listener_, "onRewardVerify");
+                        self->state_->Notify(self->listener_, "onAdClose");
+                    },
+                    self->state_->Settings().closeDelay);
             };
             std::shared_ptr<AdPresenter> presenter = self->state_->Presenter();
             if (settings.close == CloseOutcome::Player && presenter)
@@ -301,9 +307,16 @@ private:
         return {};
     }
 
+    // Set on the SDK thread, read by a destroy on the interface thread.
+    JavaRef View() {
+        std::lock_guard lock(viewMutex_);
+        return view_;
+    }
+
     StatePtr state_;
     AdKind kind_;
     JavaRef listener_;
+    std::mutex viewMutex_;
     JavaRef view_;
     std::atomic<bool> destroyed_{false};
     std::atomic<bool> ready_{false};

@@ -26,6 +26,7 @@ struct SimulatedAdSettings {
     double initDelay = 0.2;              // seconds until the init answer, on the SDK thread
     double loadDelay = 0.3;              // seconds until a load answers
     double showSeconds = 5;              // length of a full-screen ad on the placeholder
+    double closeDelay = 0;               // seconds from a full-screen ad's end to its close notices
     double nativeSeconds = 5;            // a native ad closes itself after this without a presenter
     std::map<AdKind, LoadOutcome> load;  // per kind; Ready where not set
     CloseOutcome close = CloseOutcome::Watched;

@@ -139,6 +139,26 @@ TEST_F(SimulatedAdsScenarioTest, AVideoClosedEarlyPaysNothingAndOneWatchedToTheE
     EXPECT_EQ(game->simulatedAds()->sdk().record().shows.at(AdKind::Rewarded), 2);
 }
 
+TEST_F(SimulatedAdsScenarioTest, AVideoAskedForBeforeTheLastOnesCloseArrivesStillPays) {
+    AwayAndBack();
+    // The network reports a closed video a second after the player closed it.
+    auto settings = game->simulatedAds()->sdk().settings();
+    settings.closeDelay = 1;
+    game->simulatedAds()->sdk().SetSettings(settings);
+    ASSERT_TRUE(Line("press btnAD")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() != nullptr; }));
+    ASSERT_TRUE(Line("press btn_adClose")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() == nullptr; }));
+    ASSERT_TRUE(Line("press btnAD")) << out.str();  // again, before that close has arrived
+    ASSERT_TRUE(FramesUntil([&] { return Placeholder() != nullptr; }));
+    ASSERT_TRUE(Line("wait 2.1")) << out.str();
+    ASSERT_TRUE(Line("press btn_adClose")) << out.str();
+    ASSERT_TRUE(FramesUntil([&] { return Offer() == nullptr; })) << "the watched video pays";
+    EXPECT_GE(Gold(), 1500);
+    EXPECT_LT(Gold(), 1600);
+    EXPECT_EQ(game->simulatedAds()->sdk().record().shows.at(AdKind::Rewarded), 2);
+}
+
 TEST_F(SimulatedAdsScenarioTest, WithoutAdsTheOfferStaysAndTheGamePlaysOn) {
     game.reset();
     options.ads = "simulated-nofill";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +24,35 @@ struct Answer {
     int code;
     std::string message;
     std::thread::id thread;
+};
+
+// Full-screen ads stay on screen until the test closes them, as a player does.
+class HeldPresenter final : public simulated::AdPresenter {
+public:
+    void ShowFullScreen(AdKind, double, std::function<void(bool)> closed) override {
+        std::lock_guard lock(mutex_);
+        shown_.push_back(std::move(closed));
+    }
+    void ShowView(AdKind, int, std::function<void()>) override {}
+    void RemoveView(int) override {}
+    void ShowExitDialog(std::function<void(bool)>) override {}
+    std::size_t Shown() const {
+        std::lock_guard lock(mutex_);
+        return shown_.size();
+    }
+    // Closes the `index`th ad shown, on the calling thread.
+    void Close(std::size_t index, bool watchedToEnd) {
+        std::function<void(bool)> closed;
+        {
+            std::lock_guard lock(mutex_);
+            closed = shown_.at(index);
+        }
+        closed(watchedToEnd);
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void(bool)>> shown_;
 };
 
 class AdapterVivoApkTest : public ::testing::Test {
@@ -46,6 +78,11 @@ protected:
         settings.close = close;
         net->sdk.SetSettings(settings);
     }
+    // Full-screen ads are the test's to close.
+    void HoldAds() {
+        net->sdk.SetPresenter(presenter);
+        SetClose(CloseOutcome::Player);
+    }
     AdCallback Collect(std::vector<Answer>& into) {
         return [&into](int code, const std::string& message) {
             into.push_back({code, message, std::this_thread::get_id()});
@@ -54,6 +91,7 @@ protected:
 
     std::shared_ptr<test::ConcurrentLogSink> log = std::make_shared<test::ConcurrentLogSink>();
     std::unique_ptr<test::SimulatedNetwork> net;
+    std::shared_ptr<HeldPresenter> presenter = std::make_shared<HeldPresenter>();
 };
 
 TEST_F(AdapterVivoApkTest, InitAgreesPrivacyPassesTheMediaIdAndPreloadsAVideo) {
@@ -215,6 +253,62 @@ TEST_F(AdapterVivoApkTest, ALoadErrorDuringThePreloadAnswersTheWaitingRequestOnc
     EXPECT_EQ(answers[0].code, kAdDone) << "the next request shows the loaded video";
 }
 
+TEST_F(AdapterVivoApkTest, ARequestMadeBeforeTheLastVideosCloseArrivesPlaysTheNextVideo) {
+    Start();
+    HoldAds();
+    std::vector<Answer> first, second;
+    adapter().showVideo(Collect(first));
+    ASSERT_TRUE(net->StepUntil([&] { return presenter->Shown() == 1; }));
+    presenter->Close(0, false);
+    // Asked again in the same frame: the close is still on its way to the main thread.
+    adapter().showVideo(Collect(second));
+    ASSERT_TRUE(net->StepUntil([&] { return presenter->Shown() == 2; })) << "the request plays the next video";
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].code, kAdClosedEarly) << "the close answers the request its video was shown for";
+    EXPECT_TRUE(second.empty()) << "the next video's request waits for that video";
+    presenter->Close(1, true);
+    ASSERT_TRUE(net->StepUntil([&] { return !second.empty(); }));
+    net->Settle();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].code, kAdDone);
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(record().shows.at(AdKind::Rewarded), 2);
+}
+
+TEST_F(AdapterVivoApkTest, ARequestBeforeTheInitAnswerPlaysTheStartUpPreload) {
+    simulated::SimulatedAdSettings settings = test::FastSettings();
+    settings.initDelay = 0.2;
+    net = std::make_unique<test::SimulatedNetwork>(settings);
+    HoldAds();
+    engine::RoutineHandle init = net->engine.routines().Start(adapter().init(), nullptr, "init");
+    std::vector<Answer> answers;
+    adapter().showVideo(Collect(answers));
+    EXPECT_TRUE(record().loads.empty()) << "nothing loads before the SDK has answered its init";
+    ASSERT_TRUE(net->StepUntil([&] { return !net->engine.routines().IsRunning(init); }, 0.1f));
+    ASSERT_TRUE(net->StepUntil([&] { return presenter->Shown() == 1; }));
+    presenter->Close(0, true);
+    ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); })) << "the video shown is the one answered";
+    net->Settle();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].code, kAdDone);
+    EXPECT_EQ(record().loads.at(AdKind::Rewarded), 2) << "the start-up preload, then the one after the close";
+}
+
+TEST_F(AdapterVivoApkTest, AnotherInitLeavesTheVideoOnScreenToPay) {
+    Start();
+    HoldAds();
+    std::vector<Answer> answers;
+    adapter().showVideo(Collect(answers));
+    ASSERT_TRUE(net->StepUntil([&] { return presenter->Shown() == 1; }));
+    ASSERT_TRUE(net->Init());
+    presenter->Close(0, true);
+    ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); }));
+    net->Settle();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].code, kAdDone);
+    EXPECT_TRUE(adapter()._isRewardedAdReady) << "the close preloads the next";
+}
+
 TEST_F(AdapterVivoApkTest, NoticesComeOnTheSdkThreadAndAnswersRunOnTheMainThread) {
     Start();
     std::vector<Answer> answers;
@@ -287,6 +381,21 @@ TEST_F(AdapterVivoApkTest, ABannerIsAStripAtTheBottomAddedOnTheInterfaceThread) 
     adapter().hideBanner();  // without a banner: nothing
     net->Settle();
     EXPECT_FALSE(log->Contains(engine::LogLevel::Error, "android:"));
+}
+
+TEST_F(AdapterVivoApkTest, ABannerHiddenBeforeItsViewReachesTheGameStaysOffTheScreen) {
+    Start();
+    adapter().showBanner();
+    // The SDK has handed over the view; the adapter hears of it on its next frame.
+    for (int i = 0; i < 400 && !log->Contains("VIVO 横幅广告onAdReady"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(log->Contains("VIVO 横幅广告onAdReady"));
+    adapter().hideBanner();
+    // The banner is destroyed on the interface thread before the adapter hears of its view.
+    for (int i = 0; i < 400 && !net->sdk.Idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(net->sdk.Idle());
+    net->Settle();
+    EXPECT_TRUE(record().views.empty()) << "no banner left that nothing can take away";
 }
 
 TEST_F(AdapterVivoApkTest, ANativeAdIsCentredAndAnswersWhenClosed) {
