@@ -8,14 +8,15 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/ResolutionManager.h"
 #include "game/economy/FarmMgr.h"
+#include "game/economy/GameStatistics.h"
 #include "game/economy/WorldManager.h"
 #include "game/gift/GiftMgr.h"
 #include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
 #include "game/platform/AdManager.h"
-#include "game/spin/SpinManager.h"
 #include "game/sound/MainSound.h"
 #include "game/sound/SoundManager.h"
+#include "game/spin/SpinManager.h"
 #include "game/startup/GameStateMgr.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void GameManager::Update() {
         TaskManager::Instance().OnUpdate();
         SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
+        GameStatistics::Instance().OnUpdate(engine::Time::deltaTime());
     }
     LocalSave::Instance().OnUpdate();
 }
@@ -71,7 +73,10 @@ void GameManager::OnApplicationPause(bool paused) {
     }
 }
 
-void GameManager::OnApplicationQuit() { LocalSave::Instance().WriteChanged(); }
+void GameManager::OnApplicationQuit() {
+    if (GameStatistics::HasInstance()) GameStatistics::Instance().Flush();
+    LocalSave::Instance().WriteChanged();
+}
 
 void GameManager::PauseGame() { engine::Time::SetTimeScale(0); }
 void GameManager::RecoverGame() { engine::Time::SetTimeScale(1); }

@@ -27,7 +27,9 @@
 #include "game/ui/windows/UILock.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UIStatistics.h"
 #include "game/ui/windows/UISupport.h"
 
 namespace game {
@@ -50,6 +52,7 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UISpin>(),          DeclareWindow<UITask>(),
         DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
         DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
+        DeclareWindow<UIQuit>(),          DeclareWindow<UIStatistics>(),
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "game/sound/SystemManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UIStatistics.h"
 
 namespace game {
 
@@ -13,7 +15,8 @@ void UISetting::Awake() {
 void UISetting::OnShow(const UIArgs&) { RefreshSound(); }
 
 const WindowButtons<UISetting>& UISetting::Buttons() {
-    static const WindowButtons<UISetting> buttons = {{"btnSound", &UISetting::PressSound}};
+    static const WindowButtons<UISetting> buttons = {{"btnSound", &UISetting::PressSound},
+                                                     {"btnStatistics", &UISetting::PressStatistics}};
     return buttons;
 }
 
@@ -24,6 +27,10 @@ void UISetting::OnClick(const std::string& name) {
 void UISetting::PressSound() {
     SystemManager& settings = SystemManager::Instance();
     settings.SetSound(!settings.Sound());
+}
+
+void UISetting::PressStatistics() {
+    if (UI* ui = UI::Existing()) ui->ShowForm<UIStatistics>();
 }
 
 void UISetting::RefreshSound() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void PressSound();
+    void PressStatistics();
     void RefreshSound();
 };
 
