@@ -33,8 +33,9 @@ void HoldRepeatButton::OnPointerDown(engine::PointerEventData& eventData) {
 
 void HoldRepeatButton::OnPointerUp(engine::PointerEventData& eventData) {
     if (eventData.button != 0 || eventData.pointerId != pointerId_) return;
-    // The presses already made stand for this hold; its release adds none.
-    if (holding_ && repeats_ > 0) eventData.eligibleForClick = false;
+    // The presses already made stand for this hold, even one the gold ended early; its
+    // release adds none.
+    if (repeats_ > 0) eventData.eligibleForClick = false;
     Stop();
 }
 

@@ -9,14 +9,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/economy/FarmAIInfo.h"
+#include "game/economy/FarmInfo.h"
+#include "game/economy/FarmMgr.h"
 #include "game/economy/GameStatistics.h"
 #include "game/economy/LevelInfo.h"
 #include "game/economy/OffLineManager.h"
 #include "game/economy/WorldInfo.h"
+#include "game/economy/windows/FarmAIUpgradeView.h"
+#include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIResearch_child.h"
 #include "game/platform/AdManager.h"
 #include "game/ui/HoldRepeatButton.h"
+#include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
 #include "game/ui/windows/UIStatistics.h"
@@ -42,7 +48,7 @@ protected:
         ASSERT_NE(valueRow, nullptr);
         hold = valueRow->btn_level->GetComponent<game::HoldRepeatButton>();
         ASSERT_NE(hold, nullptr);
-        engine::Time::SetTimeScale(0);
+        game->engine().time().timeScale = 0;
     }
     game::LevelInfo& Line() { return *factory->ProduceValueLevelInfo; }
     engine::Vector2 ButtonPoint() {
@@ -106,13 +112,15 @@ TEST_F(ControlsScenarioTest, HoldingALevelButtonBuysLevelsAtTheirPricesUntilTheG
 
 TEST_F(ControlsScenarioTest, ReleasingOrLeavingTheButtonStopsTheRepeatAtOnce) {
     OpenValueRow();
-    SetGold(PriceOfNext(40));
+    SetGold(PriceOfNext(Line().MaxLevel - Line().Level()));
     game->Step(options.step);
     const int start = Line().Level();
     Queue().PushTouchDown(0, ButtonPoint());
     HoldFor(1.0);
     const int held = Line().Level();
-    EXPECT_GE(held, start + 2);
+    // Presses at 0.4, 0.65 and 0.85 s.
+    EXPECT_EQ(held, start + 3);
+    EXPECT_TRUE(hold->Holding());
     Queue().PushTouchUp(0, ButtonPoint());
     HoldFor(1.0);
     EXPECT_EQ(Line().Level(), held) << "no press after the release, not even its click";
@@ -136,6 +144,61 @@ TEST_F(ControlsScenarioTest, ReleasingOrLeavingTheButtonStopsTheRepeatAtOnce) {
     Queue().PushTouchUp(0, ButtonPoint() + engine::Vector2{0, 400});
     HoldFor(0.2);
     EXPECT_EQ(Line().Level(), slid);
+}
+
+TEST_F(ControlsScenarioTest, ThreeSecondsHeldWithGoldForEveryLevelBuyThemAllEachAtItsPrice) {
+    OpenValueRow();
+    const int start = Line().Level();
+    const int levels = Line().MaxLevel - start;
+    ASSERT_GT(levels, 10);
+    const double total = PriceOfNext(levels);
+    SetGold(total + 1);
+    game->Step(options.step);
+    Queue().PushTouchDown(0, ButtonPoint());
+    HoldFor(3.0);
+    EXPECT_EQ(Line().Level(), Line().MaxLevel);
+    EXPECT_EQ(static_cast<int>(boughtTimes.size()), levels);
+    EXPECT_NEAR(purse().Gold(), 1, total * 1e-12);
+    EXPECT_FALSE(hold->Holding()) << "the top level ends the hold";
+    Queue().PushTouchUp(0, ButtonPoint());
+    game->Step(options.step);
+}
+
+TEST_F(ControlsScenarioTest, AFarmWorkerHeldUpgradesWhileTheDiamondsLastAndStopsWithoutAShortageMessage) {
+    PlayToBattle();
+    game->engine().time().timeScale = 0;
+    game::WorldManager::Instance().ChangeCurrentBattleType(game::BattleType::Farm);
+    game->Advance(0.5);
+    game::FarmAIInfo* worker = game::FarmMgr::Instance().GetFramInfo(1)->GetAIInfo(0);
+    if (worker->Lv() == 0) {
+        // The first hire is free and closes the window as the worker walks in.
+        ASSERT_TRUE(Line("press btnFarmer")) << out.str();
+        game->Advance(0.5);
+        ASSERT_TRUE(PressIn(ui().GetShowForm<game::UIFarmerUpgrade>()->rows[0]->node(), "btnUpgrade"));
+        game->Advance(0.5);
+    }
+    ASSERT_EQ(worker->Lv(), 1);
+    ASSERT_TRUE(Line("press btnFarmer")) << out.str();
+    game->Advance(0.5);
+    game::UIFarmerUpgrade* window = ui().GetShowForm<game::UIFarmerUpgrade>();
+    ASSERT_NE(window, nullptr);
+    engine::Node* button = window->rows[0]->btnUpgrade;
+    auto* hold = button->GetComponent<game::HoldRepeatButton>();
+    ASSERT_NE(hold, nullptr);
+    // Levels 2, 3 and 4 cost 2, 3 and 4 diamonds.
+    SetDiamonds(2 + 3 + 4 + 1);
+    game->Step(options.step);
+    const engine::Vector2 point = engine::EventSystem::PressPointOf(button).value_or(engine::Vector2{});
+    Queue().PushTouchDown(0, point);
+    game->Advance(3.0);
+    EXPECT_EQ(worker->Lv(), 4);
+    EXPECT_EQ(purse().Diamond(), 1);
+    EXPECT_FALSE(hold->Holding());
+    EXPECT_EQ(ui().GetShowForm<game::UIMessage>(), nullptr) << "a hold that runs dry shows no shortage";
+    Queue().PushTouchUp(0, point);
+    game->Step(options.step);
+    EXPECT_EQ(worker->Lv(), 4);
+    game->engine().time().timeScale = 1;
 }
 
 TEST_F(ControlsScenarioTest, TheBackKeyClosesWindowsLatestFirstThenAsksBeforeQuitting) {
