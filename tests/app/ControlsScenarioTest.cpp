@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FarmAIInfo.h"
 #include "game/economy/FarmInfo.h"
@@ -26,6 +27,7 @@
 #include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
 #include "game/ui/windows/UIStatistics.h"
+#include "game/ui/windows/UISupport.h"
 #include "publisher/platform/PlatformManager.h"
 
 namespace app {
@@ -36,7 +38,7 @@ class ControlsScenarioTest : public test::WindowScenarioTest {
 protected:
     // The factory level window of factory 1 open, the tutorial over, production held
     // still (time scale 0) so the purse moves only by what the presses buy.
-    void OpenValueRow() {
+    void OpenValueRow(game::ResearchType type = game::ResearchType::Value) {
         PlayToBattle();
         PassGuide();
         factory = Factory(1, 1);
@@ -44,13 +46,13 @@ protected:
         ASSERT_NE(ui().ShowForm<game::UIResearch>(1), nullptr);
         game->Advance(0.5);
         for (game::UIResearch_child* row : ui().GetForm<game::UIResearch>()->childList)
-            if (row->type == game::ResearchType::Value) valueRow = row;
+            if (row->type == type) valueRow = row;
         ASSERT_NE(valueRow, nullptr);
         hold = valueRow->btn_level->GetComponent<game::HoldRepeatButton>();
         ASSERT_NE(hold, nullptr);
         game->engine().time().timeScale = 0;
     }
-    game::LevelInfo& Line() { return *factory->ProduceValueLevelInfo; }
+    game::LevelInfo& ValueLine() { return *valueRow->Line(); }
     engine::Vector2 ButtonPoint() {
         std::optional<engine::Vector2> point = engine::EventSystem::PressPointOf(valueRow->btn_level->node());
         EXPECT_TRUE(point.has_value());
@@ -61,11 +63,11 @@ protected:
     void HoldFor(double seconds) {
         const int frames = static_cast<int>(seconds / options.step + 0.5);
         for (int i = 0; i < frames; ++i) {
-            const int level = Line().Level();
+            const int level = ValueLine().Level();
             const double gold = purse().Gold();
-            const double price = Line().GetLevelUpCost();
+            const double price = ValueLine().GetLevelUpCost();
             game->Step(options.step);
-            const int bought = Line().Level() - level;
+            const int bought = ValueLine().Level() - level;
             ASSERT_GE(bought, 0);
             ASSERT_LE(bought, 1) << "two levels in one frame";
             if (bought == 1) {
@@ -78,7 +80,11 @@ protected:
     }
     double PriceOfNext(int count) {
         double sum = 0;
-        for (int i = 0; i < count; ++i) sum += factory->GetProduceValueLevelUpCost(Line().Level() + i);
+        const bool speed = valueRow->type == game::ResearchType::Speed;
+        for (int i = 0; i < count; ++i) {
+            const int level = ValueLine().Level() + i;
+            sum += speed ? factory->GetProduceSpeedLevelUpCost(level) : factory->GetProduceValueLevelUpCost(level);
+        }
         return sum;
     }
 
@@ -90,13 +96,13 @@ protected:
 
 TEST_F(ControlsScenarioTest, HoldingALevelButtonBuysLevelsAtTheirPricesUntilTheGoldRunsOut) {
     OpenValueRow();
-    const int start = Line().Level();
+    const int start = ValueLine().Level();
     // Gold for six levels and most of a seventh.
     SetGold(PriceOfNext(6) + factory->GetProduceValueLevelUpCost(start + 6) * 0.9);
     game->Step(options.step);
     Queue().PushTouchDown(0, ButtonPoint());
     HoldFor(3.0);
-    EXPECT_EQ(Line().Level(), start + 6);
+    EXPECT_EQ(ValueLine().Level(), start + 6);
     EXPECT_FALSE(hold->Holding()) << "the greyed-out button ends the hold";
     ASSERT_EQ(boughtTimes.size(), 6u);
     // Nothing before the first delay, then ever shorter waits.
@@ -107,61 +113,78 @@ TEST_F(ControlsScenarioTest, HoldingALevelButtonBuysLevelsAtTheirPricesUntilTheG
     SetGold(gold + PriceOfNext(3));
     Queue().PushTouchUp(0, ButtonPoint());
     HoldFor(0.5);
-    EXPECT_EQ(Line().Level(), start + 6);
+    EXPECT_EQ(ValueLine().Level(), start + 6);
 }
 
 TEST_F(ControlsScenarioTest, ReleasingOrLeavingTheButtonStopsTheRepeatAtOnce) {
     OpenValueRow();
-    SetGold(PriceOfNext(Line().MaxLevel - Line().Level()));
+    SetGold(PriceOfNext(ValueLine().MaxLevel - ValueLine().Level()));
     game->Step(options.step);
-    const int start = Line().Level();
+    const int start = ValueLine().Level();
     Queue().PushTouchDown(0, ButtonPoint());
     HoldFor(1.0);
-    const int held = Line().Level();
+    const int held = ValueLine().Level();
     // Presses at 0.4, 0.65 and 0.85 s.
     EXPECT_EQ(held, start + 3);
     EXPECT_TRUE(hold->Holding());
     Queue().PushTouchUp(0, ButtonPoint());
     HoldFor(1.0);
-    EXPECT_EQ(Line().Level(), held) << "no press after the release, not even its click";
+    EXPECT_EQ(ValueLine().Level(), held) << "no press after the release, not even its click";
 
     // A tap still buys exactly one level.
     Queue().PushTouchDown(0, ButtonPoint());
     game->Step(options.step);
     Queue().PushTouchUp(0, ButtonPoint());
     HoldFor(0.5);
-    EXPECT_EQ(Line().Level(), held + 1);
+    EXPECT_EQ(ValueLine().Level(), held + 1);
 
     // The finger slides off the button: the repeat stops there.
     Queue().PushTouchDown(0, ButtonPoint());
     HoldFor(0.7);
-    const int slid = Line().Level();
+    const int slid = ValueLine().Level();
     EXPECT_GT(slid, held + 1);
     Queue().PushTouchMove(0, ButtonPoint() + engine::Vector2{0, 400});
     HoldFor(1.0);
-    EXPECT_EQ(Line().Level(), slid);
+    EXPECT_EQ(ValueLine().Level(), slid);
     EXPECT_FALSE(hold->Holding());
     Queue().PushTouchUp(0, ButtonPoint() + engine::Vector2{0, 400});
     HoldFor(0.2);
-    EXPECT_EQ(Line().Level(), slid);
+    EXPECT_EQ(ValueLine().Level(), slid);
 }
 
 TEST_F(ControlsScenarioTest, ThreeSecondsHeldWithGoldForEveryLevelBuyThemAllEachAtItsPrice) {
-    OpenValueRow();
-    const int start = Line().Level();
-    const int levels = Line().MaxLevel - start;
+    OpenValueRow(game::ResearchType::Speed);
+    const int start = ValueLine().Level();
+    const int levels = ValueLine().MaxLevel - start;
     ASSERT_GT(levels, 10);
     const double total = PriceOfNext(levels);
     SetGold(total + 1);
     game->Step(options.step);
     Queue().PushTouchDown(0, ButtonPoint());
     HoldFor(3.0);
-    EXPECT_EQ(Line().Level(), Line().MaxLevel);
+    EXPECT_EQ(ValueLine().Level(), ValueLine().MaxLevel);
     EXPECT_EQ(static_cast<int>(boughtTimes.size()), levels);
     EXPECT_NEAR(purse().Gold(), 1, total * 1e-12);
     EXPECT_FALSE(hold->Holding()) << "the top level ends the hold";
     Queue().PushTouchUp(0, ButtonPoint());
     game->Step(options.step);
+}
+
+TEST_F(ControlsScenarioTest, AWindowThatOpensOverTheButtonEndsTheHold) {
+    // Value level 15 of the first factory asks for a rating: its window covers the row.
+    OpenValueRow();
+    const int start = ValueLine().Level();
+    ASSERT_LT(start, game::FactoryInfo::kSupportLevel);
+    SetGold(PriceOfNext(ValueLine().MaxLevel - start));
+    game->Step(options.step);
+    Queue().PushTouchDown(0, ButtonPoint());
+    HoldFor(3.0);
+    EXPECT_NE(ui().GetShowForm<game::UISupport>(), nullptr);
+    EXPECT_EQ(ValueLine().Level(), game::FactoryInfo::kSupportLevel);
+    EXPECT_FALSE(hold->Holding());
+    Queue().PushTouchUp(0, ButtonPoint());
+    game->Step(options.step);
+    EXPECT_EQ(ValueLine().Level(), game::FactoryInfo::kSupportLevel);
 }
 
 TEST_F(ControlsScenarioTest, AFarmWorkerHeldUpgradesWhileTheDiamondsLastAndStopsWithoutAShortageMessage) {
@@ -242,8 +265,8 @@ TEST_F(ControlsScenarioTest, TheStatisticsFollowPlayAndSurviveARestart) {
     PlayToBattle();
     PassGuide();
     game::GameStatistics& figures = game::GameStatistics::Instance();
-    const double playedBefore = figures.PlaySeconds();
     SetUpThroughModels([&] { ASSERT_TRUE(Factory(1, 1)->UnlockFactory(false)); });
+    const double playedBefore = figures.PlaySeconds();
     const double earnedBefore = figures.GoldEarned();
     const double goldBefore = purse().Gold();
     game->Advance(30.0);
@@ -264,7 +287,8 @@ TEST_F(ControlsScenarioTest, TheStatisticsFollowPlayAndSurviveARestart) {
     EXPECT_EQ(figures.AdsWatched(), 1);
     // A reset of world 1 (all its factories open and its price paid).
     World(1)->GM_UnlockAllFactory();
-    SetGold(1e30);
+    game->Advance(0.5);
+    SetGold(World(1)->ResetLevelInfo->GetLevelUpCost());
     ASSERT_TRUE(World(1)->ResetWorld(false));
     EXPECT_EQ(figures.Resets(), 1);
     // Collected offline time.
