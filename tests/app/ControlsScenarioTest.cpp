@@ -21,8 +21,11 @@
 #include "game/economy/windows/UIFarmerUpgrade.h"
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIResearch_child.h"
+#include "game/economy/windows/UIUpgrade.h"
+#include "game/economy/windows/UIUpgradeChild.h"
 #include "game/platform/AdManager.h"
 #include "game/ui/HoldRepeatButton.h"
+#include "game/ui/list/LayoutComponent.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
@@ -185,6 +188,53 @@ TEST_F(ControlsScenarioTest, AWindowThatOpensOverTheButtonEndsTheHold) {
     Queue().PushTouchUp(0, ButtonPoint());
     game->Step(options.step);
     EXPECT_EQ(ValueLine().Level(), game::FactoryInfo::kSupportLevel);
+}
+
+TEST_F(ControlsScenarioTest, AResearchRowInTheScrollingListRepeatsTooAndStopsWhenTheGoldIsShort) {
+    PlayToBattle();
+    game->engine().time().timeScale = 0;
+    ASSERT_TRUE(Line("press btnUpgrade")) << out.str();
+    game->Advance(0.5);
+    game::UIUpgrade* window = ui().GetShowForm<game::UIUpgrade>();
+    ASSERT_NE(window, nullptr);
+    game::UIUpgradeChild* row = nullptr;
+    for (auto* child : window->Common_Layout->content->node()->GetComponentsInChildren<game::UIUpgradeChild>())
+        if (child->info && child->info->ResearchType == game::UpgradeType::ProductPrize) row = child;
+    ASSERT_NE(row, nullptr);
+    game::LevelInfo& line = *row->info->LevelInfo;
+    auto* hold = row->btnUpgrade->GetComponent<game::HoldRepeatButton>();
+    ASSERT_NE(hold, nullptr);
+    // Gold for three levels and most of a fourth.
+    double gold = 0;
+    std::vector<double> prices;
+    for (int i = 0; i < 3; ++i) {
+        prices.push_back(line.GetLevelUpCost());
+        gold += prices.back();
+        line.SetLevel(line.Level() + 1);
+    }
+    const double fourth = line.GetLevelUpCost();
+    line.SetLevel(line.Level() - 3);
+    SetGold(gold + fourth * 0.5);
+    game->Step(options.step);
+    const int start = line.Level();
+    const engine::Vector2 point =
+        engine::EventSystem::PressPointOf(row->btnUpgrade->node()).value_or(engine::Vector2{});
+    Queue().PushTouchDown(0, point);
+    double expected = purse().Gold();
+    for (int frame = 0; frame < 180; ++frame) {
+        const int level = line.Level();
+        game->Step(options.step);
+        if (line.Level() != level) {
+            ASSERT_EQ(line.Level(), level + 1);
+            expected -= prices[level - start];
+            EXPECT_DOUBLE_EQ(purse().Gold(), expected);
+        }
+    }
+    EXPECT_EQ(line.Level(), start + 3);
+    EXPECT_FALSE(hold->Holding());
+    Queue().PushTouchUp(0, point);
+    game->Step(options.step);
+    EXPECT_EQ(line.Level(), start + 3);
 }
 
 TEST_F(ControlsScenarioTest, AFarmWorkerHeldUpgradesWhileTheDiamondsLastAndStopsWithoutAShortageMessage) {
