@@ -6,6 +6,7 @@
 #include "engine/text/NumberFormat.h"
 #include "game/core/CoDelegator.h"
 #include "game/economy/DateTimeText.h"
+#include "game/economy/GameStatistics.h"
 #include "game/persistence/LocalSave.h"
 
 namespace game {
@@ -79,6 +80,7 @@ bool OffLineManager::IsHeartbeatRunning() const {
 }
 
 void OffLineManager::OfflineCollected() {
+    GameStatistics::Instance().AddOfflineSeconds(PendingOfflineTime.data());
     PendingOfflineTime.SetValue(0);
     offerShown_ = false;
 }

@@ -7,6 +7,7 @@
 #include "engine/template/TemplateLoader.h"
 #include "game/config/ConfigManager.h"
 #include "game/core/EventManager.h"
+#include "game/economy/GameStatistics.h"
 #include "game/economy/IWorldView.h"
 #include "game/economy/WorldManager.h"
 
@@ -137,6 +138,7 @@ bool WorldInfo::ResetWorld(bool passCheckMoney) {
     for (auto& factory : FactoryList)
         factory->ResetFactoryByResetWorld(FactoryPrizeID(factory->SortID, WorldID, level));
     for (auto& lounge : LoungeInfoList) lounge->ResetFactoryByResetWorld(LoungePrizeID(WorldID, level));
+    GameStatistics::Instance().AddReset();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "game/platform/AdManager.h"
 
 #include "game/economy/BuffManager.h"
+#include "game/economy/GameStatistics.h"
 #include "game/ui/UI.h"
 #include "publisher/platform/PlatformManager.h"
 
@@ -50,6 +51,7 @@ void AdManager::ShowRewardAd(AdWatchType adWatchType, std::function<void(AdWatch
     publisher::PlatformManager::Instance()->showVideo(
         [self, adWatchType, action = std::move(action)](int code, const std::string&) {
             if (code == publisher::kAdDone) {
+                GameStatistics::Instance().AddAdWatched();
                 if (action) action(adWatchType);
             } else if (AdManager* ads = self.Get()) {
                 ads->ShowVoiceFail();

@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/economy/GameStatistics.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/TaskData.h"
 #include "game/economy/WorldInfo.h"
@@ -176,6 +177,7 @@ void FactoryWorkPosComponent::WorkOneEnd() {
         if (!purse.CheckEnoughCount(PrizeType::Gold, cost, false)) gold = cost;
     }
     purse.AddGold(gold);
+    if (factoryInfo->WorldInfo) GameStatistics::Instance().AddWorldGold(factoryInfo->WorldInfo->WorldID, gold);
     WorldManager::Instance().AddAchievementInfo(AchievementType::ProduceTimes, 1);
     if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
         TextComponent::ShowGoldText(gold, WorkPosition() + engine::Vector3{0, TextComponent::kTextHeight, 0});
@@ -217,6 +219,8 @@ void FactoryWorkPosComponent::RestFinish() {
     if (!restTaskData) return;
     const double gold = restTaskData->GetTaskUseData<double>("");
     PlayerManager::Instance().GoldInterface().AddGold(gold);
+    if (factoryInfo && factoryInfo->WorldInfo)
+        GameStatistics::Instance().AddWorldGold(factoryInfo->WorldInfo->WorldID, gold);
     if (factoryComponent && factoryComponent->IsWatchedInFactoryScene()) {
         const engine::Vector3 seat = restTaskData->GetTaskUseData<engine::Vector3>("Pos");
         TextComponent::ShowGoldText(gold, seat + engine::Vector3{0, TextComponent::kTextHeight, 0});

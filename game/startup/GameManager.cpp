@@ -8,6 +8,7 @@
 #include "game/core/CoDelegator.h"
 #include "game/core/ResolutionManager.h"
 #include "game/economy/FarmMgr.h"
+#include "game/economy/GameStatistics.h"
 #include "game/economy/WorldManager.h"
 #include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
@@ -59,6 +60,7 @@ void GameManager::Update() {
         TaskManager::Instance().OnUpdate();
         SpinManager::Instance().OnUpdate();
         FarmMgr::Instance().m_Update();
+        GameStatistics::Instance().OnUpdate(engine::Time::deltaTime());
     }
     LocalSave::Instance().OnUpdate();
 }
@@ -77,7 +79,10 @@ void GameManager::OnApplicationPause(bool paused) {
     }
 }
 
-void GameManager::OnApplicationQuit() { LocalSave::Instance().WriteChanged(); }
+void GameManager::OnApplicationQuit() {
+    if (GameStatistics::HasInstance()) GameStatistics::Instance().Flush();
+    LocalSave::Instance().WriteChanged();
+}
 
 void GameManager::PauseGame() { engine::Time::SetTimeScale(0); }
 void GameManager::RecoverGame() { engine::Time::SetTimeScale(1); }

@@ -15,6 +15,7 @@
 #include "game/economy/CEOMgr.h"
 #include "game/economy/ExtraClass.h"
 #include "game/economy/FarmMgr.h"
+#include "game/economy/GameStatistics.h"
 #include "game/economy/OffLineManager.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchManager.h"
@@ -44,6 +45,7 @@
 #include "game/ui/windows/UIFPS.h"
 #include "game/ui/windows/UILoading.h"
 #include "game/ui/windows/UIMessage.h"
+#include "game/ui/windows/UIQuit.h"
 #include "game/util/BasePoolComponent.h"
 #include "game/util/NodePoolManager.h"
 #include "publisher/platform/PlatformManager.h"
@@ -118,6 +120,7 @@ void GameStateMgr::EnterInitManager() {
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
+    GameStatistics::Instance().Init();
     FlyGoldMgr::Instance().Init(&WorldManager::Instance(), &WorldManager::Instance(),
                                 {FlyRewardType::Coin, FlyRewardType::Speed, FlyRewardType::Boost});
     SpinManager::Instance().Init(&WorldManager::Instance());
@@ -178,6 +181,8 @@ engine::Routine GameStateMgr::LoadBattleRoutine() {
     // Play begins only once the player has agreed to the privacy terms and the platform
     // has started its ad network and read its remote configuration.
     publisher::PlatformManager* platform = publisher::PlatformManager::Instance();
+    // The back key closes windows and asks before quitting, rather than leaving at once.
+    platform->SetBackKeyHandler(&UIQuit::PressBack);
     platform->showFirstStartTip();
     platform->StartUp();
     co_await engine::WaitUntil([] { return publisher::PlatformManager::Instance()->initialised(); });

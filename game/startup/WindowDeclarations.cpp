@@ -31,7 +31,9 @@
 #include "game/ui/windows/UILock.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UIStatistics.h"
 #include "game/ui/windows/UISupport.h"
 
 namespace game {
@@ -56,6 +58,7 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
         DeclareWindow<UIFlyGoldGif>(),    DeclareWindow<UIFlyReward>(),
         DeclareWindow<UIGift>(),          DeclareWindow<UIRandomGift>(),
+        DeclareWindow<UIQuit>(),          DeclareWindow<UIStatistics>(),
     };
 }
 

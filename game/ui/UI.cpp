@@ -116,6 +116,17 @@ void UI::CloseAllForm() {
     }
 }
 
+bool UI::CloseTopClosable() {
+    for (std::size_t i = showUIList.size(); i-- > 0;) {
+        BaseUI* window = showUIList[i]->baseUI;
+        if (!window || window->addCloseBtnListenerList.empty()) continue;
+        RemoveShowingForm(showUIList[i]);
+        window->CloseForm();
+        return true;
+    }
+    return false;
+}
+
 void UI::AddShowingForm(UICanvas* canvas) {
     if (!canvas || std::find(showUIList.begin(), showUIList.end(), canvas) != showUIList.end()) return;
     showUIList.push_back(canvas);

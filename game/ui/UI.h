@@ -117,6 +117,9 @@ public:
 
     /// Closes every showing window but UIFPS and UIMessage, the latest shown first.
     void CloseAllForm();
+    /// Closes the latest shown window that has a close button (the back key's step);
+    /// false when none is showing.
+    bool CloseTopClosable();
     int GetShowFormCount() const { return static_cast<int>(showUIList.size()); }
     void AddShowingForm(UICanvas* canvas);
     void RemoveShowingForm(UICanvas* canvas);

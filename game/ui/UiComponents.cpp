@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/AutoAddListenerButton.h"
 #include "game/ui/ButtonGrayComponent.h"
+#include "game/ui/HoldRepeatButton.h"
 #include "game/ui/RadioComponent.h"
 #include "game/ui/TouchIgnore.h"
 #include "game/ui/UI.h"
@@ -19,7 +20,9 @@
 #include "game/ui/windows/UILock.h"
 #include "game/ui/windows/UIMessage.h"
 #include "game/ui/windows/UINew.h"
+#include "game/ui/windows/UIQuit.h"
 #include "game/ui/windows/UISetting.h"
+#include "game/ui/windows/UIStatistics.h"
 #include "game/ui/windows/UISupport.h"
 
 namespace game {
@@ -54,6 +57,15 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         .Field("mOn", &UISetting::mOn)
         .Field("mOff", &UISetting::mOff);
     registry.Register<UISupport>("UISupport").Base<BaseUI>();
+    registry.Register<UIQuit>("UIQuit").Base<BaseUI>();
+    registry.Register<UIStatistics>("UIStatistics")
+        .Base<BaseUI>()
+        .Field("lb_time", &UIStatistics::lb_time)
+        .Field("lb_gold", &UIStatistics::lb_gold)
+        .Field("lb_worlds", &UIStatistics::lb_worlds)
+        .Field("lb_resets", &UIStatistics::lb_resets)
+        .Field("lb_ads", &UIStatistics::lb_ads)
+        .Field("lb_offline", &UIStatistics::lb_offline);
     registry.Register<UINew>("UINew")
         .Base<BaseUI>()
         .Field("lb_title", &UINew::lb_title)
@@ -77,6 +89,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<AutoAddListenerButton>("AutoAddListenerButton")
         .Field("listenerType", &AutoAddListenerButton::listenerType)
         .Field("isNeedVibration", &AutoAddListenerButton::isNeedVibration);
+    registry.Register<HoldRepeatButton>("HoldRepeatButton");
     registry.Register<ButtonGrayComponent>("ButtonGrayComponent")
         .Field("image", &ButtonGrayComponent::image)
         .Field("garyColor", &ButtonGrayComponent::garyColor)

@@ -505,7 +505,8 @@ void PlatformManager::Update() {
     }
     if (backKeyPressed_) {
         backKeyPressed_ = false;
-        exitGame();
+        if (backKeyHandler_) backKeyHandler_();
+        else exitGame();
     }
     adapter_->update();
 }

@@ -157,6 +157,9 @@ public:
     void openLogView();
     /// The back key was pressed; heard in the next frame while running.
     void PressBackKey() { backKeyPressed_ = true; }
+    /// What the back key does: the game's handler when one is installed (it closes
+    /// windows and asks before quitting), else the adapter's exit.
+    void SetBackKeyHandler(std::function<void()> handler) { backKeyHandler_ = std::move(handler); }
     /// How the program opens an address in the system browser (the desktop's is SDL's);
     /// without one the address is only logged. Only http and https addresses are opened.
     static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
@@ -217,6 +220,7 @@ private:
     bool started_ = false;
     bool trackingStarted_ = false;
     bool backKeyPressed_ = false;
+    std::function<void()> backKeyHandler_;
     static inline UrlOpener urlOpener_;
 };
 

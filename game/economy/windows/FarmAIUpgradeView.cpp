@@ -9,6 +9,7 @@
 #include "game/economy/FarmAIInfo.h"
 #include "game/economy/PlayerMessages.h"
 #include "game/economy/windows/WindowText.h"
+#include "game/ui/HoldRepeatButton.h"
 #include "game/util/ExtendMethod.h"
 
 namespace game {
@@ -22,6 +23,8 @@ std::string FarmAIUpgradeView::SpeedText(const FarmAIInfo& worker) {
 
 void FarmAIUpgradeView::SetInfo(FarmAIInfo* worker) {
     info = worker;
+    if (auto* hold = btnUpgrade ? btnUpgrade->GetComponent<HoldRepeatButton>() : nullptr)
+        hold->canRepeat = [this] { return info && !info->IsMax() && info->CanUpgrade(); };
     Refresh();
 }
 

@@ -8,12 +8,15 @@
 #include "game/economy/FarmAnimalUpgradeInfo.h"
 #include "game/economy/PlayerMessages.h"
 #include "game/economy/windows/WindowText.h"
+#include "game/ui/HoldRepeatButton.h"
 #include "game/util/ExtendMethod.h"
 
 namespace game {
 
 void FarmAnimalUpView::SetInfo(FarmAnimalUpgradeInfo* line) {
     info = line;
+    if (auto* hold = btnUpgrade ? btnUpgrade->GetComponent<HoldRepeatButton>() : nullptr)
+        hold->canRepeat = [this] { return info && !info->IsMax() && info->CanUpgrade(); };
     Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include "game/economy/FarmAnimalInfo.h"
 #include "game/economy/PlayerMessages.h"
 #include "game/economy/windows/WindowText.h"
+#include "game/ui/HoldRepeatButton.h"
 #include "game/util/ExtendMethod.h"
 
 namespace game {
@@ -45,7 +46,16 @@ void UIFarmUpgrade::OnShow(const UIArgs& args) {
     animalView = info->farmAnimalView;
     animalInfo = info->farmAnimalInfo;
     lvCount = 0;
+    if (auto* hold = btnHire ? btnHire->GetComponent<HoldRepeatButton>() : nullptr)
+        hold->canRepeat = [this] { return CanPayNext(); };
     Refresh();
+}
+
+bool UIFarmUpgrade::CanPayNext() const {
+    if (upgradeType == FarmUpgradeType::Animals)
+        return animalInfo && !animalInfo->IsMax() && animalInfo->CanUnlock() && animalInfo->CanUpgrade();
+    if (!ceoInfo || ceoInfo->IsMax()) return false;
+    return ceoInfo->Lv() > 0 ? ceoInfo->CanUpgrade() : CEOMgr::Instance().CanHire(ceoInfo->refCEO->BuildingID);
 }
 
 void UIFarmUpgrade::OnClose() {

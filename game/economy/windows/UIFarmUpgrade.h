@@ -45,6 +45,8 @@ public:
     void OnClick(const std::string& name) override;
 
     void Refresh();
+    /// Whether the next hire or level of what is shown can be paid now (the hold asks).
+    bool CanPayNext() const;
     /// The skill lines of a building at its level.
     static std::string SkillText(const CEOInfo& building);
 

@@ -4,6 +4,8 @@
 #include "framework/i18n/I18N.h"
 #include "game/sound/SystemManager.h"
 #include "game/ui/TextSettingManager.h"
+#include "game/ui/UI.h"
+#include "game/ui/windows/UIStatistics.h"
 
 namespace game {
 
@@ -25,6 +27,7 @@ const WindowButtons<UISetting>& UISetting::Buttons() {
         {"btnNotationEngineering", &UISetting::PressNotationEngineering},
         {"btnLanguageCN", &UISetting::PressLanguageCN},
         {"btnLanguageEN", &UISetting::PressLanguageEN},
+        {"btnStatistics", &UISetting::PressStatistics},
     };
     return buttons;
 }
@@ -36,6 +39,10 @@ void UISetting::OnClick(const std::string& name) {
 void UISetting::PressSound() {
     SystemManager& settings = SystemManager::Instance();
     settings.SetSound(!settings.Sound());
+}
+
+void UISetting::PressStatistics() {
+    if (UI* ui = UI::Existing()) ui->ShowForm<UIStatistics>();
 }
 
 void UISetting::RefreshSound() {

@@ -30,6 +30,7 @@ public:
 
 private:
     void PressSound();
+    void PressStatistics();
     void RefreshSound();
 
     void PressNotationUnits();
