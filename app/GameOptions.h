@@ -16,7 +16,7 @@ inline constexpr double kMaxStep = 1.0;
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery };
+    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery, Save };
     Command command = Command::Play;
     std::optional<double> seconds;       // simulated seconds to run
     std::optional<std::int64_t> frames;  // or frames to run
@@ -25,6 +25,8 @@ struct GameOptions {
     std::string resourcesDir;            // empty: "resources" next to the program
     std::string script;                  // a file of player actions to play after start-up
     std::string galleryDir;              // where `gallery` writes its pictures
+    std::string saveAction;              // `save`: export, import, list or restore
+    std::string saveArgument;            // its FILE or NAME
     int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line

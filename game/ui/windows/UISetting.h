@@ -12,6 +12,8 @@ class Node;
 namespace game {
 
 /// The settings window: "btnSound" flips the sound switch; mOn / mOff show its state.
+/// "savePanel" holds "btnExport" and "btnImport", which move the save through a file in
+/// the save folder (SaveFileActions) and say what happened in a message.
 class UISetting : public BaseUI {
 public:
     static std::string getPath() { return "UI/UISetting"; }
@@ -28,6 +30,8 @@ public:
 private:
     void PressSound();
     void RefreshSound();
+    void PressExport();
+    void PressImport();
 };
 
 }  // namespace game
