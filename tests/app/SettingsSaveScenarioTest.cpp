@@ -8,6 +8,7 @@
 #include "engine/storage/SaveBackups.h"
 #include "engine/storage/StorageTestSupport.h"
 #include "engine/ui/Text.h"
+#include "framework/i18n/I18N.h"
 #include "game/economy/PlayerManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UIMessage.h"
@@ -35,6 +36,9 @@ protected:
         game->Advance(0.3);
     }
     double Gold() { return game::PlayerManager::Instance().Gold(); }
+    static std::string Said(const std::string& key, const std::string& detail) {
+        return framework::I18N::Instance().getValue(key, detail);
+    }
 };
 
 TEST_F(SettingsSaveScenarioTest, ExportThenImportBringsTheExportedGameBackAfterARestart) {
@@ -43,11 +47,11 @@ TEST_F(SettingsSaveScenarioTest, ExportThenImportBringsTheExportedGameBackAfterA
     OpenSettings();
     Press("btnExport");
     ASSERT_TRUE(fs::is_regular_file(game->exportFile()));
-    EXPECT_TRUE(Has(Toast(), game->exportFile().string())) << Toast();
+    EXPECT_EQ(Toast(), Said("^SaveExported", game->exportFile().string()));
 
     ASSERT_TRUE(Line("gm gold 5")) << out.str();
     Press("btnImport");
-    EXPECT_TRUE(Has(Toast(), "restarts")) << Toast();
+    EXPECT_EQ(Toast(), Said("^SaveImportStarted", game->exportFile().string()));
     EXPECT_TRUE(game->importPending());
     game->Advance(GameApp::kImportDelaySeconds + 2.0);
     EXPECT_FALSE(game->importPending());
@@ -72,15 +76,14 @@ TEST_F(SettingsSaveScenarioTest, ADamagedExportIsRefusedInTheWindowAndTheGamePla
     ASSERT_TRUE(Line("gm gold 1000")) << out.str();
     OpenSettings();
     Press("btnImport");
-    EXPECT_TRUE(Has(Toast(), "No file to import")) << Toast();
+    EXPECT_EQ(Toast(), Said("^SaveImportMissing", game->exportFile().string()));
     Press("btnExport");
     std::string text = storage_test::ReadBytes(game->exportFile());
     storage_test::WriteBytes(game->exportFile(), text.substr(0, text.size() / 2));
     ASSERT_TRUE(Line("gm gold 2000")) << out.str();
     game->Advance(2.5);  // the last toast closes
     Press("btnImport");
-    EXPECT_TRUE(Has(Toast(), "Not imported, your save is unchanged")) << Toast();
-    EXPECT_TRUE(Has(Toast(), "not a complete JSON file")) << Toast();
+    EXPECT_TRUE(Has(Toast(), Said("^SaveImportRefused", "it is not a complete JSON file"))) << Toast();
     EXPECT_FALSE(game->importPending());
     game->Advance(GameApp::kImportDelaySeconds + 1.0);
     EXPECT_GE(Gold(), 2000.0);

@@ -40,9 +40,12 @@ void ExpectSameValues(const KeyValueStore& a, const KeyValueStore& b) {
             case KeyValueStore::Kind::Int: EXPECT_EQ(a.GetInt(key), b.GetInt(key)); break;
             case KeyValueStore::Kind::Float: {
                 const float x = a.GetFloat(key), y = b.GetFloat(key);
-                if (std::isnan(x)) EXPECT_TRUE(std::isnan(y));
-                else EXPECT_EQ(std::signbit(x), std::signbit(y)) << x << " " << y;
-                if (!std::isnan(x)) EXPECT_EQ(x, y);
+                if (std::isnan(x)) {
+                    EXPECT_TRUE(std::isnan(y));
+                } else {
+                    EXPECT_EQ(std::signbit(x), std::signbit(y)) << x << " " << y;
+                    EXPECT_EQ(x, y);
+                }
                 break;
             }
             case KeyValueStore::Kind::String: EXPECT_EQ(a.GetString(key), b.GetString(key)); break;
