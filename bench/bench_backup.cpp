@@ -3,6 +3,7 @@
 // copy is stepped a few pages per frame. A frame here is the store's end-of-frame work:
 // 50 keys change and CommitFrame writes them. "frame_longest_us" is the longest frame
 // of the run; BM_FrameWithoutBackup measures the same frames with no copy running.
+// "step_longest_us" is the longest share of a frame one Step took.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -65,7 +66,7 @@ void BM_BackupWholeSave(benchmark::State& state) {
         auto backup =
             engine::StoreBackup::Start(*store, dir.path() / ("copy" + std::to_string(n++ % 2) + ".db"), error);
         if (!backup || !backup->Finish()) state.SkipWithError(error.c_str());
-        state.counters["pages"] = backup ? backup->pageCount() : 0;
+        else state.counters["pages"] = backup->pageCount();
     }
 }
 BENCHMARK(BM_BackupWholeSave)->Unit(benchmark::kMillisecond);
@@ -75,23 +76,33 @@ void BM_FrameWithBackup(benchmark::State& state) {
     TempDir dir;
     auto store = FullSave(dir.path());
     std::unique_ptr<engine::StoreBackup> backup;
-    double longest = 0;
-    int frame = 0, copies = 0;
+    double longest = 0, longestStep = 0, longestStart = 0;
+    int frame = 0, copies = 0, steps = 0, slowSteps = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         EndOfFrame(*store, frame++);
+        const auto committed = std::chrono::steady_clock::now();
         if (!backup) {
             std::string error;
             backup =
                 engine::StoreBackup::Start(*store, dir.path() / ("copy" + std::to_string(copies % 2) + ".db"), error);
-        }
-        if (backup && backup->Step() != engine::StoreBackup::Progress::Working) {
+            longestStart = std::max(longestStart, Micros(std::chrono::steady_clock::now() - committed));
+        } else if (backup->Step() != engine::StoreBackup::Progress::Working) {
             backup.reset();
             ++copies;
+        } else {
+            const double took = Micros(std::chrono::steady_clock::now() - committed);
+            longestStep = std::max(longestStep, took);
+            ++steps;
+            if (took > 250) ++slowSteps;
         }
         longest = std::max(longest, Micros(std::chrono::steady_clock::now() - start));
     }
     state.counters["frame_longest_us"] = longest;
+    // The backup's own share of a frame: the longest step, and the longest start (once an hour in the game).
+    state.counters["step_longest_us"] = longestStep;
+    state.counters["start_longest_us"] = longestStart;
+    state.counters["steps_over_250us"] = steps ? static_cast<double>(slowSteps) / steps : 0;
     state.counters["copies"] = copies;
 }
 BENCHMARK(BM_FrameWithBackup)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameApp.h"
@@ -156,6 +158,11 @@ TEST_F(SaveTransferScenarioTest, ARunningGameHoldsTheSaveAgainstEveryCommandButL
 TEST_F(SaveTransferScenarioTest, TheGameKeepsRollingCopiesThatListAndRestoreBringBack) {
     StartToBattle();  // the run's first copy is made during start-up, a few pages a frame
     ASSERT_NE(game->backups(), nullptr);
+    // Its last stage waits for the disk on a thread of its own while frames go on.
+    for (int frame = 0; frame < 3000 && game->backups()->busy(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        game->Step(kStep);
+    }
     EXPECT_FALSE(game->backups()->busy());
     EXPECT_EQ(game->backups()->completed(), 1);
     PassGuide();

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/StorageTestSupport.h"
@@ -134,7 +136,9 @@ TEST_F(SaveBackupsTest, AStepwiseCopyTakesManyStepsAndHoldsWhatWasCommittedMeanw
     StoreBackup::Progress p;
     while ((p = backup->Step(4)) == StoreBackup::Progress::Working) {
         ++steps;
-        EXPECT_FALSE(fs::exists(Folder() / "copy.db")) << "the name is taken only when the copy is whole";
+        if (backup->remaining() > 0)
+            EXPECT_FALSE(fs::exists(Folder() / "copy.db")) << "the name is taken only when the copy is whole";
+        std::this_thread::sleep_for(std::chrono::microseconds(100));  // the last stage runs on a thread
         if (steps == 3) {
             // The game keeps playing: commits go on while the copy is made.
             store->SetInt("Gold", 250);
@@ -182,12 +186,19 @@ TEST_F(SaveBackupsTest, TheSchedulerCopiesHourlyAndPrunesByTheRule) {
     std::string error;
     for (std::time_t t : {kNoon - 8 * kDay, kNoon - 2 * kDay})
         ASSERT_TRUE(SaveBackups::CopyNow(*store, Folder(), "backup", t, error)) << error;
+    // An unfinished copy left by a run killed an hour ago.
+    const fs::path stale = Folder() / (SaveBackups::NameFor("backup", kNoon - kHour) + ".partial");
+    storage_test::WriteBytes(stale, "half a copy");
     auto runUntilIdle = [&](std::time_t now) {
         backups.Tick(now);
-        for (int frame = 0; frame < 10000 && backups.busy(); ++frame) backups.Tick(now);
+        for (int frame = 0; frame < 10000 && backups.busy(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));  // the last stage runs on a thread
+            backups.Tick(now);
+        }
     };
     runUntilIdle(kNoon);
     EXPECT_EQ(backups.completed(), 1);
+    EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(
         Names(SaveBackups::List(Folder())),
         (std::vector<std::string>{"backup-20261226-120000.db", SaveBackups::NameFor("backup", kNoon - 2 * kDay)}));
@@ -270,7 +281,10 @@ TEST_F(SaveBackupsTest, KillingTheProgramMidCopyLosesNothing) {
     EXPECT_EQ(store->GetInt("Gold"), 104);
     EXPECT_EQ(store->size(), 3001u);
     SaveBackups backups(*store, Folder());
-    for (int frame = 0; frame < 10000 && (frame == 0 || backups.busy()); ++frame) backups.Tick(kNoon);
+    for (int frame = 0; frame < 10000 && (frame == 0 || backups.busy()); ++frame) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        backups.Tick(kNoon);
+    }
     EXPECT_EQ(backups.completed(), 1);
     EXPECT_FALSE(fs::exists(Folder() / (SaveBackups::NameFor("backup", kNoon) + ".partial")));
     EXPECT_EQ(SaveBackups::List(Folder()).size(), 3u);
