@@ -14,7 +14,9 @@ namespace engine {
 ///
 /// The copy is written to "<target>.partial" and renamed to `target` only once it is
 /// complete and synced, so a backup killed half way leaves no file under a backup's
-/// name. The finished file is a stand-alone database (rollback journal, no WAL).
+/// name. The finished file is a stand-alone database (rollback journal, no WAL). Pages
+/// are copied without syncs; the last stage, which waits for the disk (journal mode,
+/// close, fsync, rename), runs on a thread of its own while Step answers Working.
 class StoreBackup {
 public:
     /// Pages copied per Step: 8 pages of 4 KiB take a few microseconds.
