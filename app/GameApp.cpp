@@ -14,6 +14,7 @@
 #include "engine/storage/SaveTransfer.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/SavedStamps.h"
+#include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveFileActions.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameStateMgr.h"
@@ -110,6 +111,8 @@ void GameApp::InstallSaveFileActions() {
     }
     game::SaveFileActions::Instance().SetActions(
         [this] {
+            // Values changed earlier in this frame are written to the store at its end; take them now.
+            if (game::LocalSave::HasInstance()) game::LocalSave::Instance().WriteChanged();
             engine::SaveTransfer::Outcome done = engine::SaveTransfer::Export(engine_->store(), exportFile());
             engine::Log::Info("settings: " + done.message);
             return done.ok ? Outcome{true, "^SaveExported", exportFile().string()}

@@ -136,8 +136,9 @@ TEST_F(SaveBackupsTest, AStepwiseCopyTakesManyStepsAndHoldsWhatWasCommittedMeanw
     StoreBackup::Progress p;
     while ((p = backup->Step(4)) == StoreBackup::Progress::Working) {
         ++steps;
-        if (backup->remaining() > 0)
+        if (backup->remaining() > 0) {
             EXPECT_FALSE(fs::exists(Folder() / "copy.db")) << "the name is taken only when the copy is whole";
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(100));  // the last stage runs on a thread
         if (steps == 3) {
             // The game keeps playing: commits go on while the copy is made.
