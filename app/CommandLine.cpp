@@ -62,6 +62,7 @@ std::string UsageText() {
            "       tycoon check-data [--resources DIR]\n"
            "       tycoon economy-report [--resources DIR]\n"
            "       tycoon gallery DIR [--resources DIR]\n"
+           "       tycoon save export FILE | import FILE | list | restore NAME [--save-dir DIR]\n"
            "\n"
            "Runs the game in a window when a display is there (DISPLAY or WAYLAND_DISPLAY) and\n"
            "the program was built with drawing; otherwise, or with --headless, it says why and\n"
@@ -79,6 +80,13 @@ std::string UsageText() {
            "  gallery DIR         draw every window and the three worlds early and late into DIR,\n"
            "                      one PNG each and ContactSheet.png; exits 1 when a screen cannot\n"
            "                      be drawn or an image's sprite has no picture\n"
+           "  save export FILE    write the whole save as one checksummed JSON file\n"
+           "  save import FILE    replace the save with the one in FILE, after keeping the current\n"
+           "                      one in the backups; a damaged, foreign or newer file is refused\n"
+           "  save list           the backups: rolling copies (hourly for a day, daily for a week)\n"
+           "                      and those kept before an import or a restore\n"
+           "  save restore NAME   replace the save with a backup, after keeping the current one\n"
+           "                      (all four refuse, exit 1, while a game uses the save folder)\n"
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
@@ -151,6 +159,20 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         options.command = GameOptions::Command::Gallery;
         options.galleryDir = args[1];
         first = 2;
+    } else if (!args.empty() && args[0] == "save") {
+        const std::string action = args.size() > 1 ? args[1] : "";
+        const bool needsArgument = action == "export" || action == "import" || action == "restore";
+        if (!needsArgument && action != "list")
+            return CommandLineError{"save needs export FILE, import FILE, list or restore NAME"};
+        options.command = GameOptions::Command::Save;
+        options.saveAction = action;
+        first = 2;
+        if (needsArgument) {
+            if (args.size() < 3 || args[2].empty() || args[2].starts_with("-"))
+                return CommandLineError{"save " + action + " needs " + (action == "restore" ? "a NAME" : "a FILE")};
+            options.saveArgument = args[2];
+            first = 3;
+        }
     }
     for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -162,7 +184,8 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             options.command = GameOptions::Command::Help;
         } else if (a == "--version") {
             if (options.command != GameOptions::Command::Help) options.command = GameOptions::Command::Version;
-        } else if (a == "--headless" && options.command != GameOptions::Command::CheckData &&
+        } else if (a == "--headless" && options.command != GameOptions::Command::Save &&
+                   options.command != GameOptions::Command::CheckData &&
                    options.command != GameOptions::Command::EconomyReport &&
                    options.command != GameOptions::Command::Gallery) {
             options.command = GameOptions::Command::Headless;
@@ -236,6 +259,11 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty() ||
          options.step != GameOptions{}.step))
         return CommandLineError{"economy-report takes only --resources"};
+    if (options.command == GameOptions::Command::Save &&
+        (options.seconds || options.frames || !options.script.empty() || !options.resourcesDir.empty() ||
+         !options.configUrl.empty() || !options.publisherHost.empty() || !options.attributionHost.empty() ||
+         options.step != GameOptions{}.step))
+        return CommandLineError{"save takes only --save-dir"};
     if (options.windowSizeGiven && options.command != GameOptions::Command::Play &&
         options.command != GameOptions::Command::Help)
         return CommandLineError{

@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -9,8 +11,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveArchive.h"
+#include "engine/storage/SaveTransfer.h"
 #include "game/core/SingletonRegistry.h"
 #include "game/economy/SavedStamps.h"
+#include "game/persistence/LocalSave.h"
+#include "game/persistence/SaveFileActions.h"
 #include "game/startup/GameComponents.h"
 #include "game/startup/GameStateMgr.h"
 #include "publisher/platform/PlatformManager.h"
@@ -84,6 +90,13 @@ void GameApp::MakeEngine() {
         }
     }
     engine_->SetStore(std::move(store));
+    if (!saveDir_.empty() && !saveProblem_.fatal && engine_->store().isPersistent()) {
+        backups_ = std::make_unique<engine::SaveBackups>(engine_->store(), engine::SaveBackups::FolderOf(saveDir_));
+        // After the frame's commit, so each copy holds what the frame saved.
+        engine_->AddFrameHook(engine::FramePhase::EndOfFrame,
+                              [this] { backups_->Tick(engine_->clock().UtcMilliseconds() / 1000); });
+    }
+    InstallSaveFileActions();
     if (options_.privacyAgreed) publisher::PlatformManager::StoreAgreement(engine_->store());
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
@@ -95,11 +108,49 @@ void GameApp::MakeEngine() {
     }
 }
 
-bool GameApp::Restart() {
+std::filesystem::path GameApp::exportFile() const { return std::filesystem::path(saveDir_) / "export.json"; }
+
+void GameApp::InstallSaveFileActions() {
+    using Outcome = game::SaveFileActions::Outcome;
+    if (!backups_) {
+        game::SaveFileActions::Instance().SetActions({}, {});
+        return;
+    }
+    game::SaveFileActions::Instance().SetActions(
+        [this] {
+            // Values changed earlier in this frame are written to the store at its end; take them now.
+            if (game::LocalSave::HasInstance()) game::LocalSave::Instance().WriteChanged();
+            engine::SaveTransfer::Outcome done = engine::SaveTransfer::Export(engine_->store(), exportFile());
+            engine::Log::Info("settings: " + done.message);
+            return done.ok ? Outcome{true, "^SaveExported", exportFile().string()}
+                           : Outcome{false, "^SaveExportFailed", done.message};
+        },
+        [this] {
+            // The file is checked now, so a bad one is refused while the player looks.
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(exportFile(), ec))
+                return Outcome{false, "^SaveImportMissing", exportFile().string()};
+            std::ifstream in(exportFile(), std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            engine::SaveArchive::ReadResult archive = engine::SaveArchive::Read(text);
+            if (!archive.values) {
+                engine::Log::Warning("settings: cannot import " + exportFile().string() + ": " + archive.error);
+                return Outcome{false, "^SaveImportRefused", archive.error};
+            }
+            importAt_ = engine_->time().unscaledTime + kImportDelaySeconds;
+            return Outcome{true, "^SaveImportStarted", exportFile().string()};
+        });
+}
+
+bool GameApp::Restart() { return RestartWith({}); }
+
+bool GameApp::RestartWith(const std::function<void()>& betweenRuns) {
     Shutdown();
     shutDown_ = false;
     started_ = false;
+    importAt_ = -1;
     if (fileLog_ && fileLog_->IsOpen()) engine::Log::AddSink(fileLog_);
+    if (betweenRuns) betweenRuns();
     MakeEngine();
     return Start();
 }
@@ -123,6 +174,21 @@ bool GameApp::Start() {
 void GameApp::Step(double seconds) {
     if (manualClock_) manualClock_->AdvanceSeconds(seconds);
     engine_->Step(static_cast<float>(seconds));
+    if (importAt_ < 0 || engine_->time().unscaledTime < importAt_) return;
+    const std::int64_t nowMs = clock_->UtcMilliseconds();
+    RestartWith([this, nowMs] {
+        // This run has saved and let go of the store: the import opens it on its own.
+        auto store = engine::KeyValueStore::Open(engine::DataDirectory::SaveFile(saveDir_));
+        if (store->openReport().status != engine::StoreOpenStatus::Opened &&
+            store->openReport().status != engine::StoreOpenStatus::MovedAside) {
+            engine::Log::Error("settings: cannot import: " + store->openReport().reason);
+            return;
+        }
+        engine::SaveTransfer::Outcome done =
+            engine::SaveTransfer::Import(*store, saveDir_, exportFile(), static_cast<std::time_t>(nowMs / 1000));
+        if (done.ok) engine::Log::Info("settings: " + done.message);
+        else engine::Log::Error("settings: " + done.message);
+    });
 }
 
 void GameApp::Advance(double seconds) {
@@ -151,6 +217,7 @@ void GameApp::ShutdownOnto(const engine::IClock& realClock) {
 void GameApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    backups_.reset();  // an unfinished copy is dropped; the next run starts it again
     engine_->Quit();
     simulatedAds_.reset();
     engine_.reset();

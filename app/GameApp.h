@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Engine.h"
+#include "engine/storage/SaveBackups.h"
 
 namespace app {
 
@@ -50,6 +53,14 @@ public:
     /// and options, started through the real start-up. False when the first scene
     /// cannot be built.
     bool Restart();
+    /// The file the settings window exports to and imports from: "export.json" in the save folder.
+    std::filesystem::path exportFile() const;
+    /// An import the settings window asked for waits for this many seconds, so the
+    /// player reads the message, then runs between two runs: this run ends and saves,
+    /// the import keeps that save as a backup and replaces it, and the game starts
+    /// again on the imported save through the real start-up.
+    static constexpr double kImportDelaySeconds = 2.5;
+    bool importPending() const { return importAt_ >= 0; }
     /// Steps until the game plays, for at most `limitSeconds` of simulated time; false
     /// when it did not get there.
     bool StepUntilBattle(double limitSeconds);
@@ -63,9 +74,14 @@ public:
     /// Set at construction and at each Restart; every runner tells the player and, when
     /// it is fatal (always, headless), ends the run before it starts.
     const SaveProblem& saveProblem() const { return saveProblem_; }
+    /// The rolling backups of this run's save, stepped at the end of every frame; null
+    /// when the save is not kept in a file.
+    engine::SaveBackups* backups() { return backups_.get(); }
 
 private:
     void MakeEngine();
+    void InstallSaveFileActions();
+    bool RestartWith(const std::function<void()>& betweenRuns);
 
     GameOptions options_;
     std::shared_ptr<engine::IClock> clock_;
@@ -75,8 +91,11 @@ private:
     std::shared_ptr<engine::FileLogSink> fileLog_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<SimulatedAds> simulatedAds_;  // --ads simulated...; goes before the engine
+    // Released before the engine, whose store it copies.
+    std::unique_ptr<engine::SaveBackups> backups_;
     bool started_ = false;
     bool shutDown_ = false;
+    double importAt_ = -1;  // the run's unscaled time at which the asked import runs; -1: none
 };
 
 }  // namespace app

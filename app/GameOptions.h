@@ -16,7 +16,7 @@ inline constexpr double kMaxStep = 1.0;
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery };
+    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery, Save };
     Command command = Command::Play;
     std::optional<double> seconds;       // simulated seconds to run
     std::optional<std::int64_t> frames;  // or frames to run
@@ -26,6 +26,8 @@ struct GameOptions {
     std::string script;                  // a file of player actions to play after start-up
     std::string galleryDir;              // where `gallery` writes its pictures
     std::string ads = "base";            // the ad network: "base" (every ad succeeds at once) or a simulated one
+    std::string saveAction;              // `save`: export, import, list or restore
+    std::string saveArgument;            // its FILE or NAME
     int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line

@@ -12,6 +12,7 @@
 #include "app/EconomyReport.h"
 #include "app/Gallery.h"
 #include "app/HeadlessRunner.h"
+#include "app/SaveCommand.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
                                                 : std::filesystem::path(options.resourcesDir);
         return app::RunEconomyReport(dir, std::cout);
     }
+    if (options.command == app::GameOptions::Command::Save) return app::RunSaveCommand(options, std::cout, std::cerr);
     if (options.command == app::GameOptions::Command::Gallery) return app::RunGallery(options, std::cout);
     if (options.command == app::GameOptions::Command::Headless) return app::RunHeadless(options, std::cout);
     return app::RunPlay(options, std::cout);

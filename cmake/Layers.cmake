@@ -54,5 +54,9 @@ function(tycoon_add_tests target folder)
     TYCOON_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # A parameterised case is named by its name generator alone; the printed parameter
   # (raw bytes and pointers for a plain struct) would change the name from run to run.
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+  # Each build's tests keep their temporary folders in the build, so two checkouts
+  # testing at once never share a folder name.
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tmp)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                       PROPERTIES ENVIRONMENT "TMPDIR=${CMAKE_BINARY_DIR}/tmp")
 endfunction()

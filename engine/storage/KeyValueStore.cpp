@@ -427,6 +427,36 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
     return store;
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::ReadSnapshot(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = file.string() + " is not a file";
+        return nullptr;
+    }
+    std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+    Impl& s = *store->impl_;
+    s.path = file;
+    if (auto f = CheckHeader(file)) {
+        error = file.string() + ": " + f->reason;
+        return nullptr;
+    }
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    s.db.reset(raw);
+    std::optional<OpenFailure> failure;
+    if (rc != SQLITE_OK) failure = Failure(raw, rc, "cannot open");
+    if (!failure) failure = CheckIntegrity(raw);
+    if (!failure) failure = CheckSchema(raw);
+    if (!failure) failure = s.LoadValues();
+    if (failure) {
+        error = file.string() + ": " + failure->reason;
+        return nullptr;
+    }
+    s.db.reset();  // the values stay; the file is not kept open
+    return store;
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& file) {
     auto fallback = [&file](const std::string& reason, std::filesystem::path movedTo = {}) {
         LogFallback(file, reason);
@@ -521,6 +551,14 @@ std::optional<KeyValueStore::Kind> KeyValueStore::KindOf(std::string_view key) c
 
 std::size_t KeyValueStore::size() const { return impl_->values.size(); }
 
+std::vector<std::string> KeyValueStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(impl_->values.size());
+    for (const auto& [key, value] : impl_->values) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) { impl_->Set(key, value); }
 void KeyValueStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, std::string(value)); }
@@ -536,6 +574,12 @@ void KeyValueStore::DeleteAll() {
     impl_->values.clear();
     impl_->dirty.clear();
     impl_->clearPending = true;
+}
+
+bool KeyValueStore::ReplaceWith(const KeyValueStore& other) {
+    DeleteAll();
+    for (const auto& [key, value] : other.impl_->values) impl_->Set(key, value);
+    return Save();
 }
 
 bool KeyValueStore::CommitFrame() {
@@ -582,5 +626,6 @@ std::size_t KeyValueStore::pendingWrites() const { return impl_->dirty.size() + 
 const std::filesystem::path& KeyValueStore::path() const { return impl_->path; }
 bool KeyValueStore::isPersistent() const { return impl_->persistent && impl_->db != nullptr; }
 const StoreOpenReport& KeyValueStore::openReport() const { return impl_->report; }
+sqlite3* KeyValueStore::database() { return impl_->db.get(); }
 
 }  // namespace engine

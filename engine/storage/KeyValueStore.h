@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct sqlite3;
 
 namespace engine {
 
@@ -62,6 +65,11 @@ public:
     /// A store with no file, for tests and tools.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
 
+    /// The values of a store file, read without writing a byte of it or taking its lock
+    /// (a backup, a file to restore): a store with no file holding them. Nothing, with
+    /// the reason in `error`, when the file is missing, damaged or not one of ours.
+    static std::unique_ptr<KeyValueStore> ReadSnapshot(const std::filesystem::path& file, std::string& error);
+
     /// Commits and checkpoints what is pending.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -74,6 +82,8 @@ public:
     /// The kind a key holds, or nothing when it is missing.
     std::optional<Kind> KindOf(std::string_view key) const;
     std::size_t size() const;
+    /// Every key, sorted.
+    std::vector<std::string> Keys() const;
 
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -82,6 +92,9 @@ public:
     /// Empties the store; the file follows at the next commit, with the keys set after
     /// this call in the same transaction.
     void DeleteAll();
+    /// Makes this store hold exactly the values of `other`, committed and made durable
+    /// with Save; false when the save failed (the values stay pending, as for CommitFrame).
+    bool ReplaceWith(const KeyValueStore& other);
 
     /// Writes every change since the last successful commit as one transaction. On
     /// failure (disk full, file locked by another program) nothing is written, the
@@ -103,6 +116,9 @@ public:
     /// False when values are not written to any file.
     bool isPersistent() const;
     const StoreOpenReport& openReport() const;
+    /// The SQLite connection holding the file, for the online backup; null when the
+    /// store has no database.
+    sqlite3* database();
 
 private:
     struct Impl;

@@ -115,6 +115,43 @@ TEST(CommandLineTest, TheGalleryTakesItsFolderAndOnlyTheResources) {
     EXPECT_NE(UsageText().find("gallery DIR"), std::string::npos);
 }
 
+TEST(CommandLineTest, TheSaveCommandTakesItsActionItsArgumentAndTheSaveFolder) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* action;
+        const char* argument;
+    };
+    for (const Case& c :
+         {Case{{"save", "export", "out.json"}, "export", "out.json"},
+          Case{{"save", "import", "in.json", "--save-dir", "s"}, "import", "in.json"},
+          Case{{"save", "list"}, "list", ""},
+          Case{{"save", "restore", "backup-20261226-120000.db"}, "restore", "backup-20261226-120000.db"}}) {
+        const auto parsed = ParseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<GameOptions>(parsed)) << std::get<CommandLineError>(parsed).message;
+        const auto& o = std::get<GameOptions>(parsed);
+        EXPECT_EQ(o.command, GameOptions::Command::Save);
+        EXPECT_EQ(o.saveAction, c.action);
+        EXPECT_EQ(o.saveArgument, c.argument);
+    }
+    EXPECT_EQ(std::get<GameOptions>(ParseCommandLine({"save", "list", "--save-dir", "s"})).saveDir, "s");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"save"},
+                                               {"save", "delete"},
+                                               {"save", "export"},
+                                               {"save", "import", "--save-dir", "s"},
+                                               {"save", "restore", ""},
+                                               {"save", "list", "extra"},
+                                               {"save", "list", "--headless"},
+                                               {"save", "export", "f", "--script", "a"},
+                                               {"save", "export", "f", "--seconds", "5"},
+                                               {"save", "export", "f", "--resources", "r"}}) {
+        const auto parsed = ParseCommandLine(args);
+        EXPECT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.size() << " " << args.back();
+    }
+    EXPECT_NE(UsageText().find("save export FILE"), std::string::npos);
+    EXPECT_NE(UsageText().find("save restore NAME"), std::string::npos);
+}
+
 TEST(CommandLineTest, HelpListsTheOptions) {
     auto parsed = ParseCommandLine({"--help"});
     EXPECT_EQ(std::get<GameOptions>(parsed).command, GameOptions::Command::Help);

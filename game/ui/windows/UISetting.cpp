@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "framework/i18n/I18N.h"
+#include "game/economy/PlayerMessages.h"
+#include "game/persistence/SaveFileActions.h"
 #include "game/sound/SystemManager.h"
 #include "game/ui/TextSettingManager.h"
 #include "game/ui/UI.h"
@@ -28,6 +30,8 @@ const WindowButtons<UISetting>& UISetting::Buttons() {
         {"btnLanguageCN", &UISetting::PressLanguageCN},
         {"btnLanguageEN", &UISetting::PressLanguageEN},
         {"btnStatistics", &UISetting::PressStatistics},
+        {"btnExport", &UISetting::PressExport},
+        {"btnImport", &UISetting::PressImport},
     };
     return buttons;
 }
@@ -70,5 +74,21 @@ void UISetting::RefreshTextSettings() {
     for (const auto& [path, chosen] : marks)
         if (engine::Node* mark = node()->Find(path)) mark->SetActive(chosen);
 }
+
+}  // namespace game
+
+namespace game {
+
+namespace {
+
+void Tell(const SaveFileActions::Outcome& outcome) {
+    PlayerMessages::Show(framework::I18N::Instance().getValue(outcome.key, outcome.detail));
+}
+
+}  // namespace
+
+void UISetting::PressExport() { Tell(SaveFileActions::Instance().Export()); }
+
+void UISetting::PressImport() { Tell(SaveFileActions::Instance().Import()); }
 
 }  // namespace game

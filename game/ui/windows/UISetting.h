@@ -15,6 +15,8 @@ namespace game {
 /// The notation row ("btnNotationUnits", "btnNotationScientific", "btnNotationEngineering")
 /// and the language row ("btnLanguageCN", "btnLanguageEN") choose the text settings; the
 /// chosen button of each row shows its "mSelected" child.
+/// "savePanel" holds "btnExport" and "btnImport", which move the save through a file in
+/// the save folder (SaveFileActions) and say what happened in a message.
 class UISetting : public BaseUI {
 public:
     static std::string getPath() { return "UI/UISetting"; }
@@ -40,6 +42,8 @@ private:
     void PressLanguageEN();
     /// Marks the chosen notation and language.
     void RefreshTextSettings();
+    void PressExport();
+    void PressImport();
 };
 
 }  // namespace game
