@@ -220,7 +220,15 @@ public:
                                  publisher::PlatformManager::kTip, publisher::PlatformManager::kLogView,
                                  publisher::PlatformManager::kPortraitBox, publisher::PlatformManager::kLandscapeBox}) {
             const std::string name = "Platform_" + ShortName(path);
-            engine::Node* popUp = game_.engine().templates().Instantiate(path, platform->canvas()->node());
+            engine::Node* overlay = platform->canvas()->node();
+            engine::Node* popUp = nullptr;
+            if (std::string(path) == publisher::PlatformManager::kUserAgreement) {
+                // The platform fills the agreement's text with the operator's details.
+                platform->ShowUserAgreement();
+                if (overlay->childCount() > 0) popUp = overlay->GetChild(overlay->childCount() - 1);
+            } else {
+                popUp = game_.engine().templates().Instantiate(path, overlay);
+            }
             if (!popUp) {
                 Fail(name, "the template did not build (see the log)");
                 continue;

@@ -3,6 +3,7 @@
 #include "app/ImageAudit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,8 @@ std::string ReadFile(const std::filesystem::path& p) {
     return text.str();
 }
 
-// The task window on the shipped data, and on a copy whose gold icon names no sprite.
+// The task window on the shipped data, and on a copy whose gold icon names no sprite (in
+// a folder named after the process too, since other checkouts may run the same test).
 class ImageAuditWindowTest : public GameScenarioTest {
 protected:
     ~ImageAuditWindowTest() override {
@@ -104,8 +106,8 @@ protected:
     }
 
     std::filesystem::path copy =
-        std::filesystem::temp_directory_path() /
-        ("tycoon-audit-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::temp_directory_path() / ("tycoon-audit-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ImageAuditWindowTest, EveryImageOfTheShippedTaskWindowDrawsASprite) {
