@@ -10,6 +10,11 @@
 
 #include "app/Drawing.h"
 #include "app/GameApp.h"
+#include "app/ImageAudit.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Node.h"
+#include "engine/template/TemplateLoader.h"
+#include "engine/ui/Canvas.h"
 #include "framework/i18n/I18N.h"
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/FarmAnimalInfo.h"
@@ -21,12 +26,15 @@
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/FarmUpgradeInfo.h"
+#include "game/economy/windows/UIChangeScene.h"
+#include "game/farm/FarmCompnent.h"
 #include "game/gift/GiftInfo.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/startup/WindowDeclarations.h"
 #include "game/ui/UI.h"
 #include "game/ui/UICanvas.h"
 #include "game/ui/main/UIMain.h"
+#include "publisher/platform/PlatformManager.h"
 
 namespace app {
 
@@ -98,10 +106,6 @@ void Close(std::type_index type) {
         }
 }
 
-// The lock window's shooting camera goes on drawing to the screen after the window
-// closes (it has no engine render target), covering the world; it is drawn last.
-constexpr const char* kDrawnLast = "UILock";
-
 class Gallery {
 public:
     Gallery(GameApp& game, std::filesystem::path dir) : game_(game), dir_(std::move(dir)) {
@@ -111,16 +115,20 @@ public:
 
     void Settle(double seconds) { game_.Advance(seconds); }
 
-    void Shoot(const std::string& name) {
+    // `audited`: the trees whose images must each draw a sprite.
+    void Shoot(const std::string& name, const std::vector<const engine::Node*>& audited = {}) {
         GalleryShot shot;
         shot.name = name;
         shot.file = (dir_ / (name + ".png")).string();
         std::string message;
         if (!SaveScreenshot(game_.engine(), shot.file, message, &shot.missingSprites)) shot.problem = message;
+        for (const engine::Node* root : audited)
+            if (root)
+                for (std::string& image : PlainImages(*root)) shot.plainImages.push_back(std::move(image));
         shots_.push_back(std::move(shot));
     }
 
-    void Fail(const std::string& name, const std::string& problem) { shots_.push_back({name, {}, {}, problem}); }
+    void Fail(const std::string& name, const std::string& problem) { shots_.push_back({name, {}, {}, {}, problem}); }
 
     // Each window the game has not drawn yet, opened as the game opens it. A window that
     // refuses what it is shown (a factory still locked) waits for a later pass, when the
@@ -129,10 +137,6 @@ public:
         std::vector<game::WindowDeclaration> waiting;
         for (game::WindowDeclaration& window : pending_) {
             const std::string name = ShortName(window.path);
-            if (name == kDrawnLast && !last) {
-                waiting.push_back(std::move(window));
-                continue;
-            }
             const bool resident = Showing(window.type);
             if (!window.open || !window.open(ArgsFor(name))) {
                 if (last) Fail("Window_" + name, "the window did not open (see the log)");
@@ -140,7 +144,7 @@ public:
                 continue;
             }
             Settle(kSettleSeconds);
-            Shoot("Window_" + name);
+            Shoot("Window_" + name, Canvases(window.type));
             // The main interface stays: every other screen is drawn over it.
             if (!resident) Close(window.type);
             Settle(kSettleSeconds);
@@ -186,9 +190,68 @@ public:
         if (worldID == 1) Windows(false);
     }
 
+    // The farm as a player first enters it, then with everything built and at its top
+    // levels; its badges and the reward pile are audited like the windows.
+    void Farm() {
+        game::UIChangeScene::PlayBattleType(game::BattleType::Farm);
+        Settle(4);
+        CloseExtras();
+        auto* farm = dynamic_cast<game::FarmCompnent*>(game::FarmMgr::Instance().component);
+        if (!farm) return Fail("Farm_Early", "the farm was not built");
+        Shoot("Farm_Early", {farm->node()});
+        game::FarmInfo* model = game::FarmMgr::Instance().GetFramInfo(1);
+        if (!model) return Fail("Farm_Late", "no farm 1");
+        model->GM_FarmMax();
+        Settle(6);
+        CloseExtras();
+        Shoot("Farm_Late", {farm->node()});
+        game::UIChangeScene::PlayBattleType(game::BattleType::Factory);
+        Settle(4);
+        CloseExtras();
+    }
+
+    // The platform's pop-ups, each built alone on its overlay canvas as the platform
+    // builds it: the consent first-start tip, the user agreement, the tip, the log view
+    // and the video boxes.
+    void PlatformPopUps() {
+        publisher::PlatformManager* platform = publisher::PlatformManager::Existing();
+        if (!platform || !platform->canvas()) return Fail("Platform", "the platform has no overlay canvas");
+        for (const char* path : {publisher::PlatformManager::kFirstStartTip, publisher::PlatformManager::kUserAgreement,
+                                 publisher::PlatformManager::kTip, publisher::PlatformManager::kLogView,
+                                 publisher::PlatformManager::kPortraitBox, publisher::PlatformManager::kLandscapeBox}) {
+            const std::string name = "Platform_" + ShortName(path);
+            engine::Node* overlay = platform->canvas()->node();
+            engine::Node* popUp = nullptr;
+            if (std::string(path) == publisher::PlatformManager::kUserAgreement) {
+                // The platform fills the agreement's text with the operator's details.
+                platform->ShowUserAgreement();
+                if (overlay->childCount() > 0) popUp = overlay->GetChild(overlay->childCount() - 1);
+            } else {
+                popUp = game_.engine().templates().Instantiate(path, overlay);
+            }
+            if (!popUp) {
+                Fail(name, "the template did not build (see the log)");
+                continue;
+            }
+            Settle(kSettleSeconds);
+            Shoot(name, {popUp});
+            engine::Node::Destroy(popUp);
+            Settle(kSettleSeconds);
+        }
+    }
+
     const std::vector<GalleryShot>& shots() const { return shots_; }
 
 private:
+    static std::vector<const engine::Node*> Canvases(std::type_index type) {
+        std::vector<const engine::Node*> out;
+        if (game::UI* ui = game::UI::Existing())
+            for (game::UICanvas* canvas : ui->ShowUIList())
+                if (canvas && canvas->baseUI && std::type_index(typeid(*canvas->baseUI)) == type)
+                    out.push_back(canvas->node());
+        return out;
+    }
+
     GameApp& game_;
     std::filesystem::path dir_;
     std::vector<GalleryShot> shots_;
@@ -237,6 +300,8 @@ int RunGallery(const GameOptions& options, std::ostream& out) {
         game::PlayerManager::Instance().GoldInterface().AddGold(1e7);
         game::PlayerManager::Instance().GoldInterface().AddDiamond(500);
         for (int world = 1; world <= 3; ++world) gallery.World(world);
+        gallery.Farm();
+        gallery.PlatformPopUps();
         gallery.Windows(true);
 
         std::vector<std::string> pictures;
@@ -252,6 +317,11 @@ int RunGallery(const GameOptions& options, std::ostream& out) {
                 exitCode = 1;
                 out << ": drawn as plain colour, no picture for";
                 for (const std::string& sprite : shot.missingSprites) out << " " << sprite;
+            }
+            if (!shot.plainImages.empty()) {
+                exitCode = 1;
+                out << ": images with no sprite, drawn as plain rectangles:";
+                for (const std::string& image : shot.plainImages) out << " " << image;
             }
             out << "\n";
         }

@@ -21,13 +21,16 @@ void CameraIndependent::Init(std::shared_ptr<game::RenderTexture> texture) {
         return;
     }
     renderTexture_ = std::move(texture);
-    if (engine::Camera* camera = _camera.Get()) camera->SetPixelSize(renderTexture_->width, renderTexture_->height);
+    // The texture is the camera's engine target, so the camera draws there and not over
+    // the screen (its solid-colour clear would hide the world behind the lock window).
+    if (engine::Camera* camera = _camera.Get()) camera->SetTargetTexture(renderTexture_);
 }
 
 void CameraIndependent::ClearRenderTexture() {
     renderTexture_.reset();
     // Without a target the camera draws to the screen again.
     if (engine::Camera* camera = _camera.Get()) {
+        camera->SetTargetTexture(nullptr);
         const engine::Input& input = engine().input();
         camera->SetPixelSize(input.screenWidth(), input.screenHeight());
     }

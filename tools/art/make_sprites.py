@@ -511,6 +511,32 @@ def worker_icon():
     return svg(person(64, 68, 1.2, BLUE, ORANGE))
 
 
+def circle_face():
+    """A white disc with one shading step, for round images the template's colour tints."""
+    return svg(body(circle(64, 64, 56), "#FFFFFF"))
+
+
+def ring():
+    """The ring that grows under the guide's fingertip as it presses."""
+    return svg(f'<circle cx="64" cy="64" r="52" fill="#FFFFFF" opacity="0.35"/>' +
+               line("M64 12 A52 52 0 1 1 63.9 12", "#FFFFFF", 10))
+
+
+def video():
+    """A video advert's screen with its play mark; white, so the template's colour tints it."""
+    return svg(body(rect(10, 22, 108, 78, 14), "#FFFFFF") + body(rect(44, 100, 40, 10, 4), "#FFFFFF") +
+               body(poly("52,42 52,82 86,62"), OUTLINE, False, False))
+
+
+def build_icon():
+    return svg(body(circle(64, 64, 54), ORANGE) + body(rect(56, 50, 14, 58, 5), WOOD) +
+               body(rect(30, 26, 62, 28, 8), STEEL) + flat(rect(36, 30, 50, 8, 4), light(STEEL)))
+
+
+def upgrade_icon():
+    return svg(body(circle(64, 64, 54), BLUE) + arrow_up(64, 64, 0.8, GREEN))
+
+
 # The table of every sprite ---------------------------------------------------------------
 
 def sprites():
@@ -602,6 +628,11 @@ def sprites():
     out["UI_Worker"] = worker_icon()
     out["UI_Unlocked"] = unlocked()
     out["UI_Clock"] = svg(clock(64, 64, 50, BLUE))
+    out["UI_Circle"] = circle_face()
+    out["UI_Ring"] = ring()
+    out["UI_Video"] = video()
+    out["UI_Build"] = build_icon()
+    out["UI_Upgrade"] = upgrade_icon()
     return out
 
 

@@ -119,6 +119,19 @@ TEST_F(ShootManagerTest, RequestFormsHandOutPreparedViews) {
     EXPECT_EQ(shoot->index, 3);
 }
 
+TEST_F(ShootManagerTest, AViewDrawsIntoItsTextureAndNotOverTheScreen) {
+    CameraIndependent* view = shoot->GetCameraIndependent();
+    ASSERT_NE(view->RenderTexture(), nullptr);
+    EXPECT_EQ(view->Camera()->targetTexture(), view->RenderTexture());
+    EXPECT_EQ(view->Camera()->pixelWidth(), 1080);
+    CameraIndependent* sized = shoot->GetCameraIndependent(64, 32);
+    EXPECT_EQ(sized->Camera()->targetTexture(), sized->RenderTexture());
+    EXPECT_EQ(sized->Camera()->pixelHeight(), 32);
+    shoot->ReleaseCameraIndependent(view);
+    EXPECT_EQ(view->Camera()->targetTexture(), nullptr);
+    EXPECT_EQ(sized->Camera()->targetTexture(), sized->RenderTexture());
+}
+
 TEST_F(ShootManagerTest, ReleaseTakesTheTextureAndLeavesItToItsHolder) {
     CameraIndependent* view = shoot->GetCameraIndependent();
     const auto texture = view->RenderTexture();

@@ -69,11 +69,13 @@ TEST_F(PoolPrefabsTest, TheFingerPoolHandsOutAVisibleFingerThatPressesByItself) 
     EXPECT_EQ(NodePoolManager::Instance()->GetPool(PoolType::Finger)->PoolList.size(), 4u);
     Node* finger = NodePoolManager::Instance()->GetNode(PoolType::Finger, Node::Create("UIGuide"));
     ASSERT_TRUE(finger);
-    // The fingertip is drawn opaque and lets touches through to what it points at.
-    Node* tip = finger->Find("body/hand/tip");
-    ASSERT_TRUE(tip);
-    const auto* image = tip->GetComponent<engine::Image>();
+    // The hand is the finger sprite, drawn opaque, and lets touches through to what it
+    // points at.
+    Node* hand = finger->Find("body/hand/finger");
+    ASSERT_TRUE(hand);
+    const auto* image = hand->GetComponent<engine::Image>();
     ASSERT_TRUE(image);
+    EXPECT_EQ(image->sprite, "Sprites/Finger.png");
     EXPECT_EQ(image->color.a, 1.0f);
     EXPECT_FALSE(image->raycastTarget);
     // The press motion is the template's own: the hand moves and comes back each loop.
@@ -81,12 +83,12 @@ TEST_F(PoolPrefabsTest, TheFingerPoolHandsOutAVisibleFingerThatPressesByItself) 
     ASSERT_TRUE(animation);
     ASSERT_TRUE(animation->clip);
     EXPECT_TRUE(animation->isPlaying());
-    Node* hand = finger->Find("body/hand");
+    Node* moving = finger->Find("body/hand");
     float nearest = 1e9f;
     float farthest = 0;
     for (int i = 0; i < 40; ++i) {
         engine->Step(0.02f);
-        const float away = hand->localPosition().Magnitude();
+        const float away = moving->localPosition().Magnitude();
         nearest = std::min(nearest, away);
         farthest = std::max(farthest, away);
     }
