@@ -13,10 +13,12 @@ inline constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;  // 30 days of simula
 inline constexpr std::int64_t kMaxRunFrames = 10'000'000;
 inline constexpr double kMinStep = 1e-4;  // below it start-up alone would take millions of frames
 inline constexpr double kMaxStep = 1.0;
+// The autoplayer's frame: short enough that no bench cycle is lost in the frame.
+inline constexpr double kAutoplayStep = 0.1;
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery };
+    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery, Autoplay };
     Command command = Command::Play;
     std::optional<double> seconds;       // simulated seconds to run
     std::optional<std::int64_t> frames;  // or frames to run
@@ -25,7 +27,10 @@ struct GameOptions {
     std::string resourcesDir;            // empty: "resources" next to the program
     std::string script;                  // a file of player actions to play after start-up
     std::string galleryDir;              // where `gallery` writes its pictures
-    int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
+    double autoplayHours = 6;            // `autoplay`: simulated hours to play
+    std::string autoplayPolicy = "greedy";
+    std::string autoplayOut = "autoplay";  // where `autoplay` writes its CSV and plot
+    int windowWidth = 375;                 // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line
     // The remote configuration's folder, the publisher's host and the attribution host
