@@ -78,7 +78,7 @@ int RunAutoplay(const GameOptions& options, std::ostream& out) {
         return 2;
     }
     const double seconds = options.autoplayHours * 3600;
-    const std::filesystem::path dir(options.autoplayOut);
+    const std::filesystem::path dir(options.autoplayOut.empty() ? "autoplay" : options.autoplayOut);
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (!std::filesystem::is_directory(dir)) {

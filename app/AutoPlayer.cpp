@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "app/GameApp.h"
@@ -28,6 +27,8 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/UIUpgradeChild.h"
+#include "game/goals/windows/UIAchievement.h"
+#include "game/goals/windows/UIAchievementComponent.h"
 #include "game/goals/windows/UIAchievement_Child.h"
 #include "game/goals/windows/UITask.h"
 #include "game/goals/windows/UITask_Child.h"
@@ -38,6 +39,7 @@
 #include "game/scene/WorldComponent.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
+#include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/UIMain.h"
 #include "game/ui/main/UIMain_GiftChild.h"
 
@@ -184,7 +186,13 @@ void AutoPlayer::Turn() {
             break;
         }
         ++purchasesSinceMilestone_;
-        HandleShownWindows();
+        // The level and research windows stay open for the next purchase; anything that
+        // came up over them (a celebration, a rating request) is dealt with.
+        while (!Ui().ShowUIList().empty()) {
+            game::BaseUI* top = Ui().ShowUIList().back()->baseUI;
+            if (dynamic_cast<game::UIResearch*>(top) || dynamic_cast<game::UIUpgrade*>(top) || !HandleShownWindows())
+                break;
+        }
     }
     CloseAllWindows();
     // Until the purse covers the next purchase, but looking at the screen now and then.
@@ -263,17 +271,7 @@ bool AutoPlayer::Press(engine::Button* button) {
     ++presses_;
     engine::EventSystem* events = engine::EventSystem::Of(game_.engine());
     const bool pressed = events && events->Press(button);
-    if (!pressed) {
-        ++refused_;
-        std::fprintf(stderr, "DEBUG refused %s: %s\n", button->node()->name().c_str(),
-                     [] {
-                         std::string t;
-                         for (game::UICanvas* c : game::UI::Instance()->ShowUIList())
-                             if (c && c->baseUI) t += c->baseUI->ShortTypeName() + " ";
-                         return t;
-                     }()
-                         .c_str());
-    }
+    if (!pressed) ++refused_;
     game_.Step(game_.options().step);
     return pressed;
 }
@@ -327,6 +325,22 @@ bool AutoPlayer::TapOn(const engine::Node* node) {
     return true;
 }
 
+void AutoPlayer::Swipe(engine::Vector2 from, engine::Vector2 to) {
+    constexpr int kMoves = 10;
+    ++presses_;
+    engine::InputQueue& queue = game_.engine().input().queue();
+    queue.PushTouchDown(0, from);
+    game_.Step(game_.options().step);
+    for (int i = 1; i <= kMoves; ++i) {
+        const float f = static_cast<float>(i) / kMoves;
+        queue.PushTouchMove(0, {from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+        game_.Step(game_.options().step);
+    }
+    queue.PushTouchUp(0, to);
+    game_.Step(game_.options().step);
+    Wait(kWindowOpenSeconds);
+}
+
 void AutoPlayer::CloseWindow(game::BaseUI* window) {
     if (!window) return;
     for (engine::Button* close : window->addCloseBtnListenerList)
@@ -334,8 +348,9 @@ void AutoPlayer::CloseWindow(game::BaseUI* window) {
             Wait(kWindowOpenSeconds);
             return;
         }
-    // A window without a close button of its own is closed as its own code does.
-    if (PressNamed(window->node(), "btnClose")) {
+    // A window without a close button of its own is closed as its own code does; a
+    // question (the rating request) is declined.
+    if (PressNamed(window->node(), "btnClose") || PressNamed(window->node(), "btnNo")) {
         Wait(kWindowOpenSeconds);
         return;
     }
@@ -351,17 +366,17 @@ bool AutoPlayer::CloseAllWindowsAndSay() {
     return any;
 }
 
-// Deals with every window but the playing screen's own; true when one was dealt with.
+// Deals with the topmost window but the playing screen's own, as a finger reaches only
+// the top one; true when there was one.
 bool AutoPlayer::HandleShownWindows() {
-    bool any = false;
     const std::vector<game::UICanvas*> shown = Ui().ShowUIList();
-    for (game::UICanvas* canvas : shown) {
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        game::UICanvas* canvas = *it;
         game::BaseUI* window = canvas ? canvas->baseUI : nullptr;
         if (!window || !window->node()) continue;
         const std::string name = window->ShortTypeName();
         if (std::find(std::begin(kPlayingWindows), std::end(kPlayingWindows), name) != std::end(kPlayingWindows))
             continue;
-        any = true;
         Wait(kWindowOpenSeconds);
         if (auto* offline = dynamic_cast<game::UIOffline*>(window)) {
             const double before = Purse().Gold();
@@ -371,19 +386,20 @@ bool AutoPlayer::HandleShownWindows() {
             ++rewards_;
             offlineGold_ += Purse().Gold() - before;
             Wait(kWindowOpenSeconds);
-            continue;
+            return true;
         }
         // Reward notes are taken by their first button.
         if (name == "UIAchievementComponent" || name == "UINew") {
             if (!window->addBtnListenerList.empty() && Press(window->addBtnListenerList[0])) {
                 ++rewards_;
                 Wait(kWindowOpenSeconds);
-                continue;
+                return true;
             }
         }
         CloseWindow(window);
+        return true;
     }
-    return any;
+    return false;
 }
 
 void AutoPlayer::FollowGuide() {
@@ -419,11 +435,27 @@ void AutoPlayer::CollectRewards() {
     }
     if (Active(main->tip_Achievement) && PressOnMain("btnAchievement")) {
         Wait(kWindowOpenSeconds);
-        for (game::UIAchievement_Child* row : game_.engine().FindObjectsOfType<game::UIAchievement_Child>())
-            if (Press(row->btnGet)) {
-                Wait(kWindowOpenSeconds);
-                HandleShownWindows();
+        // Rows scrolled out of the list are brought in by a swipe up, a few at most.
+        for (int swipe = 0; swipe < 4; ++swipe) {
+            bool hidden = false;
+            for (game::UIAchievement_Child* row : game_.engine().FindObjectsOfType<game::UIAchievement_Child>()) {
+                if (!Usable(row->btnGet)) continue;
+                if (!engine::EventSystem::PressPointOf(row->btnGet->node())) {
+                    hidden = true;
+                    continue;
+                }
+                if (Press(row->btnGet)) {
+                    Wait(kWindowOpenSeconds);
+                    // The reward note comes up over the list.
+                    if (Ui().GetShowForm<game::UIAchievementComponent>()) HandleShownWindows();
+                }
             }
+            auto* window = Ui().GetShowForm<game::UIAchievement>();
+            if (!hidden || !window || !window->layoutComponent) break;
+            const auto from = engine::EventSystem::PressPointOf(window->layoutComponent->node());
+            if (!from) break;
+            Swipe(*from, {from->x, from->y + 0.25f * static_cast<float>(game_.engine().input().screenHeight())});
+        }
         CloseAllWindows();
     }
 }

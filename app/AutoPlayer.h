@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/EconomyTimeline.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Button;
@@ -102,6 +103,8 @@ private:
     void LookAt(const engine::Node* node);
     bool LookAtWorld(int worldID);
     bool TapOn(const engine::Node* node);
+    /// A finger's drag between two screen points (pixels, origin bottom left).
+    void Swipe(engine::Vector2 from, engine::Vector2 to);
     void CloseWindow(game::BaseUI* window);
     void CloseAllWindows();
     /// True when there was a window to deal with.

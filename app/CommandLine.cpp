@@ -171,6 +171,8 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
                    options.command != GameOptions::Command::Gallery &&
                    options.command != GameOptions::Command::Autoplay) {
             options.command = GameOptions::Command::Headless;
+        } else if (a == "--headless" && options.command == GameOptions::Command::Autoplay) {
+            // autoplay always runs headless
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return CommandLineError{"option --seconds needs a value"};

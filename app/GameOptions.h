@@ -13,8 +13,9 @@ inline constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;  // 30 days of simula
 inline constexpr std::int64_t kMaxRunFrames = 10'000'000;
 inline constexpr double kMinStep = 1e-4;  // below it start-up alone would take millions of frames
 inline constexpr double kMaxStep = 1.0;
-// The autoplayer's frame: short enough that no bench cycle is lost in the frame.
-inline constexpr double kAutoplayStep = 0.1;
+// The autoplayer's frame: no shorter than the quickest bench cycle (1 s halved by research
+// and halved again by the Speed boost), so no cycle is lost.
+inline constexpr double kAutoplayStep = 0.25;
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
@@ -27,10 +28,7 @@ struct GameOptions {
     std::string resourcesDir;            // empty: "resources" next to the program
     std::string script;                  // a file of player actions to play after start-up
     std::string galleryDir;              // where `gallery` writes its pictures
-    double autoplayHours = 6;            // `autoplay`: simulated hours to play
-    std::string autoplayPolicy = "greedy";
-    std::string autoplayOut = "autoplay";  // where `autoplay` writes its CSV and plot
-    int windowWidth = 375;                 // the desktop window's size in screen pixels (portrait)
+    int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line
     // The remote configuration's folder, the publisher's host and the attribution host
@@ -41,6 +39,10 @@ struct GameOptions {
     // The player has agreed to the privacy terms: a headless run, which no one can tap
     // through the consent pop-up, stands for a player who agreed.
     bool privacyAgreed = false;
+    // `autoplay`: simulated hours, the policy and where it writes (empty: "autoplay").
+    double autoplayHours = 6;
+    std::string autoplayPolicy = "greedy";
+    std::string autoplayOut;
 };
 
 }  // namespace app

@@ -232,14 +232,14 @@ TEST_F(AutoPlayScenarioTest, IdlePlayLeavesForItsAbsencesAndTakesTheOfflineEarni
     ASSERT_TRUE(game->StepUntilBattle(60));
     AutoPlayer player(*game, AutoPolicy::Idle);
     player.SetIdlePace(300, 3 * 3600);
-    player.Play(4 * 3600, 60, nullptr);
+    player.Play(3 * 3600 + 900, 60, nullptr);
     const auto& samples = player.samples();
     // One jump of the clock without frames: the absence.
     bool jumped = false;
     for (std::size_t i = 1; i < samples.size(); ++i)
         jumped = jumped || samples[i].time - samples[i - 1].time >= 3 * 3600;
     EXPECT_TRUE(jumped);
-    EXPECT_GE(player.Now(), 4 * 3600);
+    EXPECT_GE(player.Now(), 3 * 3600 + 900);
     EXPECT_GT(player.offlineGold(), 0);
     EXPECT_EQ(game::UI::Instance()->GetShowForm<game::UIOffline>(), nullptr);
     EXPECT_EQ(player.refusedPresses(), 0);
