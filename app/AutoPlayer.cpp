@@ -626,20 +626,25 @@ void AutoPlayer::RecordMilestones() {
             if (!seen(seenWorlds_, world->WorldID) && world->WorldID != 1) Record(Kind::WorldUnlock, *world, 0, 0, 0);
         } else if (world->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock &&
                    !seen(seenPaid_, static_cast<const void*>(world.get()))) {
-            Record(Kind::WorldUnlockPaid, *world, 0, 0, 0);
+            Record(Kind::WorldUnlockPaid, *world, 0, 0, world->UnlockInfo->GetUnlockCost());
         }
         for (const auto& factory : world->FactoryList) {
             if (factory->IsUnlock()) {
+                // Its price, unless it was paid before a wait (the paid step carries it).
+                const bool waited = std::find(seenPaid_.begin(), seenPaid_.end(), factory.get()) != seenPaid_.end();
                 if (!seen(seenFactories_, factory->ID))
-                    Record(Kind::FactoryUnlock, *world, factory->SortID, factory->ID, 0);
+                    Record(Kind::FactoryUnlock, *world, factory->SortID, factory->ID,
+                           waited ? 0.0 : factory->UnlockInfo->GetUnlockCost());
             } else if (factory->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock &&
                        !seen(seenPaid_, static_cast<const void*>(factory.get()))) {
-                Record(Kind::FactoryUnlockPaid, *world, factory->SortID, factory->ID, 0);
+                Record(Kind::FactoryUnlockPaid, *world, factory->SortID, factory->ID,
+                       factory->UnlockInfo->GetUnlockCost());
             }
         }
         for (const auto& lounge : world->LoungeInfoList)
             if (lounge->IsUnlock() && !seen(seenLounges_, std::pair{lounge->prizeID, static_cast<int>(lounge->Type)}))
-                Record(Kind::LoungeUnlock, *world, static_cast<int>(lounge->Type) + 1, lounge->prizeID, 0);
+                Record(Kind::LoungeUnlock, *world, static_cast<int>(lounge->Type) + 1, lounge->prizeID,
+                       lounge->UnlockInfo->GetUnlockCost());
     }
 }
 

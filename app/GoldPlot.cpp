@@ -110,6 +110,8 @@ std::vector<std::uint8_t> GoldPlot::Draw() const {
         else canvas.Line(XOf(s.time), YOf(s.goldPerSecond), XOf(s.time), YOf(s.goldPerSecond), kCurve);
         last = &s;
     }
+    // A tick under the time axis at every hour.
+    for (double hour = 0; hour <= endTime_; hour += 3600) canvas.VLine(XOf(hour), bottom, bottom + 8, kFrame);
     canvas.HLine(left, right, bottom, kFrame);
     canvas.VLine(left, top, bottom, kFrame);
     return canvas.Take();

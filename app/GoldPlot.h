@@ -8,8 +8,8 @@
 namespace app {
 
 /// The picture of a run: gold per second over time on a log scale, a grid line per
-/// power of ten, and a full-height line at each milestone (factories orange, lounges
-/// green, worlds blue, resets red). Drawn into RGBA pixels, rows from the top.
+/// power of ten, a tick under the time axis at every hour, and a full-height line at each milestone (factories orange,
+/// lounges green, worlds blue, resets red). Drawn into RGBA pixels, rows from the top.
 class GoldPlot {
 public:
     struct Rgba {

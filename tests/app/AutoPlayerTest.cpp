@@ -65,7 +65,7 @@ TEST(GoldPlotTest, EachPowerOfTenTakesTheSameHeightAndTimeRunsLeftToRight) {
 
 TEST(GoldPlotTest, TheCurvePassesEverySampleAndEachMilestoneIsALineOfItsColour) {
     const std::vector<Sample> samples = {
-        {0, 0, 0, 0, ""}, {60, 0, 2, 0, ""}, {120, 0, 50, 0, ""}, {600, 0, 900, 0, ""}};
+        {0, 0, 0, 0, ""}, {60, 0, 2, 0, ""}, {120, 0, 50, 0, ""}, {7200, 0, 900, 0, ""}};
     const std::vector<Step> milestones = {
         MakeStep(Kind::FactoryUnlock, 1, 2, 30), MakeStep(Kind::WorldUnlock, 2, 0, 300),
         MakeStep(Kind::WorldReset, 1, 0, 450, 2), MakeStep(Kind::LoungeUnlock, 1, 2, 500)};
@@ -85,6 +85,11 @@ TEST(GoldPlotTest, TheCurvePassesEverySampleAndEachMilestoneIsALineOfItsColour) 
     // Away from the curve, the milestones and the grid the picture is blank.
     EXPECT_EQ(PixelAt(rgba, GoldPlot::kWidth, plot.XOf(200), top), GoldPlot::kBackground);
     EXPECT_EQ(PixelAt(rgba, GoldPlot::kWidth, plot.XOf(200), plot.YOf(100)), GoldPlot::kGrid);
+    // Hour ticks under the time axis.
+    const int underAxis = GoldPlot::kHeight - GoldPlot::kMargin + 5;
+    EXPECT_EQ(PixelAt(rgba, GoldPlot::kWidth, plot.XOf(3600), underAxis), GoldPlot::kFrame);
+    EXPECT_EQ(PixelAt(rgba, GoldPlot::kWidth, plot.XOf(7200), underAxis), GoldPlot::kFrame);
+    EXPECT_EQ(PixelAt(rgba, GoldPlot::kWidth, plot.XOf(1800), underAxis), GoldPlot::kBackground);
 }
 
 TEST(AutoPlayRunTest, MilestonesPairWithTheModelsStepOfTheSameKindPlaceAndResetLevel) {
@@ -114,11 +119,17 @@ TEST(AutoPlayRunTest, ToleranceIsAQuarterOfTheModelsTimeAndAtLeastTwoMinutes) {
 
 TEST(AutoPlayRunTest, TheCsvHasOneRowPerSampleAndQuotesMilestoneTexts) {
     std::ostringstream out;
-    WriteAutoplayCsv({{0, 0, 0, 5, ""}, {61.5, 1234.5, 2.25, 7, "world 1 factory 2 opens, \"free\""}}, out);
+    WriteAutoplayCsv({{0, 0, 0, 5, ""},
+                      {61.5, 1234.5, 2.25, 7, "world 1 factory 2 opens, \"free\""},
+                      {90, 1e30, 0.5, 0, "world 1 lounge 1 opens, for 16K"},
+                      {120, 3, 1, 0, "say \"hi\""}},
+                     out);
     EXPECT_EQ(out.str(),
               "time_s,gold,gold_per_second,diamonds,milestone\n"
               "0.000,0,0,5,\n"
-              "61.500,1234.5,2.25,7,\"world 1 factory 2 opens, \"\"free\"\"\"\n");
+              "61.500,1234.5,2.25,7,\"world 1 factory 2 opens, \"\"free\"\"\"\n"
+              "90.000,1e+30,0.5,0,\"world 1 lounge 1 opens, for 16K\"\n"
+              "120.000,3,1,0,\"say \"\"hi\"\"\"\n");
 }
 
 TEST(AutoPlayRunTest, TheCommandReadsItsOptionsAndRefusesOthers) {
