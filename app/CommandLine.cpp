@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/SimulatedAds.h"
 #include "app/Version.h"
 
 namespace app {
@@ -129,6 +130,12 @@ std::string UsageText() {
            "                        screenshot FILE    draw the frame offscreen and save it as a\n"
            "                                           750 x 1334 PNG in FILE (its folder must exist)\n"
            "                      each line is echoed with its outcome; any failure exits 1\n"
+           "  --ads NETWORK       the ad network: base (default: every ad succeeds at once) or\n"
+           "                      simulated (the vivo adapter over a simulated network whose ads\n"
+           "                      show as placeholders with a countdown; closing a video early\n"
+           "                      pays nothing); simulated-nofill, simulated-error and\n"
+           "                      simulated-initfail give a network without ads, one whose\n"
+           "                      loads fail, or one whose start fails\n"
            "  --version           print the program's version\n"
            "  --help              show this text\n"
            "\n"
@@ -237,6 +244,12 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};
             options.resourcesDir = *v;
+        } else if (a == "--ads") {
+            auto v = value();
+            if (!v || (*v != "base" && !SimulatedAds::SettingsFor(*v)))
+                return CommandLineError{
+                    "option --ads needs base, simulated, simulated-nofill, simulated-error or simulated-initfail"};
+            options.ads = *v;
         } else {
             return CommandLineError{"unknown option '" + a + "' (see tycoon --help)"};
         }

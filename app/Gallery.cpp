@@ -15,6 +15,7 @@
 #include "game/economy/FarmAnimalInfo.h"
 #include "game/economy/FarmInfo.h"
 #include "game/economy/FarmMgr.h"
+#include "game/economy/FlyRewardType.h"
 #include "game/economy/LoungeInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
@@ -55,7 +56,7 @@ game::FarmAnimalInfo* FirstAnimal() {
 
 // What the game itself hands each window when it opens it, so the picture shows real
 // contents: the first factory, the first world, its first lounge, a new player's gift,
-// three hours away, the first animal of the farm.
+// three hours away, the first animal of the farm, a gift of each kind, a gold flyer's offer.
 game::UIArgs ArgsFor(const std::string& window) {
     if (window == "UIResearch" || window == "UIUnlock") return {window == "UIResearch" ? 1 : 2};
     if (window == "UIUnlockWorld") return {2};
@@ -70,6 +71,9 @@ game::UIArgs ArgsFor(const std::string& window) {
     if (window == "UIMessage") return {framework::I18N::Instance().getValue("GoldNoEnough")};
     if (window.starts_with("UIOffline")) return {std::int64_t{3 * 3600}};
     if (window == "UINew") return {std::make_shared<game::GiftInfo>(game::GiftType::New)};
+    if (window == "UIGift") return {std::make_shared<game::GiftInfo>(game::GiftType::GoldProduct, 1500.0)};
+    if (window == "UIRandomGift") return {std::make_shared<game::GiftInfo>(game::GiftType::Gift, 800.0)};
+    if (window == "UIFlyReward") return {game::FlyRewardType::Coin, 2250.0};
     if (window == "UIAchievementComponent") return {std::string("+10%")};
     if (window == "UIFarmAnimalUp") return {FirstAnimal()};
     if (window == "UIFarmUpgrade") return {game::FarmUpgradeInfo(nullptr, FirstAnimal())};

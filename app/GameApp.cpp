@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/FirstScene.h"
+#include "app/SimulatedAds.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/KeyValueStore.h"
@@ -86,6 +87,12 @@ void GameApp::MakeEngine() {
     if (options_.privacyAgreed) publisher::PlatformManager::StoreAgreement(engine_->store());
     // A fixed-step run simulates every frame it is given, however long.
     engine_->time().maximumDeltaTime = static_cast<float>(std::max(options_.step, 1.0 / 3.0));
+    // The ad network goes in once the store is the run's, which the platform layer reads.
+    if (auto ads = SimulatedAds::SettingsFor(options_.ads)) {
+        // On a simulated clock frames outpace real time: the network answers without waiting.
+        if (manualClock_) ads->initDelay = ads->loadDelay = 0;
+        simulatedAds_ = std::make_unique<SimulatedAds>(*engine_, *ads);
+    }
 }
 
 bool GameApp::Restart() {
@@ -145,6 +152,7 @@ void GameApp::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     engine_->Quit();
+    simulatedAds_.reset();
     engine_.reset();
     game::SingletonRegistry::DestroyAll();
     if (fileLog_) engine::Log::RemoveSink(fileLog_);

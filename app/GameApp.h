@@ -10,6 +10,8 @@
 
 namespace app {
 
+class SimulatedAds;
+
 /// One run of the game in this process: the engine, its clock, the log and the
 /// first scene. The headless runner, the desktop window and the scenario tests all
 /// drive the game through it, so they run the same start-up and the same frames.
@@ -55,6 +57,8 @@ public:
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock* manualClock() { return manualClock_.get(); }
     const GameOptions& options() const { return options_; }
+    /// The simulated ad network chosen with --ads; null with the default adapter.
+    SimulatedAds* simulatedAds() { return simulatedAds_.get(); }
     const std::string& saveDir() const { return saveDir_; }
     /// Set at construction and at each Restart; every runner tells the player and, when
     /// it is fatal (always, headless), ends the run before it starts.
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<engine::ManualClock> manualClock_;
     std::shared_ptr<engine::FileLogSink> fileLog_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<SimulatedAds> simulatedAds_;  // --ads simulated...; goes before the engine
     bool started_ = false;
     bool shutDown_ = false;
 };

@@ -28,6 +28,7 @@ struct GameOptions {
     std::string resourcesDir;            // empty: "resources" next to the program
     std::string script;                  // a file of player actions to play after start-up
     std::string galleryDir;              // where `gallery` writes its pictures
+    std::string ads = "base";            // the ad network: "base" (every ad succeeds at once) or a simulated one
     int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line

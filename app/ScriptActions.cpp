@@ -23,6 +23,8 @@
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/FlyGoldMgr.h"
+#include "game/gift/GiftMgr.h"
 #include "game/startup/GameStateMgr.h"
 #include "game/ui/UI.h"
 
@@ -126,7 +128,8 @@ game::FactoryInfo* FactoryOfCurrentWorld(const std::string& text, Outcome& failu
 Outcome RunGm(const Args& args) {
     const std::string usage =
         "usage: gm gold N | gm diamonds N | gm unlock-factory N | gm GM_UnlockAllFactory | "
-        "gm GM_UnlockFactoryLevelMax | gm GM_LevelMax N (N: a factory of the current world)";
+        "gm GM_UnlockFactoryLevelMax | gm GM_LevelMax N (N: a factory of the current world) | "
+        "gm fly Coin|Speed|Boost | gm gift production|random";
     if (args.empty()) return {false, usage};
     if (!Playing()) return {false, "the game is not playing yet"};
     const std::string& name = args[0];
@@ -169,6 +172,26 @@ Outcome RunGm(const Args& args) {
         factory->GM_LevelMax();
         return {true, "factory " + rest[0] + " at level " + std::to_string(factory->ValueLevel()) + "/" +
                           std::to_string(factory->SpeedLevel())};
+    }
+    if (name == "fly") {
+        const auto type = rest.size() == 1 ? engine::EnumFromName<game::FlyRewardType>(rest[0]) : std::nullopt;
+        if (!type || (*type != game::FlyRewardType::Coin && *type != game::FlyRewardType::Speed &&
+                      *type != game::FlyRewardType::Boost))
+            return {false, "usage: gm fly Coin|Speed|Boost"};
+        game::FlyGoldMgr& fly = game::FlyGoldMgr::Instance();
+        if (fly.isFly) return {false, "a flyer or its offer is already out"};
+        fly.SetFlyInfo(*type);
+        return {true, "a " + rest[0] + " flyer is out"};
+    }
+    if (name == "gift") {
+        if (rest.size() != 1 || (rest[0] != "production" && rest[0] != "random"))
+            return {false, "usage: gm gift production|random"};
+        game::GiftMgr& gifts = game::GiftMgr::Instance();
+        const std::size_t before = gifts.giftList.size();
+        if (rest[0] == "production") gifts.CreateGoldGift();
+        else gifts.CreateGift();
+        if (gifts.giftList.size() == before) return {false, "the gift pile is full"};
+        return {true, std::to_string(gifts.giftList.size()) + " gifts wait"};
     }
     return {false, "unknown gm operation '" + name + "'; " + usage};
 }

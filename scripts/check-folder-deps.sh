@@ -7,8 +7,9 @@ cd "$(dirname "$0")/.."
 
 # folder: the game folders it may include. core is the bottom; startup wires the rest.
 # Two subfolders count as folders of their own (see folder() below): game/economy/windows/
-# is "windows" (the windows sit above the economy model and the scene) and game/ui/main/
-# is "main" (the main interface, which opens windows, above the ui framework).
+# is "windows" (the windows sit above the economy model and the scene), game/ui/main/
+# is "main" (the main interface, which opens windows, above the ui framework) and
+# game/gift/windows/ is "giftwindows" (the gift windows, above the gift pile and the ui).
 ALLOWED='
 core:
 persistence: core
@@ -26,8 +27,10 @@ scene: core camera_input config economy persistence sound ui util
 windows: core camera_input config economy gift persistence platform scene sound ui util
 goals: core config economy persistence ui util windows
 farm: core camera_input config economy persistence platform scene ui util windows
-main: core camera_input config economy farm gift goals persistence platform scene sound spin ui util windows
-startup: core camera_input config economy farm gift goals guide main persistence platform scene sound spin ui util windows
+flight: core economy platform ui util
+giftwindows: core economy gift platform ui
+main: core camera_input config economy farm flight gift giftwindows goals persistence platform scene sound spin ui util windows
+startup: core camera_input config economy farm flight gift giftwindows goals guide main persistence platform scene sound spin ui util windows
 '
 
 tmp=$(mktemp -d)
@@ -51,6 +54,7 @@ grep -rHnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"game/[A-Za-z0-9_]+/' g
     | awk 'function folder(p, c) {
                if (index(p, "game/economy/windows/") == 1) return "windows"
                if (index(p, "game/ui/main/") == 1) return "main"
+               if (index(p, "game/gift/windows/") == 1) return "giftwindows"
                split(p, c, "/"); return c[2]
            }
            { from = folder($2); to = folder($3); if (from != to) print $1, from, to }' >"$tmp/used"

@@ -10,6 +10,7 @@
 #include "game/economy/FlyRewardType.h"
 #include "game/economy/GuideType.h"
 #include "game/economy/IAchievementRatioInterface.h"
+#include "game/economy/IFlyInterface.h"
 #include "game/economy/IGiftInterface.h"
 #include "game/economy/IGuideChangeInfoInterface.h"
 #include "game/economy/IProduceTimeInterface.h"
@@ -30,6 +31,7 @@ class IWorldTaskInterface;
 class WorldManager : public Singleton<WorldManager>,
                      public IProduceTimeInterface,
                      public IGiftInterface,
+                     public IFlyInterface,
                      public IGuideChangeInfoInterface<GuideType> {
 public:
     /// Prefix of every saved key of worlds, factories, lounges, research and tasks.
@@ -71,9 +73,9 @@ public:
 
     /// Gifts and flyers wait until the tutorial is past OpenSpin.
     bool IsCanGiftStart() const override;
-    bool IsFlyStart() const;
+    bool IsFlyStart() const override;
     /// Seconds a flying reward's boost lasts (for Coin: the seconds of production it pays).
-    float GetFlyBuffTime(FlyRewardType flyType) const;
+    float GetFlyBuffTime(FlyRewardType flyType) const override;
     /// The tutorial's condition source: whether a step counts as done...
     bool CheckGuideComplete(GuideType guideType) const override;
     /// ... and whether the next one may begin.

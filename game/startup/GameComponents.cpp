@@ -12,12 +12,14 @@
 #include "game/economy/windows/ResearchWindowComponents.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
-#include "game/platform/StoreComponents.h"
+#include "game/flight/FlightComponents.h"
+#include "game/gift/windows/GiftWindowComponents.h"
 #include "game/goals/windows/GoalWindowComponents.h"
 #include "game/farm/FarmComponents.h"
+#include "game/platform/StoreComponents.h"
 #include "game/scene/SceneComponents.h"
-#include "game/spin/SpinComponents.h"
 #include "game/sound/SoundComponents.h"
+#include "game/spin/SpinComponents.h"
 #include "game/startup/GameManager.h"
 #include "game/ui/UiComponents.h"
 #include "game/ui/main/MainComponents.h"
@@ -50,6 +52,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSoundComponents(registry);
     RegisterGoalWindowComponents(registry);
     RegisterFarmComponents(registry);
+    RegisterFlightComponents(registry);
+    RegisterGiftWindowComponents(registry);
     registry.Register<GameManager>("GameManager").Base<BaseMonBehaviour>();
     registry.Register<CoDelegator>("CoDelegator").Base<BaseMonBehaviour>();
     registry.Register<DebugLog>("DebugLog").Base<BaseMonBehaviour>();

@@ -9,6 +9,7 @@
 #include "game/core/ResolutionManager.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
 #include "game/goals/TaskManager.h"
 #include "game/persistence/LocalSave.h"
@@ -16,7 +17,9 @@
 #include "game/spin/SpinManager.h"
 #include "game/sound/MainSound.h"
 #include "game/sound/SoundManager.h"
+#include "game/sound/SystemManager.h"
 #include "game/startup/GameStateMgr.h"
+#include "publisher/platform/PlatformManager.h"
 
 namespace game {
 
@@ -30,6 +33,8 @@ void GameManager::Awake() {
     // Touch input lives on the root object for the whole run.
     node()->GetOrAddComponent<TouchScreen>();
     node()->GetOrAddComponent<AdManager>();
+    // A short vibration goes through the platform, which spaces them.
+    SystemManager::Instance().SetVibrator([] { publisher::PlatformManager::Instance()->vibrateShort(); });
     node()->GetOrAddComponent<ResolutionManager>();
     AddMusic();
     node()->DontDestroyOnLoad();
@@ -48,6 +53,7 @@ void GameManager::Update() {
     if (GameStateMgr::Instance().curState() == GameState::Battle) {
         ++battleFrames_;
         // The economy managers, in their fixed order, join here as they arrive.
+        FlyGoldMgr::Instance().OnUpdate();
         WorldManager::Instance().OnUpdate();
         GiftMgr::Instance().OnUpdate();
         TaskManager::Instance().OnUpdate();

@@ -25,6 +25,7 @@
 #include "game/economy/windows/UIOffline.h"
 #include "game/economy/windows/UnlockWindowComponents.h"
 #include "game/farm/FarmCompnent.h"
+#include "game/flight/FlyGoldMgr.h"
 #include "game/gift/GiftMgr.h"
 #include "game/goals/AchievementManager.h"
 #include "game/goals/TaskManager.h"
@@ -114,7 +115,9 @@ void GameStateMgr::EnterInitManager() {
     ResearchManager::Instance().Init();
     GiftMgr::Instance().Init(&WorldManager::Instance());
     OffLineManager::Instance().Init(this, &WorldManager::Instance());
-    SpinManager::Instance().Init(&WorldManager::Instance());  // after the flying rewards once they exist
+    FlyGoldMgr::Instance().Init(&WorldManager::Instance(), &WorldManager::Instance(),
+                                {FlyRewardType::Coin, FlyRewardType::Speed, FlyRewardType::Boost});
+    SpinManager::Instance().Init(&WorldManager::Instance());
     FarmMgr::Instance().Init(&WorldManager::Instance(), [](int worldID) {
         const WorldInfo* world = WorldManager::Instance().GetWorldInfo(worldID);
         return world ? world->UnlockCount() : 0;

@@ -12,6 +12,10 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/Win_BlockUnlockedWindow.h"
+#include "game/flight/UIFlyGoldGif.h"
+#include "game/flight/UIFlyReward.h"
+#include "game/gift/windows/UIGift.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UIAchievementComponent.h"
 #include "game/goals/windows/UITask.h"
@@ -50,6 +54,8 @@ std::vector<WindowDeclaration> WindowDeclarations() {
         DeclareWindow<UISpin>(),          DeclareWindow<UITask>(),
         DeclareWindow<UIAchievement>(),   DeclareWindow<UIAchievementComponent>(),
         DeclareWindow<UIStore>(),         DeclareWindow<UINoAd>(),
+        DeclareWindow<UIFlyGoldGif>(),    DeclareWindow<UIFlyReward>(),
+        DeclareWindow<UIGift>(),          DeclareWindow<UIRandomGift>(),
     };
 }
 

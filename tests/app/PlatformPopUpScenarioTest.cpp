@@ -57,8 +57,9 @@ TEST_F(PlatformPopUpScenarioTest, ABoxStepShowsThePortraitBoxUntilTappedFullThen
     EXPECT_TRUE(box->activeInHierarchy());
     EXPECT_TRUE(log->Contains("当前屏幕方向是竖屏"));
     engine::Node* button = box->FindDeep("btnClick");
-    // Quick taps, a few frames apart, fill the bar of 5 to 7 within ten.
-    for (int i = 0; i < 10 && network.videos == 0; ++i) {
+    // Quick taps, a few frames apart, fill the bar of 5 to 7: four taps of 0.8, then 0.5
+    // each, so the fullest bar takes eleven.
+    for (int i = 0; i < 16 && network.videos == 0; ++i) {
         TapAt(button);
         Frames(2);
     }

@@ -7,6 +7,8 @@
 #include "game/economy/FactoryInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/FlyGoldMgr.h"
+#include "game/gift/GiftMgr.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UISetting.h"
 
@@ -37,6 +39,9 @@ TEST_F(ScriptActionsScenarioTest, BadArgumentsFailTheLineSayingWhy) {
         {"gm GM_LevelMax", "-> failed: usage: gm GM_LevelMax N"},
         {"gm GM_LevelMax 0", "-> failed: '0' is not a factory number 1..10"},
         {"gm GM_UnlockAllFactory 3", "-> failed: usage: gm GM_UnlockAllFactory"},
+        {"gm fly", "-> failed: usage: gm fly Coin|Speed|Boost"},
+        {"gm fly Test", "-> failed: usage: gm fly Coin|Speed|Boost"},
+        {"gm gift box", "-> failed: usage: gm gift production|random"},
         {"advance-clock", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock -1", "-> failed: usage: advance-clock SECONDS"},
         {"advance-clock soon", "-> failed: usage: advance-clock SECONDS"},
@@ -80,6 +85,20 @@ TEST_F(ScriptActionsScenarioTest, GmSetsThePurseAndRunsTheDebugCommands) {
     for (int id = 1; id <= game::WorldInfo::factoryCount; ++id) EXPECT_TRUE(World1().GetFactory(id)->IsUnlock()) << id;
     EXPECT_TRUE(Line("gm GM_UnlockFactoryLevelMax")) << out.str();
     EXPECT_EQ(World1().GetFactory(7)->ValueLevel(), World1().GetFactory(7)->MaxLevel);
+}
+
+TEST_F(ScriptActionsScenarioTest, GmSendsAFlyerAndAddsGiftsUpToThePilesLimit) {
+    PlayToBattle();
+    EXPECT_TRUE(Line("gm fly Boost")) << out.str();
+    EXPECT_TRUE(game::FlyGoldMgr::Instance().isFly);
+    EXPECT_EQ(game::FlyGoldMgr::Instance().currentType, game::FlyRewardType::Boost);
+    EXPECT_FALSE(Line("gm fly Coin"));
+    EXPECT_NE(out.str().find("already out"), std::string::npos) << out.str();
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Line("gm gift random")) << out.str();
+    EXPECT_FALSE(Line("gm gift random")) << "four random gifts at most";
+    EXPECT_TRUE(Line("gm gift production")) << out.str();
+    EXPECT_FALSE(Line("gm gift production")) << "five gifts at most";
+    EXPECT_EQ(game::GiftMgr::Instance().giftList.size(), 5u);
 }
 
 TEST_F(ScriptActionsScenarioTest, ExpectGoldComparesWithEachOperator) {

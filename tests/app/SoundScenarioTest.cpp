@@ -15,6 +15,8 @@
 #include "game/startup/GameManager.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UISetting.h"
+#include "publisher/platform/PlatformManager.h"
+#include "publisher/support/TestAdapter.h"
 
 namespace app {
 namespace {
@@ -66,6 +68,22 @@ TEST_F(SoundScenarioTest, TheMusicFollowsTheSavedSwitchAcrossARestart) {
     EXPECT_TRUE(game::SystemManager::Instance().Sound());
     EXPECT_TRUE(Music()->isPlaying());
     EXPECT_EQ(Audio().PlayCount("Music"), 1);
+}
+
+// A vibrating button of the main screen reaches the platform's short vibration, and
+// only while the saved switch is on.
+TEST_F(SoundScenarioTest, AVibratingButtonVibratesThroughThePlatformWhileTheSwitchIsOn) {
+    PlayToBattle();
+    auto& adapter = publisher::test::InstallTestAdapter(*publisher::PlatformManager::Instance());
+    ASSERT_TRUE(game::SystemManager::Instance().Vibration());
+    ASSERT_TRUE(Line("press btnTask")) << out.str();
+    ASSERT_EQ(adapter.vibrations.size(), 1u);
+    EXPECT_EQ(adapter.vibrations.front(), "light");
+    ASSERT_TRUE(Line("press btnClose")) << out.str();
+    game->Advance(0.5);
+    game::SystemManager::Instance().SetVibration(false);
+    ASSERT_TRUE(Line("press btnTask")) << out.str();
+    EXPECT_EQ(adapter.vibrations.size(), 1u) << "no vibration with the switch off";
 }
 
 TEST_F(SoundScenarioTest, ButtonsClickOnlyWhileTheSoundIsOn) {

@@ -1,6 +1,8 @@
 #include "game/ui/main/UIMain_GiftChild.h"
 
 #include "engine/ui/Image.h"
+#include "game/gift/windows/UIGift.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/UI.h"
 #include "game/ui/windows/UINew.h"
 #include "game/util/ExtendMethod.h"
@@ -28,13 +30,10 @@ void UIMain_GiftChild::OpenGift() {
     }
     switch (info->Type) {
         case GiftType::New: UI::Instance()->ShowForm<UINew>(info); return;
-        // The production gift and gift box windows come with the rewards.
-        case GiftType::GoldProduct: return WindowNotBuilt("UIGift");
-        case GiftType::Gift: return WindowNotBuilt("UIRandomGift");
+        case GiftType::GoldProduct: UI::Instance()->ShowForm<UIGift>(info); return;
+        case GiftType::Gift: UI::Instance()->ShowForm<UIRandomGift>(info); return;
         default: return;
     }
 }
-
-void UIMain_GiftChild::WindowNotBuilt(const std::string& window) const { WarnLog(window + " is not built yet"); }
 
 }  // namespace game

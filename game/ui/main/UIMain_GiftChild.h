@@ -28,7 +28,6 @@ public:
 
 private:
     void OpenGift();
-    void WindowNotBuilt(const std::string& window) const;
 };
 
 }  // namespace game

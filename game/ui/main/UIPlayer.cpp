@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/BigNumber.h"
 #include "game/economy/WorldManager.h"
+#include "game/flight/UIFlyGoldGif.h"
 #include "game/platform/UIStore.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
@@ -57,11 +58,13 @@ void UIPlayer::ShowSceneBar(BattleType battleType) {
     if (battleType == BattleType::Farm) {
         ui->CloseForm<UIGuide>();
         ui->CloseForm<UIMain>();
+        ui->CloseForm<UIFlyGoldGif>();
         ui->ShowForm<UIMainFarm>();
     } else {
         ui->CloseForm<UIMainFarm>();
         ui->ShowForm<UIGuide>();
         ui->ShowForm<UIMain>();
+        ui->ShowForm<UIFlyGoldGif>();
     }
 }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gift/GiftMgr.h"
 #include "game/gift/GiftTest.h"
+#include "game/gift/windows/UIGift.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/list/LayoutComponent.h"
 #include "game/ui/main/MainInterfaceTestSupport.h"
 #include "game/ui/main/UIMain_GiftChild.h"
@@ -156,22 +158,24 @@ TEST_F(UIMainGiftListTest, PressingANewGiftOpensTheWelcomeNoticeWithThatGift) {
     EXPECT_EQ(CellTypes(main), std::vector<G>{G::Gift});
 }
 
-TEST_F(UIMainGiftListTest, TheRewardWindowsThatAreNotBuiltOnlySaySo) {
-    const struct {
-        G type;
-        const char* warning;
-    } cases[] = {{G::GoldProduct, "UIGift is not built yet"}, {G::Gift, "UIRandomGift is not built yet"}};
+TEST_F(UIMainGiftListTest, AProductionGiftOpensTheGiftWindowAndAGiftBoxTheBoxWindow) {
     UIMain& main = ShowMain();
+    MakeGifts({G::GoldProduct, G::Gift});
+    const std::shared_ptr<GiftInfo> production = GiftMgr::Instance().giftList[0];
+    const std::shared_ptr<GiftInfo> box = GiftMgr::Instance().giftList[1];
     auto* cell = main.layoutComponent->childNode->node()->GetComponent<UIMain_GiftChild>();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.warning);
-        log->Clear();
-        const int showing = ui().GetShowFormCount();
-        cell->RefreshInfo(std::make_shared<GiftInfo>(c.type, 0), 0);
-        cell->OnClick("BtnInformation");
-        EXPECT_TRUE(log->Contains(engine::LogLevel::Warning, c.warning));
-        EXPECT_EQ(ui().GetShowFormCount(), showing);
-    }
+    cell->RefreshInfo(production, 0);
+    cell->OnClick("BtnInformation");
+    UIGift* gift = ui().GetShowForm<UIGift>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->giftInfo, production);
+    cell->RefreshInfo(box, 1);
+    cell->OnClick("BtnInformation");
+    UIRandomGift* random = ui().GetShowForm<UIRandomGift>();
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->giftInfo, box);
+    // Each window takes its gift off the pile.
+    EXPECT_TRUE(ListTypes().empty());
 }
 
 TEST_F(UIMainGiftListTest, OtherTypesAndOtherButtonsOpenNothing) {
