@@ -178,6 +178,8 @@ void AutoPlayer::Turn() {
         TakeGifts();
         nextRewardLook_ = Now() + kRewardLookSeconds;
     }
+    // A flyer pays only for a video: the ads player catches it, and its reminder.
+    if (policy_ == AutoPolicy::Ads) CatchFlyers();
     for (int i = 0; i < kPurchasesPerTurn; ++i) {
         const std::optional<Purchase> next = Cheapest();
         if (!next || Purse().Gold() < next->cost) break;
@@ -388,6 +390,16 @@ bool AutoPlayer::HandleShownWindows() {
             Wait(kWindowOpenSeconds);
             return true;
         }
+        // Gifts pay on OK; a gift box and a flyer's offer pay (more) for a video.
+        if (name == "UIGift" || name == "UIRandomGift" || name == "UIFlyReward") {
+            const double before = Purse().Gold();
+            const bool video = policy_ == AutoPolicy::Ads && PressNamed(window->node(), "btnAD");
+            if (video) ++ads_;
+            const bool taken = video || PressNamed(window->node(), name == "UIFlyReward" ? "btnClose" : "btnOK");
+            if (taken && Purse().Gold() > before) ++rewards_;
+            Wait(kWindowOpenSeconds);
+            if (taken) return true;
+        }
         // Reward notes are taken by their first button.
         if (name == "UIAchievementComponent" || name == "UINew") {
             if (!window->addBtnListenerList.empty() && Press(window->addBtnListenerList[0])) {
@@ -493,6 +505,18 @@ void AutoPlayer::TakeGifts() {
         Wait(kWindowOpenSeconds);
         // A gift whose window does not open stays where it is: leave it for now.
         if (!CloseAllWindowsAndSay()) return;
+    }
+}
+
+void AutoPlayer::CatchFlyers() {
+    for (engine::Button* button : game_.engine().FindObjectsOfType<engine::Button>()) {
+        const std::string& name = button->node()->name();
+        if ((name == "flyReward" || name == "flyChild") && Usable(button) &&
+            engine::EventSystem::PressPointOf(button->node()) && Press(button)) {
+            Wait(kWindowOpenSeconds);
+            CloseAllWindows();
+            return;
+        }
     }
 }
 

@@ -92,6 +92,7 @@ private:
     void CollectRewards();
     void Spin();
     void TakeGifts();
+    void CatchFlyers();
     bool Buy(const Purchase& purchase);
     std::optional<Purchase> Cheapest() const;
     void GoAway(double seconds);

@@ -13,10 +13,13 @@
 #include "app/Drawing.h"
 #include "app/GoldPlot.h"
 #include "app/support/GameScenarioTest.h"
+#include "app/support/ScriptedScenarioTest.h"
 #include "engine/resources/Resources.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIOffline.h"
+#include "game/gift/GiftMgr.h"
+#include "game/gift/windows/UIRandomGift.h"
 #include "game/ui/UI.h"
 
 namespace app {
@@ -254,6 +257,32 @@ TEST_F(AutoPlayScenarioTest, IdlePlayLeavesForItsAbsencesAndTakesTheOfflineEarni
     EXPECT_GT(player.offlineGold(), 0);
     EXPECT_EQ(game::UI::Instance()->GetShowForm<game::UIOffline>(), nullptr);
     EXPECT_EQ(player.refusedPresses(), 0);
+}
+
+class AutoPlayGiftScenarioTest : public test::ScriptedScenarioTest {};
+
+TEST_F(AutoPlayGiftScenarioTest, TheAdsPlayerOpensAGiftBoxFromTheMainBarAndWatchesItsVideo) {
+    PlayToBattle();
+    ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
+    ASSERT_TRUE(Line("gm gift random")) << out.str();
+    ASSERT_EQ(game::GiftMgr::Instance().giftList.size(), 1u);
+    AutoPlayer player(*game, AutoPolicy::Ads);
+    player.Play(player.Now() + 30, 60, nullptr);
+    EXPECT_GE(player.adsWatched(), 1);
+    EXPECT_TRUE(game::GiftMgr::Instance().giftList.empty());
+    EXPECT_EQ(game::UI::Instance()->GetShowForm<game::UIRandomGift>(), nullptr);
+    EXPECT_EQ(player.refusedPresses(), 0);
+}
+
+TEST_F(AutoPlayGiftScenarioTest, TheGreedyPlayerTakesAProductionGiftWithoutAVideo) {
+    PlayToBattle();
+    ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
+    ASSERT_TRUE(Line("gm gift production")) << out.str();
+    AutoPlayer player(*game, AutoPolicy::Greedy);
+    player.Play(player.Now() + 30, 60, nullptr);
+    EXPECT_EQ(player.adsWatched(), 0);
+    EXPECT_GE(player.rewardsTaken(), 1);
+    EXPECT_TRUE(game::GiftMgr::Instance().giftList.empty());
 }
 
 }  // namespace
