@@ -63,6 +63,9 @@ constexpr double kBlockedSeconds = 120;
 // Idle play: a session this long, then an absence this long.
 constexpr double kIdleSessionSeconds = 20 * 60;
 constexpr double kIdleAbsenceSeconds = 2 * 3600;
+// How long a player waits for something passing over a button, and how often.
+constexpr double kCoveredWaitSeconds = 0.5;
+constexpr int kCoveredWaits = 8;
 // Purchases in one turn at most, so the clock moves on between them.
 constexpr int kPurchasesPerTurn = 20;
 // Windows that stay on screen while playing; any other is dealt with or closed.
@@ -270,8 +273,19 @@ bool AutoPlayer::Buy(const Purchase& p) {
 
 bool AutoPlayer::Press(engine::Button* button) {
     if (!Usable(button)) return false;
-    ++presses_;
     engine::EventSystem* events = engine::EventSystem::Of(game_.engine());
+    // A flyer crossing the button would take the tap: a player waits for it to pass.
+    for (int wait = 0; events && wait < kCoveredWaits; ++wait) {
+        const auto point = engine::EventSystem::PressPointOf(button->node());
+        if (!point) break;
+        auto hits = events->RaycastAll(*point);
+        std::sort(hits.begin(), hits.end(), engine::EventSystem::RaycastComparer);
+        const engine::Node* top = hits.empty() ? nullptr : hits.front().node.Get();
+        if (!top || top == button->node() || top->IsChildOf(button->node())) break;
+        Wait(kCoveredWaitSeconds);
+        if (!Usable(button)) return false;
+    }
+    ++presses_;
     const bool pressed = events && events->Press(button);
     if (!pressed) ++refused_;
     game_.Step(game_.options().step);
