@@ -2,7 +2,8 @@
 //
 // BM_FramesAlone: the same game stepped at the autoplayer's frame with nobody playing
 // (the baseline: the frames alone). BM_AutoPlay: the greedy player on top. Each
-// iteration plays half an hour of a new game; "sim_h_per_min" is the speed.
+// iteration plays half an hour of a new game; "sim_h_per_min" is the speed (the counter
+// prints it as a rate, "/s", but it is hours per wall-clock minute).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -60,7 +61,7 @@ void BM_FramesAlone(benchmark::State& state) {
         benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_FramesAlone)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_FramesAlone)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 void BM_AutoPlay(benchmark::State& state) {
     const auto dir = SaveDir("bench-autoplay-player");
@@ -83,6 +84,6 @@ void BM_AutoPlay(benchmark::State& state) {
         benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 }  // namespace
