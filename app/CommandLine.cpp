@@ -63,6 +63,7 @@ std::string UsageText() {
            "       tycoon economy-report [--resources DIR]\n"
            "       tycoon gallery DIR [--resources DIR]\n"
            "       tycoon save export FILE | import FILE | list | restore NAME [--save-dir DIR]\n"
+           "       tycoon autoplay [--hours H] [--policy greedy|idle|ads] [--out DIR] [--step DT]\n"
            "\n"
            "Runs the game in a window when a display is there (DISPLAY or WAYLAND_DISPLAY) and\n"
            "the program was built with drawing; otherwise, or with --headless, it says why and\n"
@@ -87,6 +88,12 @@ std::string UsageText() {
            "                      and those kept before an import or a restore\n"
            "  save restore NAME   replace the save with a backup, after keeping the current one\n"
            "                      (all four refuse, exit 1, while a game uses the save folder)\n"
+           "  autoplay            play a new game headless through its windows and buttons for H\n"
+           "                      simulated hours (default 6, at most 720): unlock, level, research,\n"
+           "                      open worlds, collect tasks, achievements, gifts and spins; greedy\n"
+           "                      plays on, idle leaves for long absences, ads also watches videos.\n"
+           "                      Writes DIR/autoplay.csv and DIR/autoplay.png (default DIR autoplay)\n"
+           "                      and prints where it differs from economy-report's timeline\n"
            "\n"
            "options:\n"
            "  --headless          run without a window\n"
@@ -153,6 +160,10 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
     } else if (!args.empty() && args[0] == "economy-report") {
         options.command = GameOptions::Command::EconomyReport;
         first = 1;
+    } else if (!args.empty() && args[0] == "autoplay") {
+        options.command = GameOptions::Command::Autoplay;
+        options.step = kAutoplayStep;
+        first = 1;
     } else if (!args.empty() && args[0] == "gallery") {
         if (args.size() < 2 || args[1].empty() || args[1].starts_with("-"))
             return CommandLineError{"gallery needs the folder to write its pictures to: tycoon gallery DIR"};
@@ -187,8 +198,11 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         } else if (a == "--headless" && options.command != GameOptions::Command::Save &&
                    options.command != GameOptions::Command::CheckData &&
                    options.command != GameOptions::Command::EconomyReport &&
-                   options.command != GameOptions::Command::Gallery) {
+                   options.command != GameOptions::Command::Gallery &&
+                   options.command != GameOptions::Command::Autoplay) {
             options.command = GameOptions::Command::Headless;
+        } else if (a == "--headless" && options.command == GameOptions::Command::Autoplay) {
+            // autoplay always runs headless
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return CommandLineError{"option --seconds needs a value"};
@@ -235,6 +249,20 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
                                   : a == "--publisher-host" ? options.publisherHost
                                                             : options.attributionHost;
             target = *v;
+        } else if (options.command == GameOptions::Command::Autoplay && a == "--hours") {
+            auto v = value();
+            auto h = v ? ParseDoubleIn(*v, 0, kMaxRunSeconds / 3600, false) : std::nullopt;
+            if (!h) return CommandLineError{"option --hours needs a number of hours above 0 and at most 720"};
+            options.autoplayHours = *h;
+        } else if (options.command == GameOptions::Command::Autoplay && a == "--policy") {
+            auto v = value();
+            if (!v || (*v != "greedy" && *v != "idle" && *v != "ads"))
+                return CommandLineError{"option --policy needs greedy, idle or ads"};
+            options.autoplayPolicy = *v;
+        } else if (options.command == GameOptions::Command::Autoplay && a == "--out") {
+            auto v = value();
+            if (!v || v->empty()) return CommandLineError{"option --out needs a directory"};
+            options.autoplayOut = *v;
         } else if (a == "--resources") {
             auto v = value();
             if (!v || v->empty()) return CommandLineError{"option --resources needs a directory"};
@@ -264,6 +292,9 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
          !options.configUrl.empty() || !options.publisherHost.empty() || !options.attributionHost.empty() ||
          options.step != GameOptions{}.step))
         return CommandLineError{"save takes only --save-dir"};
+    if (options.command == GameOptions::Command::Autoplay &&
+        (options.seconds || options.frames || !options.saveDir.empty() || !options.script.empty()))
+        return CommandLineError{"autoplay takes only --hours, --policy, --out, --step and --resources"};
     if (options.windowSizeGiven && options.command != GameOptions::Command::Play &&
         options.command != GameOptions::Command::Help)
         return CommandLineError{

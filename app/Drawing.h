@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& path, std::string
 /// Lays the PNG files out as thumbnails on one picture, in order, and saves it at
 /// `path`; false with the reason in `message` (a picture that cannot be read, no folder).
 bool SaveContactSheet(const std::vector<std::string>& pictures, const std::string& path, std::string& message);
+
+/// Saves RGBA pixels (rows from the top, `width` x `height` x 4 bytes) as PNG at `path`;
+/// false with the reason in `message`.
+bool SavePixelsPng(const std::vector<std::uint8_t>& rgba, int width, int height, const std::string& path,
+                   std::string& message);
+/// Reads a PNG into RGBA pixels, rows from the top; false with the reason in `message`.
+bool LoadPixelsPng(const std::string& path, std::vector<std::uint8_t>& rgba, int& width, int& height,
+                   std::string& message);
 
 /// The outcome of trying to play in a window.
 struct WindowRun {

@@ -13,10 +13,13 @@ inline constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;  // 30 days of simula
 inline constexpr std::int64_t kMaxRunFrames = 10'000'000;
 inline constexpr double kMinStep = 1e-4;  // below it start-up alone would take millions of frames
 inline constexpr double kMaxStep = 1.0;
+// The autoplayer's frame: no shorter than the quickest bench cycle (1 s halved by research
+// and halved again by the Speed boost), so no cycle is lost.
+inline constexpr double kAutoplayStep = 0.25;
 
 /// What the program was asked to do, as read from its command line.
 struct GameOptions {
-    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery, Save };
+    enum class Command { Play, Headless, Help, Version, CheckData, EconomyReport, Gallery, Save, Autoplay };
     Command command = Command::Play;
     std::optional<double> seconds;       // simulated seconds to run
     std::optional<std::int64_t> frames;  // or frames to run
@@ -39,6 +42,10 @@ struct GameOptions {
     // The player has agreed to the privacy terms: a headless run, which no one can tap
     // through the consent pop-up, stands for a player who agreed.
     bool privacyAgreed = false;
+    // `autoplay`: simulated hours, the policy and where it writes (empty: "autoplay").
+    double autoplayHours = 6;
+    std::string autoplayPolicy = "greedy";
+    std::string autoplayOut;
 };
 
 }  // namespace app

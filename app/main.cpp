@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/AutoPlayRun.h"
 #include "app/CommandLine.h"
 #include "app/DataChecker.h"
 #include "app/DesktopRunner.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
         return app::RunEconomyReport(dir, std::cout);
     }
     if (options.command == app::GameOptions::Command::Save) return app::RunSaveCommand(options, std::cout, std::cerr);
+    if (options.command == app::GameOptions::Command::Autoplay) return app::RunAutoplay(options, std::cout);
     if (options.command == app::GameOptions::Command::Gallery) return app::RunGallery(options, std::cout);
     if (options.command == app::GameOptions::Command::Headless) return app::RunHeadless(options, std::cout);
     return app::RunPlay(options, std::cout);

@@ -1,0 +1,89 @@
+// The autoplayer's speed in simulated hours per wall-clock minute, from a new game.
+//
+// BM_FramesAlone: the same game stepped at the autoplayer's frame with nobody playing
+// (the baseline: the frames alone). BM_AutoPlay: the greedy player on top. Each
+// iteration plays half an hour of a new game; "sim_h_per_min" is the speed (the counter
+// prints it as a rate, "/s", but it is hours per wall-clock minute).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AutoPlayer.h"
+#include "app/GameApp.h"
+#include "engine/log/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/startup/GameStateMgr.h"
+
+namespace {
+
+constexpr double kPlaySeconds = 1800;
+// Simulated hours of one iteration times 60: the counter's rate is then hours per minute.
+constexpr double kHoursTimesSixty = kPlaySeconds / 3600 * 60;
+
+std::unique_ptr<app::GameApp> NewGame(const std::filesystem::path& saveDir) {
+    engine::Log::ClearSinks();
+    std::filesystem::remove_all(saveDir);
+    app::GameOptions options;
+    options.saveDir = saveDir.string();
+    options.resourcesDir = TYCOON_RESOURCES_DIR;
+    options.step = app::kAutoplayStep;
+    options.privacyAgreed = true;
+    engine::Resources::SetGeneratedRoot(TYCOON_GENERATED_DIR);
+    auto game = std::make_unique<app::GameApp>(options);
+    if (!game->Start() || !game->StepUntilBattle(60)) return nullptr;
+    return game;
+}
+
+std::filesystem::path SaveDir(const char* name) {
+    return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+void BM_FramesAlone(benchmark::State& state) {
+    const auto dir = SaveDir("bench-autoplay-frames");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = NewGame(dir);
+        if (!game) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        state.ResumeTiming();
+        game->Advance(kPlaySeconds);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_h_per_min"] =
+        benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FramesAlone)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+void BM_AutoPlay(benchmark::State& state) {
+    const auto dir = SaveDir("bench-autoplay-player");
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = NewGame(dir);
+        if (!game) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        app::AutoPlayer player(*game, app::AutoPolicy::Greedy);
+        state.ResumeTiming();
+        player.Play(kPlaySeconds, 60, nullptr);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(player.milestones().size());
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_h_per_min"] =
+        benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
