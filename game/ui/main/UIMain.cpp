@@ -21,12 +21,12 @@
 #include "game/economy/windows/UIResearch.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/gift/GiftMgr.h"
-#include "game/platform/UINoAd.h"
-#include "game/platform/UIStore.h"
 #include "game/goals/AchievementInfo.h"
 #include "game/goals/TaskInfo.h"
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UITask.h"
+#include "game/platform/UINoAd.h"
+#include "game/platform/UIStore.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
@@ -165,7 +165,6 @@ void UIMain::PressNewFloor() { FocusFirstLockedFactory(); }
 void UIMain::PressSetting() { UI::Instance()->ShowForm<UISetting>(); }
 void UIMain::PressFarm() { ChangeBattleType(BattleType::Farm); }
 void UIMain::PressNoAd() { UI::Instance()->ShowForm<UINoAd>(); }
-
 
 void UIMain::ChangeBattleType(BattleType battleType) { UIChangeScene::PlayBattleType(battleType); }
 
