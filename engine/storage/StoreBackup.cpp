@@ -26,6 +26,11 @@ bool Sync(const std::filesystem::path& path, bool folder) {
 struct StoreBackup::Handles {
     sqlite3* dest = nullptr;
     sqlite3_backup* backup = nullptr;
+    // Creating and opening the copy's file waits for the disk, so it runs on a thread of
+    // its own; the first Step after it has ended binds the copy to the store.
+    std::thread opener;
+    std::atomic<bool> opened{false};
+    std::string openError;  // written by the opener before `opened`
     // The last stage (journal mode, close, syncs, rename) touches only the copy and
     // waits for the disk, so it runs on a thread of its own while frames go on.
     std::thread finisher;
@@ -35,6 +40,7 @@ struct StoreBackup::Handles {
     int pages = 0;
     ~Handles() { Release(); }
     void Release() {
+        if (opener.joinable()) opener.join();
         if (finisher.joinable()) finisher.join();
         if (backup) sqlite3_backup_finish(backup);
         backup = nullptr;
@@ -56,31 +62,29 @@ std::unique_ptr<StoreBackup> StoreBackup::Start(KeyValueStore& store, const std:
         error = "the save is not kept in a file";
         return nullptr;
     }
-    std::error_code ec;
-    if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
-    const std::filesystem::path partial = PartialName(target);
-    std::filesystem::remove(partial, ec);  // left by a killed run
     std::unique_ptr<StoreBackup> b(new StoreBackup());
     b->target_ = target;
+    b->source_ = source;
     b->handles_ = std::make_unique<Handles>();
     Handles& h = *b->handles_;
-    int rc = sqlite3_open_v2(partial.c_str(), &h.dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
-    if (rc == SQLITE_OK)
-        // No syncs and a small cache while copying: pages go to the file step by step and
-        // the disk is waited for once, off the frame, when the copy is complete.
-        rc = sqlite3_exec(h.dest, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=16", nullptr,
-                          nullptr, nullptr);
-    if (rc == SQLITE_OK) {
-        h.backup = sqlite3_backup_init(h.dest, "main", source, "main");
-        if (!h.backup) rc = sqlite3_errcode(h.dest);
-    }
-    if (rc != SQLITE_OK) {
-        error = "cannot write " + partial.string() + ": " + (h.dest ? sqlite3_errmsg(h.dest) : sqlite3_errstr(rc));
-        h.Release();
-        std::filesystem::remove(partial, ec);
-        return nullptr;
-    }
+    h.opener = std::thread([&h, target] {
+        std::error_code ec;
+        if (!target.parent_path().empty()) std::filesystem::create_directories(target.parent_path(), ec);
+        const std::filesystem::path partial = PartialName(target);
+        std::filesystem::remove(partial, ec);  // left by a killed run
+        int rc = sqlite3_open_v2(partial.c_str(), &h.dest,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc == SQLITE_OK)
+            // No syncs and a small cache while copying: pages go to the file step by step
+            // and the disk is waited for once, off the frame, when the copy is complete.
+            rc = sqlite3_exec(h.dest, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=OFF; PRAGMA cache_size=16",
+                              nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            h.openError =
+                "cannot write " + partial.string() + ": " + (h.dest ? sqlite3_errmsg(h.dest) : sqlite3_errstr(rc));
+        h.opened = true;
+    });
+    (void)error;  // a copy that cannot be written fails at its first steps, with error()
     return b;
 }
 
@@ -134,6 +138,13 @@ StoreBackup::Progress StoreBackup::Step(int pages) {
         if (!h.finishError.empty()) return Fail(h.finishError);
         return progress_ = Progress::Done;
     }
+    if (!h.backup) {
+        if (!h.opened) return progress_;
+        if (h.opener.joinable()) h.opener.join();
+        if (!h.openError.empty()) return Fail(h.openError);
+        h.backup = sqlite3_backup_init(h.dest, "main", source_, "main");
+        if (!h.backup) return Fail(sqlite3_errmsg(h.dest));
+    }
     int rc = sqlite3_backup_step(h.backup, pages);
     h.pages = sqlite3_backup_pagecount(h.backup);
     if (rc == SQLITE_DONE) return Complete();
@@ -145,7 +156,10 @@ StoreBackup::Progress StoreBackup::Step(int pages) {
 bool StoreBackup::Finish() {
     // Only another program writing the file keeps it busy; give it a few seconds.
     for (int tries = 0; tries < 300 && Step(-1) == Progress::Working; ++tries) {
-        if (handles_->finishing) {
+        if (!handles_->backup && !handles_->finishing) {
+            if (handles_->opener.joinable()) handles_->opener.join();
+            --tries;  // waiting for the file to open is no busy source
+        } else if (handles_->finishing) {
             if (handles_->finisher.joinable()) handles_->finisher.join();
             --tries;  // waiting for the disk is no busy source
         } else {

@@ -6,6 +6,8 @@
 
 #include "engine/storage/KeyValueStore.h"
 
+struct sqlite3;
+
 namespace engine {
 
 /// A copy of a store's file made through SQLite's online backup, a few pages at a time,
@@ -24,8 +26,9 @@ public:
 
     enum class Progress { Working, Done, Failed };
 
-    /// Starts copying `store`, which must have a database. Null, with the reason in
-    /// `error`, when the target cannot be written.
+    /// Starts copying `store`, which must have a database (null, with the reason in
+    /// `error`, when it has none). The copy's file is created and opened off the frame;
+    /// a target that cannot be written makes the first steps answer Failed, with error().
     static std::unique_ptr<StoreBackup> Start(KeyValueStore& store, const std::filesystem::path& target,
                                               std::string& error);
 
@@ -57,6 +60,7 @@ private:
     struct Handles;
     std::unique_ptr<Handles> handles_;
     std::filesystem::path target_;
+    sqlite3* source_ = nullptr;
     std::string error_;
     Progress progress_ = Progress::Working;
 };

@@ -1,8 +1,10 @@
 #include "engine/storage/SaveBackups.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+#include <fstream>
 
 #include <algorithm>
 #include <chrono>
@@ -156,6 +158,22 @@ TEST_F(SaveBackupsTest, AStepwiseCopyTakesManyStepsAndHoldsWhatWasCommittedMeanw
     ExpectSameValues(*store, *copy);
     EXPECT_EQ(copy->GetInt("Gold"), 250);
     EXPECT_FALSE(fs::exists(Folder() / "copy.db-wal")) << "a backup stands alone";
+}
+
+// The copy's file is opened off the frame, so a target that cannot be written is told
+// by the copy's first steps, not by Start, and nothing is left behind.
+TEST_F(SaveBackupsTest, ACopyIntoAPlaceThatCannotBeWrittenFailsWithItsReason) {
+    auto store = Filled(10);
+    const fs::path notAFolder = Folder() / "plain-file";
+    fs::create_directories(Folder());
+    { std::ofstream(notAFolder) << "x"; }
+    ASSERT_TRUE(fs::is_regular_file(notAFolder));
+    std::string error;
+    auto backup = StoreBackup::Start(*store, notAFolder / "copy.db", error);
+    ASSERT_TRUE(backup) << error;
+    EXPECT_FALSE(backup->Finish());
+    EXPECT_NE(backup->error().find("cannot write"), std::string::npos) << backup->error();
+    EXPECT_FALSE(fs::exists(notAFolder / "copy.db"));
 }
 
 TEST_F(SaveBackupsTest, AnAbandonedCopyLeavesNoFile) {
