@@ -97,7 +97,7 @@ TEST(CommandLineTest, AScriptMeansAHeadlessRun) {
 }
 
 TEST(CommandLineTest, TheGalleryTakesItsFolderAndOnlyTheResources) {
-    const auto& o = std::get<GameOptions>(ParseCommandLine({"gallery", "out/pictures", "--resources", "res"}));
+    const GameOptions o = std::get<GameOptions>(ParseCommandLine({"gallery", "out/pictures", "--resources", "res"}));
     EXPECT_EQ(o.command, GameOptions::Command::Gallery);
     EXPECT_EQ(o.galleryDir, "out/pictures");
     EXPECT_EQ(o.resourcesDir, "res");
