@@ -477,6 +477,8 @@ SimulatedAdSdk::~SimulatedAdSdk() {
     std::lock_guard lock(state_->mutex);
     // Objects handed out may outlive the network; their work is dropped from now on.
     state_->alive = false;
+    // The presenter keeps the close actions of the ads it shows, which hold this state.
+    state_->presenter.reset();
 }
 
 SimulatedAdSettings SimulatedAdSdk::settings() const { return state_->Settings(); }
