@@ -7,35 +7,21 @@
 // at its maximum, a minute into play, so the workers walk, work and sell.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <string>
 
 #include "game/economy/BattleType.h"
 #include "game/economy/FarmMgr.h"
 #include "game/economy/WorldManager.h"
 #include "support/BenchGame.h"
+#include "support/BenchTiming.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kFrameMicroseconds = 16.7e3;
+using bench::kFrame;
+using bench::kFrameMicroseconds;
+using bench::MeasureFrames;
+using bench::ThreadCpuMicroseconds;
 constexpr int kFrames = 1800;  // thirty seconds of play per measurement
-
-double ThreadCpuMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
-
-void MeasureFrames(benchmark::State& state, app::GameApp& game) {
-    const double start = ThreadCpuMicroseconds();
-    for (auto _ : state) game.Step(kFrame);
-    const double spent = ThreadCpuMicroseconds() - start;
-    state.counters["us_per_frame"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
-    state.counters["pct_of_16_7ms"] =
-        benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
-}
 
 void FarmFrame(benchmark::State& state, bool everythingAtMax) {
     auto game = bench::StartGame(std::filesystem::temp_directory_path() /

@@ -7,8 +7,6 @@
 // the extra µs as a share of a 60 Hz frame (16.7 ms).
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <memory>
 
@@ -23,20 +21,16 @@
 #include "game/ui/UI.h"
 #include "game/ui/effect/UIGuide.h"
 #include "support/BenchGame.h"
+#include "support/BenchTiming.h"
 
 namespace {
 
 using bench::StartGame;
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kFrameMicroseconds = 16.7e3;
+using bench::kFrame;
+using bench::kFrameMicroseconds;
+using bench::ThreadCpuMicroseconds;
 constexpr int kBlock = 60;  // frames per state before switching
-
-double ThreadCpuMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
 
 bool FingerShown() {
     game::UI* ui = game::UI::Existing();

@@ -7,8 +7,6 @@
 //                    panels and the three lounge panels face the camera and check the purse.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,18 +20,14 @@
 #include "game/scene/LoungeComponent.h"
 #include "game/scene/WorldComponent.h"
 #include "support/BenchGame.h"
+#include "support/BenchTiming.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kFrameMicroseconds = 16.7e3;
+using bench::kFrame;
+using bench::kFrameMicroseconds;
+using bench::ThreadCpuMicroseconds;
 constexpr int kFrames = 1800;
-
-double ThreadCpuMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
 
 template <class Panel>
 void Hide(Panel*& panel) {

@@ -11,8 +11,6 @@
 // no floating text is shown and the factory scene's camera is off.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,11 +24,14 @@
 #include "game/economy/WorldManager.h"
 #include "game/scene/LoadComponent.h"
 #include "game/startup/GameStateMgr.h"
+#include "support/BenchTiming.h"
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr double kFrameMicroseconds = 16.7e3;
+using bench::kFrame;
+using bench::kFrameMicroseconds;
+using bench::MeasureFrames;
+using bench::ThreadCpuMicroseconds;
 constexpr int kFrames = 1800;  // thirty seconds of play per measurement
 
 // Why a game could not be prepared; empty when it is ready.
@@ -104,21 +105,6 @@ struct OpenGame {
 };
 
 // CPU time of this thread, so other processes on the machine do not inflate the figures.
-double ThreadCpuMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
-}
-
-// Runs the timed frames and reports CPU µs per frame and the percentage of a 60 Hz frame.
-void MeasureFrames(benchmark::State& state, app::GameApp& game) {
-    const double start = ThreadCpuMicroseconds();
-    for (auto _ : state) game.Step(kFrame);
-    const double spent = ThreadCpuMicroseconds() - start;
-    state.counters["us_per_frame"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
-    state.counters["pct_of_16_7ms"] =
-        benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
-}
 
 void BM_FrameWatchingWorld(benchmark::State& state) {
     const int worldID = static_cast<int>(state.range(0));
