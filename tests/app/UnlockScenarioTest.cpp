@@ -517,5 +517,32 @@ TEST_F(UnlockAdScenarioTest, AVideoClosedEarlyLeavesTheWaitAndThePurseAsTheyWere
     EXPECT_TRUE(sixth->IsUnlock());
 }
 
+// A world whose wait ends while the player looks at an earlier world becomes the current
+// world with one factory; the portal still leads there.
+TEST_F(UnlockScenarioTest, AWorldOpeningWhileThePlayerLooksBackLeavesThePortalToIt) {
+    PlayToBattle();
+    OpenFactoriesBefore(7);
+    game->Advance(1);
+    CloseCelebration();
+    game::WorldInfo* world = World(2);
+    Purse().AddPrize(game::PrizeType::Gold, world->UnlockInfo->GetUnlockCost());
+    ASSERT_TRUE(world->UnlockWorld(false));
+    ASSERT_EQ(world->UnlockInfo->UnlockProgress(), UnlockProgressType::WaitTimeLock);
+    ASSERT_TRUE(Line("press btnPortal")) << out.str();
+    game->Advance(1);
+    ASSERT_TRUE(Line("press btnPre")) << out.str();
+    game->Advance(1);
+
+    game->manualClock()->AdvanceSeconds(900);
+    ASSERT_TRUE(PlayUntil([&] { return world->IsUnlock(); }, 30));
+    game->Advance(1);
+    ASSERT_EQ(game::WorldManager::Instance().CurrentWorldInfo, world);
+    EXPECT_EQ(world->UnlockCount(), 1);
+    CloseCelebration();
+    ASSERT_TRUE(Line("press btnPortal")) << out.str();
+    game->Advance(1);
+    EXPECT_EQ(Camera().LookTarget(), game::LoadComponent::Current()->GetWatchWorlds()[1]);
+}
+
 }  // namespace
 }  // namespace app

@@ -233,7 +233,10 @@ void UIMain::RefreshWorldButtons() {
     const int i = LookedWorldIndex();
     const int last = static_cast<int>(worlds.WorldInfoList.size()) - 1;
     const WorldInfo* current = worlds.CurrentWorldInfo;
-    const bool allowed = current && (current->UnlockCount() >= kPortalFactoryCount || current->ResetLevel() > 1);
+    // A world that opens while the player looks at an earlier one becomes current with a
+    // single factory; the way forward to it stays open.
+    const bool allowed =
+        current && (current->UnlockCount() >= kPortalFactoryCount || current->ResetLevel() > 1 || i < IndexOf(current));
     if (btnPre) btnPre->SetActive(i > 0);
     if (btnPortal) btnPortal->SetActive(i < last && allowed);
 }
