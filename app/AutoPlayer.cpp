@@ -32,6 +32,7 @@
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/UIUpgradeChild.h"
 #include "game/flight/FlyGoldMgr.h"
+#include "game/gift/GiftMgr.h"
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UIAchievementComponent.h"
 #include "game/goals/windows/UIAchievement_Child.h"
@@ -565,7 +566,8 @@ void AutoPlayer::Spin() {
 void AutoPlayer::TakeGifts() {
     for (int guard = 0; guard < 4; ++guard) {
         game::UIMain* main = Ui().GetShowForm<game::UIMain>();
-        if (!main) return;
+        // The main bar shows a cell per waiting gift: none waiting, no cell to look for.
+        if (!main || game::GiftMgr::Instance().giftList.empty()) return;
         bool pressed = false;
         for (game::UIMain_GiftChild* cell : game_.engine().FindObjectsOfType<game::UIMain_GiftChild>())
             if (Active(cell->node()) && PressNamed(cell->node(), "BtnInformation")) {
