@@ -8,11 +8,15 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/economy/FactoryInfo.h"
+#include "game/economy/FarmAIInfo.h"
+#include "game/economy/FarmInfo.h"
+#include "game/economy/FarmMgr.h"
 #include "game/economy/LoungeInfo.h"
 #include "game/economy/PlayerManager.h"
 #include "game/economy/ResearchWorldInfo.h"
@@ -27,15 +31,19 @@
 #include "game/economy/windows/UIUnlockWorld.h"
 #include "game/economy/windows/UIUpgrade.h"
 #include "game/economy/windows/UIUpgradeChild.h"
+#include "game/flight/FlyGoldMgr.h"
+#include "game/gift/GiftMgr.h"
 #include "game/goals/windows/UIAchievement.h"
 #include "game/goals/windows/UIAchievementComponent.h"
 #include "game/goals/windows/UIAchievement_Child.h"
 #include "game/goals/windows/UITask.h"
 #include "game/goals/windows/UITask_Child.h"
 #include "game/scene/FactoryComponent.h"
+#include "game/scene/FactoryWorkPosComponent.h"
 #include "game/scene/LoadComponent.h"
 #include "game/scene/LoungeComponent.h"
 #include "game/scene/SceneUnlockPanel.h"
+#include "game/scene/WorkerComponent.h"
 #include "game/scene/WorldComponent.h"
 #include "game/spin/UISpin.h"
 #include "game/ui/UI.h"
@@ -68,6 +76,9 @@ constexpr double kCoveredWaitSeconds = 0.5;
 constexpr int kCoveredWaits = 8;
 // Purchases in one turn at most, so the clock moves on between them.
 constexpr int kPurchasesPerTurn = 20;
+// The longest frame the player's waits for the purse take: well under the gift and flyer
+// timers (a minute and more), and long frames make the walkers' arrivals coarser.
+constexpr double kLongestStep = 1.0;
 // Windows that stay on screen while playing; any other is dealt with or closed.
 constexpr const char* kPlayingWindows[] = {"UIMain", "UIPlayer", "UIEffect",   "UIChangeScene",
                                            "UIFPS",  "UIGuide",  "UIMainFarm", "UIFlyGoldGif"};
@@ -158,7 +169,53 @@ void AutoPlayer::Play(double seconds, double sampleEvery, const std::function<vo
     TakeSample();
 }
 
-void AutoPlayer::Wait(double seconds) { game_.Advance(seconds); }
+void AutoPlayer::Wait(double seconds) { StepFor(seconds, game_.options().step); }
+
+void AutoPlayer::StepFor(double seconds, double longest) {
+    if (seconds <= 0) return;
+    // Frames of one length, none longer than `longest`: no sliver of a frame at the end.
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / longest - 1e-9)));
+    const double dt = seconds / frames;
+    engine::FrameTime& time = game_.engine().time();
+    const float cut = time.maximumDeltaTime;
+    // The engine simulates a longer frame only up to its cut: this one passes whole.
+    time.maximumDeltaTime = std::max(cut, static_cast<float>(dt));
+    for (int i = 0; i < frames && !game_.engine().quitRequested(); ++i) game_.Step(dt);
+    time.maximumDeltaTime = cut;
+}
+
+// A bench's timer ends at most one cycle a frame and carries the rest over, so frames no
+// longer than the shortest cycle running lose none. Other waits drop what their last frame
+// overran, so they keep the game's step: a rest in a lounge (taken only once a lounge is
+// open), a worker's walk to its bench, a farm worker's job. During a wait cycles only
+// lengthen (a buff runs out); benches change on purchases, which come between waits.
+double AutoPlayer::LosslessStep() const {
+    const double base = game_.options().step;
+    double shortest = kLongestStep;
+    for (const auto& world : game::WorldManager::Instance().WorldInfoList) {
+        for (const auto& lounge : world->LoungeInfoList)
+            if (lounge->IsUnlock()) return base;
+        const bool worldWaits = world->UnlockInfo->UnlockProgress() == UnlockProgressType::WaitTimeLock;
+        if (!world->IsUnlock() && !worldWaits) continue;
+        for (const auto& factory : world->FactoryList) {
+            if (!worldWaits && !factory->IsUnlock() &&
+                factory->UnlockInfo->UnlockProgress() != UnlockProgressType::WaitTimeLock)
+                continue;
+            const float cycle = factory->GetWorkerSpeed(std::max(1, factory->SpeedLevel()));
+            shortest = std::min(shortest, static_cast<double>(cycle));
+            if (game::FactoryComponent* scenery = SceneryOf(*factory))
+                for (game::FactoryWorkPosComponent* bench : scenery->WorkbenchList)
+                    if (const game::WorkerComponent* worker = bench->workerComponent.Get())
+                        if (worker->CurrentAnimationState() == game::AnimationState::Run ||
+                            worker->CurrentAnimationState() == game::AnimationState::Walk)
+                            return base;
+        }
+    }
+    for (const auto& [id, farm] : game::FarmMgr::Instance().farmDic)
+        for (const auto& ai : farm->aiInfoList)
+            if (ai->inWork) return base;
+    return std::max(base, shortest);
+}
 
 void AutoPlayer::TakeSample(const std::string& milestone) {
     Sample s;
@@ -207,7 +264,8 @@ void AutoPlayer::Turn() {
         if (gps > 0 && next->cost > Purse().Gold()) wait = std::clamp((next->cost - Purse().Gold()) / gps, 1.0, 30.0);
         else wait = 1;
     }
-    Wait(wait);
+    // Nothing is bought before then: the frames may be as long as no work is lost.
+    StepFor(wait, LosslessStep());
 }
 
 std::optional<AutoPlayer::Purchase> AutoPlayer::Cheapest() const {
@@ -274,12 +332,12 @@ bool AutoPlayer::Buy(const Purchase& p) {
 bool AutoPlayer::Press(engine::Button* button) {
     if (!Usable(button)) return false;
     engine::EventSystem* events = engine::EventSystem::Of(game_.engine());
-    // A flyer crossing the button would take the tap: a player waits for it to pass.
-    for (int wait = 0; events && wait < kCoveredWaits; ++wait) {
+    // A flyer crossing the button would take the tap: a player waits for it to pass. Only a
+    // flyer moves over the buttons; with none out there is nothing to wait for.
+    for (int wait = 0; events && game::FlyGoldMgr::Instance().isFly && wait < kCoveredWaits; ++wait) {
         const auto point = engine::EventSystem::PressPointOf(button->node());
         if (!point) break;
-        auto hits = events->RaycastAll(*point);
-        std::sort(hits.begin(), hits.end(), engine::EventSystem::RaycastComparer);
+        const auto hits = events->RaycastAll(*point);  // sorted, the top first
         const engine::Node* top = hits.empty() ? nullptr : hits.front().node.Get();
         if (!top || top == button->node() || top->IsChildOf(button->node())) break;
         Wait(kCoveredWaitSeconds);
@@ -508,7 +566,8 @@ void AutoPlayer::Spin() {
 void AutoPlayer::TakeGifts() {
     for (int guard = 0; guard < 4; ++guard) {
         game::UIMain* main = Ui().GetShowForm<game::UIMain>();
-        if (!main) return;
+        // The main bar shows a cell per waiting gift: none waiting, no cell to look for.
+        if (!main || game::GiftMgr::Instance().giftList.empty()) return;
         bool pressed = false;
         for (game::UIMain_GiftChild* cell : game_.engine().FindObjectsOfType<game::UIMain_GiftChild>())
             if (Active(cell->node()) && PressNamed(cell->node(), "BtnInformation")) {

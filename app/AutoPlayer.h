@@ -77,10 +77,17 @@ public:
     /// Gold the offline window paid on the player's returns.
     double offlineGold() const { return offlineGold_; }
 
+    /// Lets `seconds` pass in equal frames, as few as none is longer than `longest`.
+    void StepFor(double seconds, double longest);
+    /// The longest frame that loses no work now (at least the game's step): the player's
+    /// waits for the purse take frames this long.
+    double LosslessStep() const;
+
 private:
     struct Purchase;
 
     void Turn();
+    /// Lets `seconds` pass in frames of the game's step.
     void Wait(double seconds);
     void TakeSample(const std::string& milestone = {});
     void RecordMilestones();

@@ -4,6 +4,11 @@
 // (the baseline: the frames alone). BM_AutoPlay: the greedy player on top. Each
 // iteration plays half an hour of a new game; "sim_h_per_min" is the speed (the counter
 // prints it as a rate, "/s", but it is hours per wall-clock minute).
+//
+// A new game's frames are cheaper than those of a game with factories at work, so the pair
+// ...AfterPlay measures the second half hour of a played game: the greedy player plays the
+// first half hour untimed, then the frames alone or the player go on. Their ratio is what
+// the player adds to the frames of the same game.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -85,5 +90,43 @@ void BM_AutoPlay(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// Half an hour of the greedy player untimed, then `goOn` timed.
+template <typename GoOn>
+void AfterPlay(benchmark::State& state, const char* name, GoOn goOn) {
+    const auto dir = SaveDir(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = NewGame(dir);
+        if (!game) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        app::AutoPlayer player(*game, app::AutoPolicy::Greedy);
+        player.Play(kPlaySeconds, 60, nullptr);
+        state.ResumeTiming();
+        goOn(*game, player);
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+    state.counters["sim_h_per_min"] =
+        benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
+    std::filesystem::remove_all(dir);
+}
+
+void BM_FramesAfterPlay(benchmark::State& state) {
+    AfterPlay(state, "bench-autoplay-frames-after",
+              [](app::GameApp& game, app::AutoPlayer&) { game.Advance(kPlaySeconds); });
+}
+BENCHMARK(BM_FramesAfterPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+void BM_AutoPlayAfterPlay(benchmark::State& state) {
+    AfterPlay(state, "bench-autoplay-player-after", [](app::GameApp&, app::AutoPlayer& player) {
+        player.Play(2 * kPlaySeconds, 60, nullptr);
+        benchmark::DoNotOptimize(player.milestones().size());
+    });
+}
+BENCHMARK(BM_AutoPlayAfterPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

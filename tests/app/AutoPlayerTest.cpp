@@ -16,7 +16,13 @@
 #include "app/support/GameScenarioTest.h"
 #include "app/support/ScriptedScenarioTest.h"
 #include "engine/resources/Resources.h"
+#include "game/economy/FactoryInfo.h"
+#include "game/economy/LoungeInfo.h"
 #include "game/economy/PlayerManager.h"
+#include "game/economy/ResearchWorldInfo.h"
+#include "game/economy/ResearchWorldManager.h"
+#include "game/economy/UnlockInfo.h"
+#include "game/economy/WorldInfo.h"
 #include "game/economy/WorldManager.h"
 #include "game/economy/windows/UIOffline.h"
 #include "game/gift/GiftMgr.h"
@@ -291,6 +297,61 @@ TEST_F(AutoPlayGiftScenarioTest, TheGreedyPlayerTakesAProductionGiftWithoutAVide
     EXPECT_EQ(player.adsWatched(), 0);
     EXPECT_GE(player.rewardsTaken(), 1);
     EXPECT_TRUE(game::GiftMgr::Instance().giftList.empty());
+}
+
+class AutoPlayStepScenarioTest : public test::ScriptedScenarioTest {};
+
+// The waits for the purse take frames as long as the shortest work cycle running (at most a
+// second), until a lounge opens: a rest ends within a frame and drops what it overran.
+TEST_F(AutoPlayStepScenarioTest, WaitsTakeFramesAsLongAsTheShortestCycleUntilALoungeOpens) {
+    PlayToBattle();
+    ASSERT_TRUE(Line("gm unlock-factory 1")) << out.str();
+    ASSERT_TRUE(Line("gm unlock-factory 2")) << out.str();
+    AutoPlayer player(*game, AutoPolicy::Greedy);
+    const double base = game->options().step;
+    game::WorldInfo& world = *game::WorldManager::Instance().WorldInfoList.front();
+    game::FactoryInfo& first = *world.FactoryList[0];
+    game::FactoryInfo& second = *world.FactoryList[1];
+    // The workers run in from the entrance to their benches: a walk also drops what its
+    // last frame overran, so the frames stay the game's step until they are there.
+    EXPECT_DOUBLE_EQ(player.LosslessStep(), base);
+    player.StepFor(30, base);
+    const double slow = std::min(1.0, static_cast<double>(std::min(first.GetWorkerSpeed(first.SpeedLevel()),
+                                                                   second.GetWorkerSpeed(second.SpeedLevel()))));
+    ASSERT_GT(slow, base);
+    EXPECT_NEAR(player.LosslessStep(), slow, 1e-6);
+
+    // Research that shortens the cycles shortens the frames; the faster bench sets them.
+    game::ResearchWorldInfo* research = world.ResearchWorldManager->GetResearchInfo(game::UpgradeType::AnimationSpeed);
+    ASSERT_NE(research, nullptr);
+    research->LevelInfo->SetLevel(research->LevelInfo->MaxLevel);
+    second.ProduceSpeedLevelInfo->SetLevel(second.MaxLevel);
+    const double fast = second.GetWorkerSpeed(second.SpeedLevel());
+    ASSERT_LT(fast, slow);
+    EXPECT_NEAR(player.LosslessStep(), std::max(base, fast), 1e-6);
+
+    // Ten seconds pass in as few equal frames as that allows.
+    const double step = player.LosslessStep();
+    const auto framesBefore = game->engine().time().frameCount;
+    const double before = player.Now();
+    player.StepFor(10, step);
+    EXPECT_EQ(game->engine().time().frameCount - framesBefore, static_cast<std::int64_t>(std::ceil(10 / step)));
+    EXPECT_NEAR(player.Now() - before, 10, 0.01);
+    EXPECT_NEAR(game->engine().time().deltaTime, 10 / std::ceil(10 / step), 1e-5);
+
+    // A factory on its paid wait opens without a purchase, within a wait: it counts already.
+    second.ProduceSpeedLevelInfo->SetLevel(1);
+    game::FactoryInfo& waiting = *world.FactoryList[5];
+    waiting.ProduceSpeedLevelInfo->SetLevel(waiting.MaxLevel);
+    EXPECT_GT(player.LosslessStep(), std::max(base, fast) + 1e-3);
+    game::PlayerManager::Instance().GoldInterface().AddGold(waiting.UnlockInfo->GetUnlockCost());
+    ASSERT_TRUE(waiting.UnlockInfo->Unlock(false));
+    ASSERT_EQ(waiting.UnlockInfo->UnlockProgress(), game::UnlockProgressType::WaitTimeLock);
+    EXPECT_NEAR(player.LosslessStep(), std::max(base, fast), 1e-6);
+
+    ASSERT_FALSE(world.LoungeInfoList.empty());
+    ASSERT_TRUE(world.LoungeInfoList.front()->UnlockInfo->Unlock(true));
+    EXPECT_DOUBLE_EQ(player.LosslessStep(), base);
 }
 
 }  // namespace
