@@ -198,23 +198,24 @@ void DrawList::Cull() {
                 break;
             }
             case Kind::Geometry: {
-                const int first = static_cast<int>(culledVertices_.size());
-                for (int t = 0; t + 2 < c.count; t += 3) {
+                // Left out only as a whole: the renderer draws two triangles that make an
+                // upright rectangle as one rectangle, so taking single triangles out of a
+                // batch would change how the others pair up.
+                bool hidden = true;
+                for (int t = 0; t + 2 < c.count && hidden; t += 3) {
                     const SDL_Vertex* v = &vertices_[static_cast<std::size_t>(c.first + t)];
                     const float x0 = std::min({v[0].position.x, v[1].position.x, v[2].position.x});
                     const float x1 = std::max({v[0].position.x, v[1].position.x, v[2].position.x});
                     const float y0 = std::min({v[0].position.y, v[1].position.y, v[2].position.y});
                     const float y1 = std::max({v[0].position.y, v[1].position.y, v[2].position.y});
-                    if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
-                        Hidden(Bounds(x0, y0, x1, y1), occluders))
-                        continue;
-                    culledVertices_.insert(culledVertices_.end(), v, v + 3);
+                    hidden = std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1) &&
+                             Hidden(Bounds(x0, y0, x1, y1), occluders);
                 }
-                const int count = static_cast<int>(culledVertices_.size()) - first;
-                if (count == 0) break;
+                if (hidden) break;
                 Command kept = c;
-                kept.first = first;
-                kept.count = count;
+                kept.first = static_cast<int>(culledVertices_.size());
+                culledVertices_.insert(culledVertices_.end(), vertices_.begin() + c.first,
+                                       vertices_.begin() + c.first + c.count);
                 reversed.push_back(kept);
                 break;
             }
