@@ -3,11 +3,15 @@
 // each frame rasterises every label); the first world with every factory open at its
 // highest levels (the most meshes and workers); the research window over it, the busiest
 // window (sprites, sliced panels, labels). Baseline: one game frame without drawing.
-// Each drawing figure carries its frames per second ("fps") on one core.
+// Each drawing figure carries its frames per second ("fps") on one core. The "PaintingAll"
+// twins paint every recorded command (no culling of what opaque panels hide): the path
+// before culling, as a baseline in the same run. The still-screen pair is a frame the
+// window skips (recorded, found equal to the last) against one it draws.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -92,9 +96,10 @@ void BM_DrawWithAColdTextCache(benchmark::State& state) {
 BENCHMARK(BM_DrawWithAColdTextCache)->Unit(benchmark::kMicrosecond);
 
 // Draws the game's current picture every iteration, with the frame rate as a counter.
-void DrawEachIteration(benchmark::State& state, app::GameApp& game) {
+void DrawEachIteration(benchmark::State& state, app::GameApp& game, bool culling = true) {
     engine::sdl::OffscreenTarget target(750, 1334);
     engine::sdl::SceneRenderer renderer(target.renderer());
+    renderer.SetCulling(culling);
     renderer.Draw(game.engine());
     for (auto _ : state) {
         renderer.Draw(game.engine());
@@ -124,20 +129,72 @@ void BM_DrawTheFactoryWorldAtItsMaximum(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTheFactoryWorldAtItsMaximum)->Unit(benchmark::kMillisecond);
 
+void BM_DrawTheFactoryWorldAtItsMaximumPaintingAll(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-world-all";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    OpenEveryFactoryAtItsMaximum(*game);
+    DrawEachIteration(state, *game, false);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTheFactoryWorldAtItsMaximumPaintingAll)->Unit(benchmark::kMillisecond);
+
+bool OpenTheResearchWindow(benchmark::State& state, app::GameApp& game) {
+    OpenEveryFactoryAtItsMaximum(game);
+    if (!game::UI::Instance()->ShowForm<game::UIResearch>(1)) {
+        state.SkipWithError("the research window did not open");
+        return false;
+    }
+    game.Advance(0.5);
+    return true;
+}
+
 void BM_DrawTheResearchWindowOverTheFullWorld(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-research";
     auto game = StartGame(dir);
     if (!MainInterfaceShows(state)) return;
-    OpenEveryFactoryAtItsMaximum(*game);
-    if (!game::UI::Instance()->ShowForm<game::UIResearch>(1)) {
-        state.SkipWithError("the research window did not open");
-        return;
-    }
-    game->Advance(0.5);
-    DrawEachIteration(state, *game);
+    if (OpenTheResearchWindow(state, *game)) DrawEachIteration(state, *game);
     game.reset();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawTheResearchWindowOverTheFullWorld)->Unit(benchmark::kMillisecond);
+
+void BM_DrawTheResearchWindowOverTheFullWorldPaintingAll(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "tycoon-bench-draw-research-all";
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    if (OpenTheResearchWindow(state, *game)) DrawEachIteration(state, *game, false);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawTheResearchWindowOverTheFullWorldPaintingAll)->Unit(benchmark::kMillisecond);
+
+// The window's frame on a still screen: the first screen of the game, drawn only when its
+// draw list changed. `changed` forces every frame to be drawn (the cost of a moving screen).
+void StillScreenFrames(benchmark::State& state, bool changed) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (changed ? "tycoon-bench-draw-still-drawn" : "tycoon-bench-draw-still-skipped");
+    auto game = StartGame(dir);
+    if (!MainInterfaceShows(state)) return;
+    engine::sdl::OffscreenTarget target(750, 1334);
+    engine::sdl::SceneRenderer renderer(target.renderer());
+    renderer.Draw(game->engine());
+    std::int64_t drawn = 0;
+    for (auto _ : state) {
+        if (changed) renderer.Invalidate();
+        drawn += renderer.DrawIfChanged(game->engine()) ? 1 : 0;
+        SDL_RenderFlush(target.renderer());
+    }
+    state.counters["drawn"] = benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kAvgIterations);
+    game.reset();
+    std::filesystem::remove_all(dir);
+}
+
+void BM_StillScreenFrameSkipped(benchmark::State& state) { StillScreenFrames(state, false); }
+BENCHMARK(BM_StillScreenFrameSkipped)->Unit(benchmark::kMicrosecond);
+
+void BM_StillScreenFrameDrawn(benchmark::State& state) { StillScreenFrames(state, true); }
+BENCHMARK(BM_StillScreenFrameDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

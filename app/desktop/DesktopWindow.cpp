@@ -23,6 +23,10 @@ namespace {
 constexpr int kDefaultRefreshRate = 60;
 // Less than this left of a frame is vsync's own jitter, not worth a sleep.
 constexpr double kPacingSlack = 0.002;
+// After this many frames in a row with nothing new to draw, frames come at kStillRate
+// until something changes or input arrives (input wakes the loop at once either way).
+constexpr int kStillFrames = 30;
+constexpr double kStillRate = 15;
 
 // SDL's video, window and renderer, released in reverse order whatever path leaves.
 struct Video {
@@ -113,7 +117,7 @@ public:
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
         double elapsed = 0;
-        std::int64_t frames = 0;
+        std::int64_t frames = 0, drawn = 0;
         out_ << "tycoon: playing in a window; close it to save and quit\n";
         out_.flush();
 
@@ -126,21 +130,30 @@ public:
             game_.Step(dt);
             elapsed += dt;
             ++frames;
+            // A frame whose draw list equals the last one shown is neither drawn nor presented:
+            // the window still shows it (the list starts with a clear of the whole target).
             if (!activity_.minimised) {
-                SDL_SetRenderDrawColor(video_.renderer, 0, 0, 0, 255);
-                SDL_RenderClear(video_.renderer);
-                scene.Draw(game_.engine());
-                SDL_RenderPresent(video_.renderer);
+                if (repaint_) scene.Invalidate();
+                repaint_ = false;
+                if (scene.DrawIfChanged(game_.engine())) {
+                    SDL_RenderPresent(video_.renderer);
+                    ++drawn;
+                    stillFrames_ = 0;
+                } else {
+                    ++stillFrames_;
+                }
             }
-            // Vsync already holds a frame to the display's rate; where it does not (no vsync,
-            // a renderer that only claims it, a minimised window) wait out the rest.
+            // Vsync already holds a drawn frame to the display's rate; a skipped frame (or no
+            // vsync, a renderer that only claims it, a minimised window) waits out the rest,
+            // woken at once by input.
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(ticksPerSecond);
-            if (frameBudget - spent > kPacingSlack) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000));
+            const double budget = stillFrames_ >= kStillFrames ? 1.0 / kStillRate : frameBudget;
+            if (budget - spent > kPacingSlack) SDL_WaitEventTimeout(nullptr, static_cast<int>((budget - spent) * 1000));
         }
         // Quit tells the behaviours and makes the store durable before anything goes.
         game_.Shutdown();
-        out_ << "tycoon: saved and closed after " << frames << " frames\n";
+        out_ << "tycoon: saved and closed after " << frames << " frames (" << drawn << " drawn)\n";
         return 0;
     }
 
@@ -154,6 +167,7 @@ private:
     void HandleEvents() {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            stillFrames_ = 0;  // input may change the picture: back to the full rate
             switch (e.type) {
                 case SDL_QUIT: closed_ = true; break;
                 case SDL_MOUSEBUTTONDOWN:
@@ -175,7 +189,13 @@ private:
                     if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat)
                         if (auto* platform = publisher::PlatformManager::Existing()) platform->PressBackKey();
                     break;
-                case SDL_WINDOWEVENT: HandleWindowEvent(e.window.event); break;
+                case SDL_WINDOWEVENT:
+                    // Exposed, resized, shown again: what the window showed may be gone.
+                    repaint_ = true;
+                    HandleWindowEvent(e.window.event);
+                    break;
+                case SDL_RENDER_TARGETS_RESET:
+                case SDL_RENDER_DEVICE_RESET: repaint_ = true; break;
                 default: break;
             }
         }
@@ -206,6 +226,8 @@ private:
     WindowScreen screen_;
     WindowActivity activity_;
     bool closed_ = false;
+    bool repaint_ = false;  // the next frame is drawn even when its draw list is unchanged
+    int stillFrames_ = 0;   // frames in a row that drew nothing new
 };
 
 }  // namespace

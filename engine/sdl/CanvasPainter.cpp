@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/MeshPainter.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextCache.h"
@@ -72,12 +73,6 @@ std::optional<SDL_FRect> UprightRect(const SDL_FPoint (&p)[4]) {
     return SDL_FRect{p[0].x, p[0].y, p[1].x - p[0].x, p[3].y - p[0].y};
 }
 
-void CopyTinted(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_FRect& to, SDL_Color tint) {
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer, texture, nullptr, &to);
-}
-
 // The clip rectangle of a mask on the node, in logical pixels, or nothing.
 std::optional<Rect> MaskScreenRect(const Node& node) {
     if (const Mask* m = node.GetComponent<Mask>(); m && m->enabled()) return m->GetScreenClipRect();
@@ -107,7 +102,6 @@ void CanvasPainter::Draw(Engine& engine) {
         std::stable_sort(batches.begin(), batches.end(),
                          [](const Canvas* a, const Canvas* b) { return Canvas::DrawsBefore(*a, *b); });
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clipSet_ = false;
     for (const Canvas* batch : batches) {
         if (!batch->seenByItsCamera()) continue;
@@ -144,14 +138,14 @@ void CanvasPainter::ApplyClip(std::optional<SDL_Rect> clip) {
                       (!clip || SDL_RectEquals(&*clip, &*currentClip_));
     if (same) return;
     Flush();
-    SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+    list_.SetClip(clip);
     currentClip_ = clip;
     clipSet_ = true;
 }
 
 void CanvasPainter::Flush() {
     if (pending_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, pending_.data(), static_cast<int>(pending_.size()), nullptr, 0);
+    list_.Geometry({}, pending_.data(), static_cast<int>(pending_.size()), SDL_BLENDMODE_BLEND);
     pending_.clear();
 }
 
@@ -231,12 +225,12 @@ void CanvasPainter::DrawImage(const Image& image, const Mapping& map, Color colo
             if (a > end) polygon_.push_back(edge(a));
         polygon_.push_back(edge(end));
     }
-    if (sprite) DrawTextured(map, polygon_, r, sprite->texture, ToSdlColor(colour));
+    if (sprite) DrawTextured(map, polygon_, r, *sprite, ToSdlColor(colour));
     else FillPolygon(map, polygon_, ToSdlColor(colour));
 }
 
 void CanvasPainter::DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect,
-                                 SDL_Texture* texture, SDL_Color colour) {
+                                 const SpriteCache::Sprite& sprite, SDL_Color colour) {
     if (polygon.size() < 3) return;
     SDL_Vertex points[8];
     const std::size_t count = std::min<std::size_t>(polygon.size(), 8);
@@ -252,7 +246,8 @@ void CanvasPainter::DrawTextured(const Mapping& map, const std::vector<Vector2>&
     vertices_.clear();
     for (std::size_t i = 1; i + 1 < count; ++i)
         vertices_.insert(vertices_.end(), {points[0], points[i], points[i + 1]});
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    list_.Geometry({sprite.texture, sprite.serial}, vertices_.data(), static_cast<int>(vertices_.size()),
+                   SDL_BLENDMODE_BLEND);
 }
 
 bool CanvasPainter::DrawUpright(const Image& image, const Mapping& map, const Rect& rect,
@@ -275,12 +270,14 @@ bool CanvasPainter::DrawUpright(const Image& image, const Mapping& map, const Re
     if (b.left + b.right > 0) shrink = std::min(shrink, rect.width / (b.left + b.right));
     if (b.bottom + b.top > 0) shrink = std::min(shrink, rect.height / (b.bottom + b.top));
     const float scale = to->w / rect.width * shrink;  // screen pixels per border pixel
-    SDL_Texture* baked = sprites_.Baked(image.sprite, width, height, image.type == Image::Type::Sliced, scale);
+    const SpriteCache::Bake* baked =
+        sprites_.Baked(image.sprite, width, height, image.type == Image::Type::Sliced, scale);
     if (!baked) return false;
     Flush();
     // Whole pixels, so the copy is a plain blit: a fractional place would stretch it by one.
-    CopyTinted(renderer_, baked,
-               {std::round(to->x), std::round(to->y), static_cast<float>(width), static_cast<float>(height)}, colour);
+    list_.Copy({baked->texture, baked->serial},
+               {std::round(to->x), std::round(to->y), static_cast<float>(width), static_cast<float>(height)}, colour,
+               baked->opaque);
     return true;
 }
 
@@ -315,7 +312,8 @@ void CanvasPainter::DrawSliced(const Mapping& map, const Rect& rect, const Sprit
                                                grid[j + 1][i + 1], grid[j + 1][i]});
         }
     if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, sprite.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    list_.Geometry({sprite.texture, sprite.serial}, vertices_.data(), static_cast<int>(vertices_.size()),
+                   SDL_BLENDMODE_BLEND);
 }
 
 void CanvasPainter::FillPolygon(const Mapping& map, const std::vector<Vector2>& polygon, SDL_Color colour) {
@@ -340,10 +338,7 @@ void CanvasPainter::FillPolygon(const Mapping& map, const std::vector<Vector2>& 
             const float x0 = std::min(p[0].x, p[2].x), y0 = std::min(p[0].y, p[2].y);
             const SDL_FRect rect{x0, y0, std::max(p[0].x, p[2].x) - x0, std::max(p[0].y, p[2].y) - y0};
             Flush();
-            SDL_SetRenderDrawBlendMode(renderer_, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
-            SDL_RenderFillRectF(renderer_, &rect);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            list_.FillRect(rect, colour, colour.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             return;
         }
     }
@@ -418,11 +413,11 @@ void CanvasPainter::DrawLabel(const Graphic& graphic, const Mapping& map) {
     Flush();
     const SDL_FPoint at[4] = {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
     if (const std::optional<SDL_FRect> to = UprightRect(at); to && to->w > 0 && to->h > 0) {
-        CopyTinted(renderer_, label->texture, *to, tint);
+        list_.Copy({label->texture, label->serial}, *to, tint);
         return;
     }
     const SDL_Vertex triangles[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-    SDL_RenderGeometry(renderer_, label->texture, triangles, 6, nullptr, 0);
+    list_.Geometry({label->texture, label->serial}, triangles, 6, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::sdl

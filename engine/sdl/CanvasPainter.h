@@ -22,15 +22,17 @@ class Text;
 
 namespace engine::sdl {
 
+class DrawList;
 class TextCache;
 
 /// Draws the interface: every canvas (roots, and nested ones that keep their own sorting
 /// order) in drawing order, and below each the shown graphics in hierarchy order, at the
 /// places the event system hits them. Masks clip what lies below them to their rectangle.
+/// Records into a draw list; the renderer is only used to make the cached textures.
 class CanvasPainter {
 public:
-    CanvasPainter(SDL_Renderer* renderer, TextCache& text, SpriteCache& sprites)
-        : renderer_(renderer), text_(text), sprites_(sprites) {}
+    CanvasPainter(DrawList& list, TextCache& text, SpriteCache& sprites)
+        : list_(list), text_(text), sprites_(sprites) {}
 
     void Draw(Engine& engine);
 
@@ -50,8 +52,8 @@ private:
     /// Queues the local polygon (convex, at most 8 points) as a fan from its first point.
     void FillPolygon(const Mapping& map, const std::vector<Vector2>& polygon, SDL_Color colour);
     /// Draws the local polygon with `texture` spread over `rect`, tinted by `colour`.
-    void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect, SDL_Texture* texture,
-                      SDL_Color colour);
+    void DrawTextured(const Mapping& map, const std::vector<Vector2>& polygon, const Rect& rect,
+                      const SpriteCache::Sprite& sprite, SDL_Color colour);
     /// An upright sprite image as one copy of the sprite baked at its screen size; false
     /// (nothing drawn) when the image is turned or too large, to be drawn as triangles.
     bool DrawUpright(const Image& image, const Mapping& map, const Rect& rect, const SpriteCache::Sprite& sprite,
@@ -66,7 +68,7 @@ private:
     /// textured or a clip change flushes first).
     void Flush();
 
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     TextCache& text_;
     SpriteCache& sprites_;
     Vector2 screen_;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/sdl/DrawList.h"
 
 namespace engine::sdl {
 
@@ -39,6 +41,12 @@ struct View {
     float nearPlane, farPlane;
     float toLogicalX, toLogicalY;
 
+    // Camera::WorldToScreenPoint with the camera's place, turn and extent read once: the
+    // same arithmetic, so the same points, without walking its parents for every corner.
+    Quaternion inverse;
+    Vector2 half;
+    float pixelWidth, pixelHeight;
+
     explicit View(const Camera& c)
         : camera(c),
           eye(c.node()->position()),
@@ -46,11 +54,29 @@ struct View {
           nearPlane(c.nearClipPlane),
           farPlane(c.farClipPlane),
           toLogicalX(kLogicalWidth / static_cast<float>(c.pixelWidth())),
-          toLogicalY(kLogicalHeight / static_cast<float>(c.pixelHeight())) {}
+          toLogicalY(kLogicalHeight / static_cast<float>(c.pixelHeight())),
+          inverse(c.node()->rotation().Inverse()),
+          pixelWidth(static_cast<float>(c.pixelWidth())),
+          pixelHeight(static_cast<float>(c.pixelHeight())) {
+        const float halfHeight = c.orthographic ? c.orthographicSize
+                                                : std::tan(c.fieldOfView * std::numbers::pi_v<float> / 360.0f);
+        half = {halfHeight * c.aspect(), halfHeight};
+    }
 
     float Depth(Vector3 world) const { return Vector3::Dot(world - eye, forward); }
+    Vector3 ToScreen(Vector3 world) const {
+        const Vector3 local = inverse * (world - eye);
+        float spread = 1.0f;
+        if (!camera.orthographic) {
+            if (std::fabs(local.z) < 1e-7f) return {pixelWidth * 0.5f, pixelHeight * 0.5f, local.z};
+            spread = local.z;
+        }
+        const float ndcX = local.x / (half.x * spread);
+        const float ndcY = local.y / (half.y * spread);
+        return {(ndcX + 1.0f) * 0.5f * pixelWidth, (ndcY + 1.0f) * 0.5f * pixelHeight, local.z};
+    }
     SDL_FPoint Project(Vector3 world) const {
-        const Vector3 s = camera.WorldToScreenPoint(world);
+        const Vector3 s = ToScreen(world);
         return {s.x * toLogicalX, (static_cast<float>(camera.pixelHeight()) - s.y) * toLogicalY};
     }
     // Whether the face with this (unnormalised) normal turns towards the camera.
@@ -109,7 +135,7 @@ int ClipToBand(SDL_FPoint* points, int count, SDL_FPoint* scratch) {
     return count;
 }
 
-MeshPainter::MeshPainter(SDL_Renderer* renderer) : renderer_(renderer) {
+MeshPainter::MeshPainter(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     useSpans_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -131,16 +157,15 @@ Color MeshPainter::Lit(Color base, Vector3 normal, const Lighting& lighting) {
 
 void MeshPainter::SetLight(const Lighting& lighting) { lighting_ = lighting; }
 
-void MeshPainter::Clear(const Camera& camera) {
+void MeshPainter::Clear(const Camera& camera, DrawList& list) {
     if (camera.clearFlags != CameraClearFlags::SolidColor && camera.clearFlags != CameraClearFlags::Skybox) return;
     SDL_Color c = ToSdlColor(camera.backgroundColor);
     // The picture underneath is opaque whatever the colour's alpha says.
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    list.Clear({c.r, c.g, c.b, 255});
 }
 
-void MeshPainter::Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers) {
-    Clear(camera);
+void MeshPainter::Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers, DrawList& list) {
+    Clear(camera, list);
     triangles_.clear();
     std::vector<const MeshRenderer*> outlined;
     for (const MeshRenderer* r : renderers) {
@@ -157,16 +182,15 @@ void MeshPainter::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
     bool blending = true;
     auto flush = [&] {
         if (vertices_.empty()) return;
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        list.Geometry({}, vertices_.data(), static_cast<int>(vertices_.size()),
+                      blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         vertices_.clear();
     };
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const Triangle& t : triangles_) {
         const bool opaque = t.v[0].color.a == 255;
         if (opaque == blending) {
             flush();
             blending = !opaque;
-            SDL_SetRenderDrawBlendMode(renderer_, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         }
         const SDL_FPoint a = t.v[0].position, b = t.v[1].position, c = t.v[2].position;
         const float area = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
@@ -175,14 +199,13 @@ void MeshPainter::Draw(const Camera& camera, const std::vector<MeshRenderer*>& r
             continue;
         }
         flush();
-        FillSpans(t);
+        FillSpans(t, blending ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE, list);
     }
     flush();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (const MeshRenderer* r : outlined) DrawOutline(camera, *r);
+    for (const MeshRenderer* r : outlined) DrawOutline(camera, *r, list);
 }
 
-void MeshPainter::FillSpans(const Triangle& t) {
+void MeshPainter::FillSpans(const Triangle& t, SDL_BlendMode blend, DrawList& list) {
     // Every pixel whose centre lies in the triangle, edges included, so no seam opens
     // against a neighbour drawn as triangles.
     const SDL_FPoint p[3] = {t.v[0].position, t.v[1].position, t.v[2].position};
@@ -206,9 +229,7 @@ void MeshPainter::FillSpans(const Triangle& t) {
         if (x0 <= x1) spans_.push_back({x0, row, x1 - x0 + 1, 1});
     }
     if (spans_.empty()) return;
-    const SDL_Color c = t.v[0].color;
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
+    list.FillRects(spans_.data(), static_cast<int>(spans_.size()), t.v[0].color, blend);
 }
 
 void MeshPainter::AddRenderer(const Camera& camera, const MeshRenderer& renderer) {
@@ -257,7 +278,7 @@ void MeshPainter::AddRenderer(const Camera& camera, const MeshRenderer& renderer
     }
 }
 
-void MeshPainter::DrawOutline(const Camera& camera, const MeshRenderer& renderer) {
+void MeshPainter::DrawOutline(const Camera& camera, const MeshRenderer& renderer, DrawList& list) {
     const MeshFilter* filter = renderer.GetComponent<MeshFilter>();
     if (!filter || !filter->mesh || filter->mesh->vertices.empty()) return;
     const View view(camera);
@@ -303,7 +324,7 @@ void MeshPainter::DrawOutline(const Camera& camera, const MeshRenderer& renderer
         for (int idx : {0, 1, 2, 0, 2, 3}) vertices_.push_back({q[idx], colour, {0, 0}});
     }
     if (!vertices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+        list.Geometry({}, vertices_.data(), static_cast<int>(vertices_.size()), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine::sdl

@@ -14,6 +14,8 @@ class MeshRenderer;
 
 namespace engine::sdl {
 
+class DrawList;
+
 /// Draws the meshes one camera sees: clipped at the near plane, back faces left out,
 /// flat-shaded by the scene's light (`SetLight`) and painted far to near by each face's
 /// farthest corner (there is no depth buffer).
@@ -36,8 +38,8 @@ public:
     explicit MeshPainter(SDL_Renderer* renderer);
 
     /// Clears as the camera asks, then draws every renderer in `renderers` that is active,
-    /// has a mesh and sits on a layer the camera sees.
-    void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers);
+    /// has a mesh and sits on a layer the camera sees, into `list`.
+    void Draw(const Camera& camera, const std::vector<MeshRenderer*>& renderers, DrawList& list);
 
     /// The light the next draws use; the default light until set.
     void SetLight(const Lighting& lighting);
@@ -55,12 +57,11 @@ private:
     /// Triangles covering more logical pixels than this are filled row by row.
     static constexpr float kSpanArea = 4096.0f;
 
-    void Clear(const Camera& camera);
-    void FillSpans(const Triangle& t);
+    void Clear(const Camera& camera, DrawList& list);
+    void FillSpans(const Triangle& t, SDL_BlendMode blend, DrawList& list);
     void AddRenderer(const Camera& camera, const MeshRenderer& renderer);
-    void DrawOutline(const Camera& camera, const MeshRenderer& renderer);
+    void DrawOutline(const Camera& camera, const MeshRenderer& renderer, DrawList& list);
 
-    SDL_Renderer* renderer_;
     Lighting lighting_;
     // Rows of rectangles only pay off in the software rasteriser; a graphics card draws
     // large triangles faster, and at the output's full resolution.

@@ -13,6 +13,7 @@ class Engine;
 
 namespace engine::sdl {
 
+class DrawList;
 class MeshPainter;
 class SpriteCache;
 class TextCache;
@@ -39,7 +40,18 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+    /// Draws the frame, always.
     void Draw(Engine& engine);
+    /// Draws the frame only when its draw list differs from the last one drawn (or after
+    /// `Invalidate`); true when it drew. What a skipped frame would have drawn is what the
+    /// target already shows, so a window need not present it either.
+    bool DrawIfChanged(Engine& engine);
+    /// The next DrawIfChanged draws whatever the list (the target's picture was lost: a
+    /// window exposed or resized, another drawing in between).
+    void Invalidate() { invalid_ = true; }
+    /// Whether hidden parts are left out where that is exact (on by default); off paints
+    /// every command, for tests and figures that compare the two.
+    void SetCulling(bool on) { culling_ = on; }
     bool fontLoaded() const;
 
     /// Labels rasterised since construction (cache misses), for tests and figures.
@@ -49,7 +61,17 @@ public:
     std::vector<std::string> missingSprites() const;
 
 private:
+    /// The frame's commands into `next_`.
+    void Record(Engine& engine);
+    /// Paints `next_` and keeps it as the last drawn list.
+    void Paint();
+
     SDL_Renderer* renderer_;
+    // The list of the last frame painted, and the one being recorded.
+    std::unique_ptr<DrawList> last_;
+    std::unique_ptr<DrawList> next_;
+    bool invalid_ = true;
+    bool culling_ = true;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<MeshPainter> meshes_;
     std::unique_ptr<SpriteCache> sprites_;

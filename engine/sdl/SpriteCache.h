@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <SDL_rect.h>
 
 #include "engine/render/SpriteBorders.h"
 
@@ -23,6 +27,15 @@ public:
         int width = 0;
         int height = 0;
         SpriteBorder border;
+        std::uint64_t serial = 0;  // never reused; even, where labels' are odd
+    };
+    /// A sprite drawn at one size.
+    struct Bake {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t serial = 0;
+        /// A rectangle of the picture's pixels that are all fully opaque (empty when none
+        /// was found or the renderer is not the software one, which alone uses it).
+        SDL_Rect opaque{0, 0, 0, 0};
     };
 
     explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -36,9 +49,12 @@ public:
     /// `sliced`, its border scaled by `borderScale`), untinted, so an upright image is a plain
     /// copy each frame: far cheaper than textured triangles in the software renderer. Kept
     /// until 512 are held, then all are made again as asked. Null when it cannot be made.
-    SDL_Texture* Baked(const std::string& name, int width, int height, bool sliced, float borderScale);
+    const Bake* Baked(const std::string& name, int width, int height, bool sliced, float borderScale);
     /// The names asked for that had no picture, since construction.
     const std::set<std::string>& missing() const { return missing_; }
+    /// Frees the baked textures let go since the last call: the frame being recorded may
+    /// still name them, so they live until it is drawn.
+    void ReleaseRetired();
 
 private:
     SDL_Renderer* renderer_;
@@ -46,7 +62,9 @@ private:
     SpriteBorders borders_;
     bool bordersRead_ = false;
     std::set<std::string> missing_;
-    std::unordered_map<std::string, SDL_Texture*> baked_;
+    std::unordered_map<std::string, Bake> baked_;
+    std::vector<SDL_Texture*> retired_;
+    std::uint64_t serials_ = 0;
     static constexpr std::size_t kBakedCapacity = 512;
 };
 

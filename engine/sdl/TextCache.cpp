@@ -42,6 +42,7 @@ TextCache::TextCache(SDL_Renderer* renderer, const std::string& fontPath, std::s
 }
 
 TextCache::~TextCache() {
+    ReleaseRetired();
     for (Entry& e : entries_)
         if (e.label.texture) SDL_DestroyTexture(e.label.texture);
     if (font_) TTF_CloseFont(font_);
@@ -74,7 +75,7 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const Label label{texture, surface->w, surface->h};
+    const Label label{texture, surface->w, surface->h, 2 * ++serials_ + 1};
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -88,9 +89,14 @@ const TextCache::Label* TextCache::Get(const std::string& text, int pixelSize, i
 
 void TextCache::Evict() {
     Entry& last = entries_.back();
-    if (last.label.texture) SDL_DestroyTexture(last.label.texture);
+    if (last.label.texture) retired_.push_back(last.label.texture);
     index_.erase(last.key);
     entries_.pop_back();
+}
+
+void TextCache::ReleaseRetired() {
+    for (SDL_Texture* texture : retired_) SDL_DestroyTexture(texture);
+    retired_.clear();
 }
 
 }  // namespace engine::sdl

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +25,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        std::uint64_t serial = 0;  // never reused; odd, where sprites' are even
     };
 
     static constexpr int kMaxPixelSize = 512;
@@ -39,6 +42,9 @@ public:
     /// `text` (UTF-8) at `pixelSize` (clamped to 1..kMaxPixelSize), wrapped at `wrapWidth`
     /// pixels (0: at line breaks only). Null for empty text, no font, or a failed render.
     const Label* Get(const std::string& text, int pixelSize, int wrapWidth, LineAlign align);
+    /// Frees the textures of labels evicted since the last call. An evicted label may still
+    /// be named by the frame being recorded, so its texture lives until the frame is drawn.
+    void ReleaseRetired();
 
 private:
     struct Entry {
@@ -57,6 +63,8 @@ private:
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::string failedOnce_;  // the last text that failed, logged once
+    std::uint64_t serials_ = 0;
+    std::vector<SDL_Texture*> retired_;
 };
 
 }  // namespace engine::sdl

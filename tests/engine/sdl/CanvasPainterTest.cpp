@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -388,3 +390,71 @@ TEST_F(CanvasPainterTest, AWorldCanvasIsSeenThroughItsCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole picture as 8-bit RGBA rows.
+std::vector<Uint8> Pixels(SDL_Renderer* renderer) {
+    std::vector<Uint8> pixels(static_cast<std::size_t>(750) * 1334 * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), 750 * 4);
+    return pixels;
+}
+
+}  // namespace
+
+TEST_F(CanvasPainterTest, AFrameIsDrawnAgainOnlyWhenWhatItShowsChanged) {
+    Image* box = MakeImage("Box", top(), {0, 0}, {100, 100}, kGreen);
+    Text* label = MakeText("Label", top(), {0, 300}, {400, 80}, "100", 40, TextAnchor::MiddleCenter);
+    Image* window = MakeImage("Window", top(), {0, -300}, {300, 200}, kBlue);
+    window->node()->SetActive(false);
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "the first frame";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine)) << "nothing changed";
+
+    label->SetText("101");
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "a label's text changed";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine));
+
+    box->rectTransform()->SetAnchoredPosition({50, 0});
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "a node moved";
+    EXPECT_TRUE(NearColor(At(375 + 90, 667), kGreen)) << "and it is drawn where it went";
+    EXPECT_TRUE(NearColor(At(375 - 40, 667), kBlack));
+    EXPECT_FALSE(renderer.DrawIfChanged(engine));
+
+    window->node()->SetActive(true);
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "a window opened";
+    EXPECT_TRUE(NearColor(At(375, 667 + 300), kBlue));
+    EXPECT_FALSE(renderer.DrawIfChanged(engine));
+
+    box->color = kRed;
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "a colour changed";
+    EXPECT_FALSE(renderer.DrawIfChanged(engine));
+
+    renderer.Invalidate();
+    EXPECT_TRUE(renderer.DrawIfChanged(engine)) << "the picture was lost";
+}
+
+TEST_F(CanvasPainterTest, LeavingOutWhatAnOpaquePanelCoversChangesNoPixel) {
+    // Below the panel: opaque and see-through fills, wholly and partly covered, a label
+    // half under its edge and a turned image (triangles); above it a see-through dim.
+    MakeImage("Wide", top(), {0, 0}, {700, 1200}, {0.2f, 0.3f, 0.4f, 1});
+    MakeImage("Under", top(), {-20, 40}, {120, 90}, kGreen);
+    MakeImage("Across", top(), {0, 500}, {600, 300}, {1, 0, 0, 0.5f});
+    MakeText("Label", top(), {-250, 200}, {300, 60}, "under the edge", 40, TextAnchor::MiddleCenter);
+    Image* turned = MakeImage("Turned", top(), {60, -80}, {100, 100}, kBlue);
+    turned->node()->SetLocalEulerAngles({0, 0, 30});
+    MakeImage("Panel", top(), {0, 0}, {500, 700}, {0.9f, 0.85f, 0.7f, 1});
+    MakeImage("Dim", top(), {0, 0}, {750.3f, 1334}, {0, 0, 0, 0.6f});
+    MakeImage("Button", top(), {100, 100}, {120, 60}, kRed);
+
+    renderer.SetCulling(false);
+    Draw();
+    const std::vector<Uint8> all = Pixels(target.renderer());
+    renderer.SetCulling(true);
+    Draw();
+    const std::vector<Uint8> culled = Pixels(target.renderer());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) differing += all[i] != culled[i];
+    EXPECT_EQ(differing, 0u);
+    // The picture has what it should: the panel over the wide fill, the dim over both.
+    EXPECT_FALSE(NearColor(At(375, 667), At(375, 100)));
+}
