@@ -3,7 +3,7 @@
 // copy is stepped a few pages per frame. A frame here is the store's end-of-frame work:
 // 50 keys change and CommitFrame writes them. "frame_longest_us" is the longest frame
 // of the run; BM_FrameWithoutBackup measures the same frames with no copy running.
-// "step_longest_us" is the longest share of a frame one Step took. "copying_p99_us" and
+// "step_longest_us" is the longest share of a frame one Step took ("step_p99_us" …). "copying_p99_us" and
 // "copying_max_us" are over the frames in which a copy ran; "p99_us" and "max_us" of
 // BM_FrameWithoutBackup are their counterpart with no copy. 10,000 frames each.
 #include <benchmark/benchmark.h>
@@ -82,7 +82,7 @@ void BM_FrameWithBackup(benchmark::State& state) {
     std::unique_ptr<engine::StoreBackup> backup;
     double longest = 0, longestStep = 0, longestStart = 0;
     int frame = 0, copies = 0, steps = 0, slowSteps = 0;
-    bench::FrameTimes copying(kFrames);
+    bench::FrameTimes copying(kFrames), stepping(kFrames);
     for (auto _ : state) {
         const bool copyRunning = backup != nullptr;
         const auto start = std::chrono::steady_clock::now();
@@ -97,6 +97,7 @@ void BM_FrameWithBackup(benchmark::State& state) {
             backup.reset();
             ++copies;
         } else {
+            stepping.Add(std::chrono::steady_clock::now() - committed);
             const double took = Micros(std::chrono::steady_clock::now() - committed);
             longestStep = std::max(longestStep, took);
             ++steps;
@@ -107,6 +108,7 @@ void BM_FrameWithBackup(benchmark::State& state) {
         if (copyRunning) copying.Add(took);
     }
     copying.Report(state, "copying_");
+    stepping.Report(state, "step_");
     state.counters["frame_longest_us"] = longest;
     // The backup's own share of a frame: the longest step, and the longest start (once an hour in the game).
     state.counters["step_longest_us"] = longestStep;

@@ -701,6 +701,14 @@ bool KeyValueStore::Save() {
     return committed;
 }
 
+bool KeyValueStore::Flush() {
+    Impl& s = *impl_;
+    if (!s.checkpointer) return Save();
+    const bool committed = CommitFrame();
+    s.checkpointer->RequestDurable();
+    return committed;
+}
+
 std::size_t KeyValueStore::lastCommitWrites() const { return impl_->lastCommitWrites; }
 std::size_t KeyValueStore::pendingWrites() const { return impl_->pendingCount(); }
 const std::filesystem::path& KeyValueStore::path() const { return impl_->path; }

@@ -109,6 +109,12 @@ public:
     /// checkpoint). False when either fails.
     bool Save();
 
+    /// Save for a running game (the periodic flush): CommitFrame, then the checkpoint
+    /// runs beside the frame on the checkpointer's thread, leaving everything committed
+    /// durable a moment later; Save itself where the store has no checkpointer. False
+    /// when the commit failed.
+    bool Flush();
+
     /// Rows the last CommitFrame wrote: one per key written or deleted, plus one for a
     /// DeleteAll. 0 when nothing was pending or the commit failed.
     std::size_t lastCommitWrites() const;

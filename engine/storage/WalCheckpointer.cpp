@@ -50,18 +50,32 @@ void WalCheckpointer::Request() {
     wakeUp_.notify_one();
 }
 
+void WalCheckpointer::RequestDurable() {
+    durable_ = true;
+    if (requested_.exchange(true)) return;
+    { std::lock_guard<std::mutex> lock(wake_); }
+    wakeUp_.notify_one();
+}
+
 void WalCheckpointer::Run() {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(wake_);
-            wakeUp_.wait(lock, [this] { return stop_ || requested_.load(); });
+            wakeUp_.wait(lock, [this] { return stop_ || requested_.load() || durable_.load(); });
             if (stop_) return;
         }
         int log = 0, copied = 0;
         {
             std::lock_guard<std::mutex> hold(checkpointing_);
+            const bool durable = durable_.exchange(false);
             // Passive: copies what no reader still needs and never waits for the writer.
             sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+            // What is copied was synced in the log first; the rest is made durable there.
+            sqlite3_file* wal = nullptr;
+            if (durable && copied < log &&
+                sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) == SQLITE_OK && wal &&
+                wal->pMethods)
+                wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL);
         }
         ++completed_;
         if (copied < log) {

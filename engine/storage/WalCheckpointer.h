@@ -42,6 +42,9 @@ public:
     void Watch(sqlite3* writer);
     /// Asks the thread for a checkpoint; cheap, and free when one is already asked for.
     void Request();
+    /// Asks for a checkpoint that leaves every commit so far durable: the log is synced
+    /// even where a reader keeps part of it from being copied.
+    void RequestDurable();
     /// Keeps the thread from checkpointing while the holder checkpoints on its own
     /// connection (the writer's durable Save); waits for a checkpoint under way.
     std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(checkpointing_); }
@@ -57,6 +60,7 @@ private:
     std::mutex wake_;
     std::condition_variable wakeUp_;
     std::atomic<bool> requested_{false};
+    std::atomic<bool> durable_{false};
     bool stop_ = false;  // guarded by wake_
     std::atomic<int> completed_{0};
     std::thread thread_;

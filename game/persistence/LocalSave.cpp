@@ -31,7 +31,7 @@ void LocalSave::OnUpdate() {
     currentTime_ += engine::Time::deltaTime();
     if (currentTime_ >= saveTime) {
         currentTime_ = 0;
-        Save();
+        Store().Flush();  // durable a moment later, without a frame waiting for the disk
     }
 }
 

@@ -17,8 +17,8 @@ class BaseSaveData;
 
 /// The registry of every saved value and the game's door to the key-value store.
 /// Its frame step writes the values that changed during the frame and commits them
-/// as one transaction; the store is flushed to disk once a minute, and the engine
-/// flushes it when the application pauses or quits. Values report their change
+/// as one transaction; the store is flushed to disk once a minute (beside the frame,
+/// KeyValueStore::Flush), and the engine saves it when the application pauses or quits. Values report their change
 /// (MarkChanged), so a frame visits only the values that changed.
 class LocalSave : public Singleton<LocalSave> {
 public:

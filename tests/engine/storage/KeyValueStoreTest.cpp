@@ -312,6 +312,24 @@ TEST_F(KeyValueStoreTest, TheLogIsFoldedInBesideTheFramesAndStopsGrowing) {
     EXPECT_EQ(store->GetString("k9"), big + std::to_string(kFrames - 1));
 }
 
+// The periodic flush commits at once and folds the log into the main file beside the
+// frame: a moment later the main file itself holds the value.
+TEST_F(KeyValueStoreTest, FlushCommitsAndFoldsTheLogInBesideTheFrame) {
+    auto store = OpenFile();
+    store->SetString("marker", "a value only a flush puts in the main file");
+    ASSERT_TRUE(store->CommitFrame());
+    EXPECT_EQ(ReadBytes(File()).find("only a flush puts"), std::string::npos) << "committed to the log alone";
+    store->SetInt("gold", 12);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(store->pendingWrites(), 0u);
+    bool folded = false;
+    for (int wait = 0; wait < 5000 && !folded; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        folded = ReadBytes(File()).find("only a flush puts") != std::string::npos;
+    }
+    EXPECT_TRUE(folded);
+}
+
 TEST_F(KeyValueStoreTest, DestroyingTheStoreWritesWhatIsPending) {
     {
         auto store = OpenFile();
