@@ -290,26 +290,28 @@ TEST_P(KeyValueStoreBatchTest, EveryChangedKeyOfAFrameIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, KeyValueStoreBatchTest, ::testing::Values(1, 2, 3, 7, 63, 64, 65, 130, 1000));
 
-// The log is folded into the file beside the frames once it is long: it stops growing
-// although no Save runs, and what was committed is all there after a reopen.
+// The log is folded into the file beside the frames once it holds kFrames pages, long
+// before the writer would checkpoint itself (kWriterFrames): it stops growing although
+// no Save runs, and what was committed is all there after a reopen.
 TEST_F(KeyValueStoreTest, TheLogIsFoldedInBesideTheFramesAndStopsGrowing) {
-    constexpr int kFrames = 400;
-    const std::string big(3000, 'x');  // about four pages a key
+    constexpr int kFrames = 60;
+    const std::string big(3000, 'x');  // some 40 pages a frame
     std::uintmax_t longest = 0;
     {
         auto store = OpenFile();
         for (int frame = 0; frame < kFrames; ++frame) {
-            for (int k = 0; k < 10; ++k) store->SetString("k" + std::to_string(k), big + std::to_string(frame));
+            for (int k = 0; k < 30; ++k) store->SetString("k" + std::to_string(k), big + std::to_string(frame));
             ASSERT_TRUE(store->CommitFrame());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the time between frames
             std::error_code ec;
             longest = std::max(longest, fs::file_size(dir / "save.db-wal", ec));
         }
     }
-    // Unfolded, the log would hold every page written: some 16,000.
-    EXPECT_LT(longest, 6u * WalCheckpointer::kFrames * 4120);
+    // Unfolded, the log would hold every page written: some 2,400.
+    static_assert(2000 < WalCheckpointer::kWriterFrames);
+    EXPECT_LT(longest, 2000u * 4120) << longest / 4120 << " pages";
     auto store = OpenFile();
-    EXPECT_EQ(store->GetString("k9"), big + std::to_string(kFrames - 1));
+    EXPECT_EQ(store->GetString("k29"), big + std::to_string(kFrames - 1));
 }
 
 // The periodic flush commits at once and folds the log into the main file beside the

@@ -129,8 +129,8 @@ TEST_F(SaveBackupsTest, ListFindsBackupsNewestFirstAndLeavesOutOthers) {
     EXPECT_EQ(entries[0].taken, kNoon - kHour);
 }
 
-// The copy is the store as committed when its thread began to read, before the first
-// page: commits made while it is copied (which never wait for it and never fail because
+// The copy is the store as committed when its thread began to read (before it made the
+// copy's file): commits made while it is copied (which never wait for it and never fail because
 // of it) stay in the store and out of the copy.
 TEST_F(SaveBackupsTest, AStepwiseCopyHoldsTheStoreAsItWasAtItsStart) {
     auto store = Filled(2000);
@@ -139,26 +139,27 @@ TEST_F(SaveBackupsTest, AStepwiseCopyHoldsTheStoreAsItWasAtItsStart) {
     ASSERT_TRUE(atStart) << error;
     auto backup = StoreBackup::Start(*store, Folder() / "copy.db", error);
     ASSERT_TRUE(backup) << error;
+    // The thread reads the store before it creates the copy's file.
+    for (int wait = 0; wait < 5000 && !fs::exists(StoreBackup::PartialName(Folder() / "copy.db")); ++wait) {
+        ASSERT_EQ(backup->Step(0), StoreBackup::Progress::Working);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // The game keeps playing: commits go on while the copy is made.
+    store->SetInt("Gold", 250);
+    store->SetString("key5", "changed");
+    store->DeleteKey("key6");
+    ASSERT_TRUE(store->CommitFrame());
     int steps = 0;
-    bool changed = false;
     StoreBackup::Progress p;
     while ((p = backup->Step(4)) == StoreBackup::Progress::Working) {
         ++steps;
         if (backup->remaining() > 0) {
             EXPECT_FALSE(fs::exists(Folder() / "copy.db")) << "the name is taken only when the copy is whole";
+            EXPECT_LE(backup->pageCount() - backup->remaining(), 4 * steps) << "no more pages than the steps let";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(100));  // the copy runs on a thread
-        if (!changed && backup->remaining() > 0) {
-            changed = true;
-            // The game keeps playing: commits go on while the copy is made.
-            store->SetInt("Gold", 250);
-            store->SetString("key5", "changed");
-            store->DeleteKey("key6");
-            ASSERT_TRUE(store->CommitFrame());
-        }
     }
     ASSERT_EQ(p, StoreBackup::Progress::Done) << backup->error();
-    ASSERT_TRUE(changed);
     EXPECT_GT(steps, 10) << "4 pages a step";
     EXPECT_FALSE(fs::exists(StoreBackup::PartialName(Folder() / "copy.db")));
     auto copy = KeyValueStore::ReadSnapshot(Folder() / "copy.db", error);
