@@ -26,7 +26,7 @@ public:
     static constexpr int kWriterFrames = 4 * kFrames;
     /// The pause after a checkpoint that commits overtook, before the next one: a few
     /// checkpoints a second, not one per commit.
-    static constexpr int kRetryMilliseconds = 20;
+    static constexpr int kRetryMilliseconds = 100;
 
     /// Opens a connection to `file` (a store in WAL mode) and starts the thread; null
     /// when the connection cannot be opened.
