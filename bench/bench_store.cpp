@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -75,8 +76,10 @@ void BM_StoreCommitFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCommitFrame)->Unit(benchmark::kMicrosecond);
 
-// BM_StoreCommitFrame's frames, each timed on its own, over 10,000 frames.
+// BM_StoreCommitFrame's frames, each timed on its own, over 10,000 frames; with a
+// pause of `gap_ms` between frames (untimed), as a game has between its saves.
 void BM_StoreCommitFrames(benchmark::State& state) {
+    const auto gap = std::chrono::milliseconds(state.range(0));
     TempDir dir;
     auto keys = Keys();
     auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
@@ -96,10 +99,20 @@ void BM_StoreCommitFrames(benchmark::State& state) {
         if (!store->CommitFrame()) state.SkipWithError("commit failed");
         times.Add(std::chrono::steady_clock::now() - start);
         ++frame;
+        if (gap.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(gap);
+            state.ResumeTiming();
+        }
     }
     times.Report(state);
 }
-BENCHMARK(BM_StoreCommitFrames)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+BENCHMARK(BM_StoreCommitFrames)
+    ->ArgName("gap_ms")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTimedFrames);
 
 // A frame in which nothing changed: the commit has nothing to write.
 void BM_StoreCommitUnchanged(benchmark::State& state) {
