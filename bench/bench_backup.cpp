@@ -3,7 +3,9 @@
 // copy is stepped a few pages per frame. A frame here is the store's end-of-frame work:
 // 50 keys change and CommitFrame writes them. "frame_longest_us" is the longest frame
 // of the run; BM_FrameWithoutBackup measures the same frames with no copy running.
-// "step_longest_us" is the longest share of a frame one Step took.
+// "step_longest_us" is the longest share of a frame one Step took ("step_p99_us" …). "copying_p99_us" and
+// "copying_max_us" are over the frames in which a copy ran; "p99_us" and "max_us" of
+// BM_FrameWithoutBackup are their counterpart with no copy. 10,000 frames each.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,11 +17,13 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreBackup.h"
+#include "support/FrameTimes.h"
 
 namespace {
 
 constexpr int kKeys = 6000;
 constexpr int kChangedPerFrame = 50;
+constexpr int kFrames = 10000;
 
 class TempDir {
 public:
@@ -78,7 +82,9 @@ void BM_FrameWithBackup(benchmark::State& state) {
     std::unique_ptr<engine::StoreBackup> backup;
     double longest = 0, longestStep = 0, longestStart = 0;
     int frame = 0, copies = 0, steps = 0, slowSteps = 0;
+    bench::FrameTimes copying(kFrames), stepping(kFrames);
     for (auto _ : state) {
+        const bool copyRunning = backup != nullptr;
         const auto start = std::chrono::steady_clock::now();
         EndOfFrame(*store, frame++);
         const auto committed = std::chrono::steady_clock::now();
@@ -91,13 +97,18 @@ void BM_FrameWithBackup(benchmark::State& state) {
             backup.reset();
             ++copies;
         } else {
+            stepping.Add(std::chrono::steady_clock::now() - committed);
             const double took = Micros(std::chrono::steady_clock::now() - committed);
             longestStep = std::max(longestStep, took);
             ++steps;
             if (took > 250) ++slowSteps;
         }
-        longest = std::max(longest, Micros(std::chrono::steady_clock::now() - start));
+        const auto took = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, Micros(took));
+        if (copyRunning) copying.Add(took);
     }
+    copying.Report(state, "copying_");
+    stepping.Report(state, "step_");
     state.counters["frame_longest_us"] = longest;
     // The backup's own share of a frame: the longest step, and the longest start (once an hour in the game).
     state.counters["step_longest_us"] = longestStep;
@@ -105,20 +116,24 @@ void BM_FrameWithBackup(benchmark::State& state) {
     state.counters["steps_over_250us"] = steps ? static_cast<double>(slowSteps) / steps : 0;
     state.counters["copies"] = copies;
 }
-BENCHMARK(BM_FrameWithBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithBackup)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 void BM_FrameWithoutBackup(benchmark::State& state) {
     TempDir dir;
     auto store = FullSave(dir.path());
     double longest = 0;
     int frame = 0;
+    bench::FrameTimes times(kFrames);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         EndOfFrame(*store, frame++);
-        longest = std::max(longest, Micros(std::chrono::steady_clock::now() - start));
+        const auto took = std::chrono::steady_clock::now() - start;
+        longest = std::max(longest, Micros(took));
+        times.Add(took);
     }
+    times.Report(state);
     state.counters["frame_longest_us"] = longest;
 }
-BENCHMARK(BM_FrameWithoutBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithoutBackup)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 }  // namespace

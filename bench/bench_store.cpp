@@ -3,14 +3,18 @@
 // KeyValueStore writes the 50 as one transaction (CommitFrame); the baseline writes the
 // same 50 rows as separate autocommit statements, one transaction each, on the same
 // schema, file mode (WAL) and synchronous level (NORMAL). Both use a file on disk.
+// The "...Frames" cases time each of 10,000 frames and report median, p99 and longest
+// (checkpoints included); the "...Unchanged" cases are frames in which nothing changed.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -18,11 +22,13 @@
 #include "game/core/SingletonRegistry.h"
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveIntData.h"
+#include "support/FrameTimes.h"
 
 namespace {
 
 constexpr int kKeys = 2000;
 constexpr int kChangedPerFrame = 50;
+constexpr int kTimedFrames = 10000;
 
 // A folder of its own under the temp folder, removed afterwards.
 class TempDir {
@@ -70,11 +76,65 @@ void BM_StoreCommitFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCommitFrame)->Unit(benchmark::kMicrosecond);
 
-// The game's own end-of-frame save: 2,000 registered saved values, 50 of them changed,
-// LocalSave's frame step scanning them all and committing the changed ones.
-void BM_LocalSaveEndOfFrame(benchmark::State& state) {
+// BM_StoreCommitFrame's frames, each timed on its own, over 10,000 frames; with a
+// pause of `gap_ms` between frames (untimed), as a game has between its saves.
+void BM_StoreCommitFrames(benchmark::State& state) {
+    const auto gap = std::chrono::milliseconds(state.range(0));
     TempDir dir;
     auto keys = Keys();
+    auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
+    if (!store->isPersistent()) {
+        state.SkipWithError("the store did not open its file");
+        return;
+    }
+    for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
+    store->Save();
+
+    bench::FrameTimes times(kTimedFrames);
+    int frame = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        int first = (frame * kChangedPerFrame) % kKeys;
+        for (int i = 0; i < kChangedPerFrame; ++i) store->SetInt(keys[first + i], frame);
+        if (!store->CommitFrame()) state.SkipWithError("commit failed");
+        times.Add(std::chrono::steady_clock::now() - start);
+        ++frame;
+        if (gap.count() > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(gap);
+            state.ResumeTiming();
+        }
+    }
+    times.Report(state);
+}
+BENCHMARK(BM_StoreCommitFrames)
+    ->ArgName("gap_ms")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kTimedFrames);
+
+// A frame in which nothing changed: the commit has nothing to write.
+void BM_StoreCommitUnchanged(benchmark::State& state) {
+    TempDir dir;
+    auto keys = Keys();
+    auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
+    for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
+    store->Save();
+    for (auto _ : state) {
+        for (int i = 0; i < kChangedPerFrame; ++i) store->SetInt(keys[i], i);  // the values they hold
+        benchmark::DoNotOptimize(store->CommitFrame());
+    }
+}
+BENCHMARK(BM_StoreCommitUnchanged)->Unit(benchmark::kMicrosecond);
+
+// The game's own end-of-frame save: 2,000 registered saved values, 50 of them changed
+// (none with `changed` 0), LocalSave's frame step writing and committing the changed
+// ones. With `timed`, each frame is timed on its own.
+void LocalSaveFrames(benchmark::State& state, int changed, bool timed) {
+    TempDir dir;
+    auto keys = Keys();
+    bench::FrameTimes times(timed ? kTimedFrames : 0);
     {
         engine::Engine engine;
         engine.SetStore(engine::KeyValueStore::Open(dir.path() / "save.db"));
@@ -90,17 +150,29 @@ void BM_LocalSaveEndOfFrame(benchmark::State& state) {
 
         int frame = 0;
         for (auto _ : state) {
-            int first = (frame * kChangedPerFrame) % kKeys;
-            for (int i = 0; i < kChangedPerFrame; ++i) values[first + i]->SetValue(-frame - 1);
+            const auto start = std::chrono::steady_clock::now();
+            int first = (frame * changed) % kKeys;
+            for (int i = 0; i < changed; ++i) values[first + i]->SetValue(-frame - 1);
             game::LocalSave::Instance().WriteChanged();
+            if (timed) times.Add(std::chrono::steady_clock::now() - start);
             ++frame;
         }
         values.clear();
     }
     game::SingletonRegistry::DestroyAll();
-    state.SetItemsProcessed(state.iterations() * kChangedPerFrame);
+    state.SetItemsProcessed(state.iterations() * changed);
+    times.Report(state);
 }
+
+void BM_LocalSaveEndOfFrame(benchmark::State& state) { LocalSaveFrames(state, kChangedPerFrame, false); }
 BENCHMARK(BM_LocalSaveEndOfFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_LocalSaveFrames(benchmark::State& state) { LocalSaveFrames(state, kChangedPerFrame, true); }
+BENCHMARK(BM_LocalSaveFrames)->Unit(benchmark::kMicrosecond)->Iterations(kTimedFrames);
+
+// Nothing of the 2,000 values changed: the frame step finds nothing to write.
+void BM_LocalSaveUnchanged(benchmark::State& state) { LocalSaveFrames(state, 0, false); }
+BENCHMARK(BM_LocalSaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the raw SQLite API, one autocommit INSERT OR REPLACE per changed key.
 void BM_AutocommitBaseline(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -22,6 +23,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/storage/DamagedFile.h"
+#include "engine/storage/WalCheckpointer.h"
 
 namespace engine {
 
@@ -46,8 +48,24 @@ static_assert(
     std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::Float) - 1, Value>, float>);
 static_assert(
     std::is_same_v<std::variant_alternative_t<static_cast<int>(KeyValueStore::Kind::String) - 1, Value>, std::string>);
-using ValueMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
+// A key's value and whether it changed since the last commit.
+struct Slot {
+    Value value;
+    bool dirty = false;
+};
+using ValueMap = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
 using KeySet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+
+// Changed keys go out in statements of up to 64 rows (1, 2, 4 … 64: a pending count
+// splits into its binary digits), each prepared once, when first needed.
+constexpr int kUpsertSizes = 7;
+constexpr std::size_t kLargestUpsert = std::size_t{1} << (kUpsertSizes - 1);
+
+std::string UpsertSql(std::size_t rows) {
+    std::string sql = "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?, ?, ?)";
+    for (std::size_t i = 1; i < rows; ++i) sql += ", (?, ?, ?)";
+    return sql;
+}
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -259,10 +277,16 @@ struct KeyValueStore::Impl {
     FileLock lock;
     // Declared before the statements so they are finalized before the connection closes.
     DbPtr db;
-    StatementPtr upsert, remove, removeAll, begin, commit, rollback;
+    StatementPtr remove, removeAll, begin, commit, rollback;
+    std::array<StatementPtr, kUpsertSizes> upserts;  // [i] writes 2^i rows
+    // Folds the WAL into the file beside the frame; destroyed before the connection.
+    std::unique_ptr<WalCheckpointer> checkpointer;
 
     ValueMap values;
-    KeySet dirty;               // keys changed since the last commit: present in values = write, absent = delete
+    // Entries of `values` changed since the last commit (their Slot says dirty); the
+    // map's entries keep their address until erased, and DeleteKey takes them out first.
+    std::vector<ValueMap::value_type*> dirty;
+    KeySet deleted;             // keys removed since the last commit, not set again since
     bool clearPending = false;  // DeleteAll since the last commit
     bool commitFailing = false;
     std::size_t lastCommitWrites = 0;
@@ -272,7 +296,11 @@ struct KeyValueStore::Impl {
     StoreOpenReport report;
 
     void Close() {
-        upsert.reset();
+        if (checkpointer) {
+            sqlite3_wal_hook(db.get(), nullptr, nullptr);
+            checkpointer.reset();
+        }
+        for (auto& st : upserts) st.reset();
         remove.reset();
         removeAll.reset();
         begin.reset();
@@ -280,12 +308,19 @@ struct KeyValueStore::Impl {
         rollback.reset();
         db.reset();
         values.clear();
+        dirty.clear();
+        deleted.clear();
     }
 
     std::optional<OpenFailure> Connect(const std::string& file, bool inMemory);
     std::optional<OpenFailure> LoadValues();
     void Set(std::string_view key, Value value);
     bool WritePending(std::size_t& writes);
+    bool WriteRows(ValueMap::value_type* const* rows, std::size_t count);
+    void ClearPending();
+    std::size_t pendingCount() const { return dirty.size() + deleted.size() + (clearPending ? 1 : 0); }
+    // Makes every commit so far durable while the log cannot be folded in.
+    bool SyncWal();
 };
 
 std::optional<OpenFailure> KeyValueStore::Impl::Connect(const std::string& file, bool inMemory) {
@@ -315,7 +350,6 @@ std::optional<OpenFailure> KeyValueStore::Impl::Connect(const std::string& file,
     if (auto f = Exec(raw, "BEGIN IMMEDIATE; COMMIT", "cannot write")) return f;
     if (auto f = LoadValues()) return f;
 
-    if (auto f = Prepare(raw, "INSERT OR REPLACE INTO kv (key, kind, value) VALUES (?1, ?2, ?3)", upsert)) return f;
     if (auto f = Prepare(raw, "DELETE FROM kv WHERE key = ?1", remove)) return f;
     if (auto f = Prepare(raw, "DELETE FROM kv", removeAll)) return f;
     if (auto f = Prepare(raw, "BEGIN IMMEDIATE", begin)) return f;
@@ -325,6 +359,8 @@ std::optional<OpenFailure> KeyValueStore::Impl::Connect(const std::string& file,
     // The frame must not stall on a lock; a failed commit is retried next frame.
     sqlite3_busy_timeout(raw, 0);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    // Without a checkpointer (its connection would not open) SQLite checkpoints inside commits.
+    if (!inMemory && (checkpointer = WalCheckpointer::Start(file))) checkpointer->Watch(raw);
     return std::nullopt;
 }
 
@@ -355,7 +391,7 @@ std::optional<OpenFailure> KeyValueStore::Impl::LoadValues() {
                          std::to_string(kind) + " with a value that does not fit it");
             continue;
         }
-        values.emplace(std::move(key), std::move(*value));
+        values.emplace(std::move(key), Slot{std::move(*value)});
     }
     if (rc != SQLITE_DONE) return Failure(db.get(), rc, "cannot read the values");
     return std::nullopt;
@@ -364,12 +400,40 @@ std::optional<OpenFailure> KeyValueStore::Impl::LoadValues() {
 void KeyValueStore::Impl::Set(std::string_view key, Value value) {
     auto it = values.find(key);
     if (it == values.end()) {
-        it = values.emplace(std::string(key), std::move(value)).first;
+        it = values.emplace(std::string(key), Slot{std::move(value)}).first;
+        if (!deleted.empty()) deleted.erase(it->first);  // the write replaces the delete
     } else {
-        if (it->second == value) return;
-        it->second = std::move(value);
+        if (it->second.value == value) return;
+        it->second.value = std::move(value);
+        if (it->second.dirty) return;
     }
-    if (!dirty.contains(key)) dirty.emplace(it->first);
+    it->second.dirty = true;
+    dirty.push_back(&*it);
+}
+
+bool KeyValueStore::Impl::WriteRows(ValueMap::value_type* const* rows, std::size_t count) {
+    std::size_t size = 0;
+    while ((std::size_t{2} << size) <= count) ++size;  // count holds 2^size rows, the largest power in it
+    StatementPtr& st = upserts[size];
+    if (!st && Prepare(db.get(), UpsertSql(std::size_t{1} << size).c_str(), st)) return false;
+    sqlite3_stmt* raw = st.get();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& key = rows[i]->first;
+        const Value& v = rows[i]->second.value;
+        const int at = static_cast<int>(3 * i);
+        sqlite3_bind_text64(raw, at + 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_int(raw, at + 2, static_cast<int>(v.index()) + 1);
+        if (const auto* n = std::get_if<std::int32_t>(&v)) {
+            sqlite3_bind_int(raw, at + 3, *n);
+        } else if (const auto* f = std::get_if<float>(&v)) {
+            if (std::isnan(*f)) sqlite3_bind_null(raw, at + 3);
+            else sqlite3_bind_double(raw, at + 3, *f);
+        } else {
+            const auto& text = std::get<std::string>(v);
+            sqlite3_bind_text64(raw, at + 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        }
+    }
+    return Run(raw) == SQLITE_OK;
 }
 
 bool KeyValueStore::Impl::WritePending(std::size_t& writes) {
@@ -378,33 +442,43 @@ bool KeyValueStore::Impl::WritePending(std::size_t& writes) {
         if (Run(removeAll.get()) != SQLITE_OK) return false;
         ++writes;
     }
-    for (const std::string& key : dirty) {
-        auto it = values.find(key);
-        sqlite3_stmt* st = it == values.end() ? remove.get() : upsert.get();
-        sqlite3_bind_text64(st, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-        if (it != values.end()) {
-            const Value& v = it->second;
-            sqlite3_bind_int(st, 2, static_cast<int>(v.index()) + 1);
-            if (const auto* i = std::get_if<std::int32_t>(&v)) {
-                sqlite3_bind_int(st, 3, *i);
-            } else if (const auto* f = std::get_if<float>(&v)) {
-                if (std::isnan(*f)) sqlite3_bind_null(st, 3);
-                else sqlite3_bind_double(st, 3, *f);
-            } else {
-                const auto& s = std::get<std::string>(v);
-                sqlite3_bind_text64(st, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-            }
-        }
-        if (Run(st) != SQLITE_OK) return false;
+    for (const std::string& key : deleted) {
+        sqlite3_bind_text64(remove.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (Run(remove.get()) != SQLITE_OK) return false;
         ++writes;
     }
+    // One statement per binary digit of the count: 50 rows go as 32 + 16 + 2.
+    for (std::size_t done = 0; done < dirty.size();) {
+        std::size_t rows = kLargestUpsert;
+        while (rows > dirty.size() - done) rows /= 2;
+        if (!WriteRows(dirty.data() + done, rows)) return false;
+        done += rows;
+        writes += rows;
+    }
     return Run(commit.get()) == SQLITE_OK;
+}
+
+void KeyValueStore::Impl::ClearPending() {
+    for (auto* entry : dirty) entry->second.dirty = false;
+    dirty.clear();
+    deleted.clear();
+    clearPending = false;
+}
+
+bool KeyValueStore::Impl::SyncWal() {
+    sqlite3_file* wal = nullptr;
+    if (sqlite3_file_control(db.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, &wal) != SQLITE_OK || !wal ||
+        !wal->pMethods)
+        return false;
+    return wal->pMethods->xSync(wal, SQLITE_SYNC_NORMAL) == SQLITE_OK;
 }
 
 KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
 
 KeyValueStore::~KeyValueStore() {
-    if (impl_->db) Save();
+    if (!impl_->db) return;
+    Save();
+    impl_->Close();  // the checkpointer goes first, so the writer's close folds the log in
 }
 
 namespace {
@@ -523,21 +597,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return defaultValue;
-    const auto* v = std::get_if<std::int32_t>(&it->second);
+    const auto* v = std::get_if<std::int32_t>(&it->second.value);
     return v ? *v : defaultValue;
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return defaultValue;
-    const auto* v = std::get_if<float>(&it->second);
+    const auto* v = std::get_if<float>(&it->second.value);
     return v ? *v : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return std::string(defaultValue);
-    const auto* v = std::get_if<std::string>(&it->second);
+    const auto* v = std::get_if<std::string>(&it->second.value);
     return v ? *v : std::string(defaultValue);
 }
 
@@ -546,7 +620,7 @@ bool KeyValueStore::HasKey(std::string_view key) const { return impl_->values.co
 std::optional<KeyValueStore::Kind> KeyValueStore::KindOf(std::string_view key) const {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return std::nullopt;
-    return static_cast<Kind>(it->second.index() + 1);
+    return static_cast<Kind>(it->second.value.index() + 1);
 }
 
 std::size_t KeyValueStore::size() const { return impl_->values.size(); }
@@ -566,26 +640,28 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) { im
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return;  // not in memory means not in the file once pending work is done
+    if (it->second.dirty) std::erase(impl_->dirty, &*it);  // rare: a key changed and removed in one frame
     auto node = impl_->values.extract(it);
-    impl_->dirty.insert(std::move(node.key()));
+    impl_->deleted.insert(std::move(node.key()));
 }
 
 void KeyValueStore::DeleteAll() {
     impl_->values.clear();
     impl_->dirty.clear();
+    impl_->deleted.clear();
     impl_->clearPending = true;
 }
 
 bool KeyValueStore::ReplaceWith(const KeyValueStore& other) {
     DeleteAll();
-    for (const auto& [key, value] : other.impl_->values) impl_->Set(key, value);
+    for (const auto& [key, slot] : other.impl_->values) impl_->Set(key, slot.value);
     return Save();
 }
 
 bool KeyValueStore::CommitFrame() {
     Impl& s = *impl_;
     s.lastCommitWrites = 0;
-    if (!s.clearPending && s.dirty.empty()) return true;
+    if (!s.clearPending && s.dirty.empty() && s.deleted.empty()) return true;
 
     std::size_t writes = 0;
     if (s.db) {
@@ -599,12 +675,11 @@ bool KeyValueStore::CommitFrame() {
             return false;
         }
     } else {
-        writes = s.dirty.size() + (s.clearPending ? 1 : 0);
+        writes = s.pendingCount();
     }
     if (s.commitFailing) Log::Info("KeyValueStore: writing " + s.path.string() + " works again");
     s.commitFailing = false;
-    s.dirty.clear();
-    s.clearPending = false;
+    s.ClearPending();
     s.lastCommitWrites = writes;
     return true;
 }
@@ -613,7 +688,12 @@ bool KeyValueStore::Save() {
     bool committed = CommitFrame();
     Impl& s = *impl_;
     if (!s.db || !s.persistent) return committed;
+    std::unique_lock<std::mutex> hold;
+    if (s.checkpointer) hold = s.checkpointer->Hold();  // one checkpoint at a time
     int rc = sqlite3_wal_checkpoint_v2(s.db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // A reader still on an older snapshot (a backup being copied) keeps the newest pages
+    // in the log: synced there they are as durable, and a later checkpoint folds them in.
+    if (rc == SQLITE_BUSY && s.SyncWal()) return committed;
     if (rc != SQLITE_OK) {
         Log::Error("KeyValueStore: cannot checkpoint " + s.path.string() + ": " + sqlite3_errmsg(s.db.get()));
         return false;
@@ -621,8 +701,16 @@ bool KeyValueStore::Save() {
     return committed;
 }
 
+bool KeyValueStore::Flush() {
+    Impl& s = *impl_;
+    if (!s.checkpointer) return Save();
+    const bool committed = CommitFrame();
+    s.checkpointer->RequestDurable();
+    return committed;
+}
+
 std::size_t KeyValueStore::lastCommitWrites() const { return impl_->lastCommitWrites; }
-std::size_t KeyValueStore::pendingWrites() const { return impl_->dirty.size() + (impl_->clearPending ? 1 : 0); }
+std::size_t KeyValueStore::pendingWrites() const { return impl_->pendingCount(); }
 const std::filesystem::path& KeyValueStore::path() const { return impl_->path; }
 bool KeyValueStore::isPersistent() const { return impl_->persistent && impl_->db != nullptr; }
 const StoreOpenReport& KeyValueStore::openReport() const { return impl_->report; }

@@ -36,15 +36,17 @@ struct StoreOpenReport {
 /// Every value is held in memory from Open on, so reads never touch the disk. Writes
 /// change the memory at once and are kept as pending until CommitFrame writes all of
 /// them as one SQLite transaction; a key changed several times in between is written
-/// once. The file is in WAL mode with synchronous=NORMAL: a killed process loses at
-/// most the changes since the last commit, and a power cut at most the last commits,
-/// never the file. Save adds a durable checkpoint (pause, quit, the periodic flush).
+/// once, in multi-row statements prepared once. The file is in WAL mode with
+/// synchronous=NORMAL: a killed process loses at most the changes since the last commit,
+/// and a power cut at most the last commits, never the file. The checkpoints SQLite would
+/// run inside a commit once the log is long run on a thread of their own
+/// (WalCheckpointer). Save adds a durable checkpoint (pause, quit, the periodic flush).
 ///
 /// Each key holds one kind. Setting a key with another kind replaces value and kind;
 /// reading a key with a getter of another kind answers the getter's default, as if the
 /// key were missing (HasKey still says it is there).
 ///
-/// Main thread only.
+/// Main thread only (the checkpointer's thread has a connection of its own).
 class KeyValueStore {
 public:
     enum class Kind : int { Int = 1, Float = 2, String = 3 };  // stored in the file's kind column
@@ -102,11 +104,19 @@ public:
     /// the next call, and the answer is false.
     bool CommitFrame();
     /// CommitFrame, then a checkpoint that makes everything committed durable (the WAL
-    /// is synced, copied into the file, synced and truncated). False when either fails.
+    /// is synced, copied into the file, synced and truncated; while a reader such as a
+    /// backup holds an older snapshot, the WAL is synced and the rest waits for a later
+    /// checkpoint). False when either fails.
     bool Save();
 
-    /// Statements the last CommitFrame executed: one per key written or deleted, plus
-    /// one for a DeleteAll. 0 when nothing was pending or the commit failed.
+    /// Save for a running game (the periodic flush): CommitFrame, then the checkpoint
+    /// runs beside the frame on the checkpointer's thread, leaving everything committed
+    /// durable a moment later; Save itself where the store has no checkpointer. False
+    /// when the commit failed.
+    bool Flush();
+
+    /// Rows the last CommitFrame wrote: one per key written or deleted, plus one for a
+    /// DeleteAll. 0 when nothing was pending or the commit failed.
     std::size_t lastCommitWrites() const;
     /// Keys (and a DeleteAll) waiting for the next commit.
     std::size_t pendingWrites() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/core/LogClass.h"
 
 namespace game {
@@ -14,6 +16,8 @@ public:
 
     /// True while the value in memory has not been written to the store.
     bool isNeedSave = false;
+    /// The order of registration, which is the order of writing.
+    std::uint64_t registrationOrder() const { return registrationOrder_; }
 
     /// Writes the value to the store.
     virtual void SetLocalValue() = 0;
@@ -24,6 +28,11 @@ public:
 
 protected:
     BaseSaveData();
+    /// Marks the value for writing at the end of the frame.
+    void MarkChanged();
+
+private:
+    std::uint64_t registrationOrder_ = 0;
 };
 
 }  // namespace game

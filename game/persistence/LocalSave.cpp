@@ -10,11 +10,19 @@ namespace game {
 
 engine::KeyValueStore& LocalSave::Store() { return engine::Engine::Current()->store(); }
 
-void LocalSave::Unregister(BaseSaveData* value) { std::erase(list, value); }
+void LocalSave::Unregister(BaseSaveData* value) {
+    std::erase(list, value);
+    std::erase(changed, value);  // a value written early by its owner (OnUpdate) is still listed
+}
 
 void LocalSave::WriteChanged() {
-    // Index loop: a value's write never registers values, but stay safe if one does.
-    for (std::size_t i = 0; i < list.size(); ++i) list[i]->OnUpdate();
+    // Two values under one key: the one registered later is written last and wins.
+    std::sort(changed.begin(), changed.end(), [](const BaseSaveData* a, const BaseSaveData* b) {
+        return a->registrationOrder() < b->registrationOrder();
+    });
+    // Index loop: a value's write never marks values, but stay safe if one does.
+    for (std::size_t i = 0; i < changed.size(); ++i) changed[i]->OnUpdate();
+    changed.clear();
     Store().CommitFrame();
 }
 
@@ -23,7 +31,7 @@ void LocalSave::OnUpdate() {
     currentTime_ += engine::Time::deltaTime();
     if (currentTime_ >= saveTime) {
         currentTime_ = 0;
-        Save();
+        Store().Flush();  // durable a moment later, without a frame waiting for the disk
     }
 }
 

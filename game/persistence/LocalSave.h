@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ class BaseSaveData;
 
 /// The registry of every saved value and the game's door to the key-value store.
 /// Its frame step writes the values that changed during the frame and commits them
-/// as one transaction; the store is flushed to disk once a minute, and the engine
-/// flushes it when the application pauses or quits.
+/// as one transaction; the store is flushed to disk once a minute (beside the frame,
+/// KeyValueStore::Flush), and the engine saves it when the application pauses or quits. Values report their change
+/// (MarkChanged), so a frame visits only the values that changed.
 class LocalSave : public Singleton<LocalSave> {
 public:
     static constexpr float saveTime = 60.0f;
@@ -26,10 +28,16 @@ public:
     void OnUpdate();
     /// Writes every changed value, in registration order, as one commit.
     void WriteChanged();
+    /// A value changed and waits for WriteChanged; called by the value.
+    void MarkChanged(BaseSaveData* value) { changed.push_back(value); }
     /// Clears the whole store, platform keys included, and returns every value to its default.
     void ResetAllData();
 
-    void Register(BaseSaveData* value) { list.push_back(value); }
+    /// Adds a value; answers its place in the order of writing.
+    std::uint64_t Register(BaseSaveData* value) {
+        list.push_back(value);
+        return ++registered_;
+    }
     void Unregister(BaseSaveData* value);
     const std::vector<BaseSaveData*>& values() const { return list; }
     float currentTime() const { return currentTime_; }
@@ -51,6 +59,8 @@ private:
     static engine::KeyValueStore& Store();
 
     std::vector<BaseSaveData*> list;
+    std::vector<BaseSaveData*> changed;  // marked since the last WriteChanged, in the order of change
+    std::uint64_t registered_ = 0;
     float currentTime_ = 0;
 };
 

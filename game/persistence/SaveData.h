@@ -32,7 +32,7 @@ public:
     void SetValue(T value) {
         if (IsSame(data_, value)) return;
         T old = std::exchange(data_, std::move(value));
-        isNeedSave = true;
+        MarkChanged();
         if (changeEvent_ != EventEnum::None) EventManager::Instance().EmitEvent(changeEvent_, saveKey_, old, data_);
     }
 

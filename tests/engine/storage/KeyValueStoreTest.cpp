@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdint>
@@ -13,9 +15,11 @@
 #include <limits>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/storage/StorageTestSupport.h"
+#include "engine/storage/WalCheckpointer.h"
 
 using namespace engine;
 using storage_test::HasBytes;
@@ -252,6 +256,80 @@ TEST_F(KeyValueStoreTest, AValueSetSeveralTimesInAFrameIsWrittenOnce) {
     auto store = OpenFile();
     EXPECT_EQ(store->GetInt("gold"), 3);
     EXPECT_EQ(store->GetString("name"), "second");
+}
+
+// A frame's changed keys go out in statements of several rows: every count, with every
+// kind mixed in one statement, comes back after a reopen.
+class KeyValueStoreBatchTest : public KeyValueStoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyValueStoreBatchTest, EveryChangedKeyOfAFrameIsWritten) {
+    const int n = GetParam();
+    auto key = [](int i) { return "k" + std::to_string(i); };
+    {
+        auto store = OpenFile();
+        store->SetInt("untouched", 5);
+        store->SetInt(key(0), -1);  // in the file before: this frame replaces it
+        ASSERT_TRUE(store->CommitFrame());
+        for (int i = 0; i < n; ++i) {
+            if (i % 3 == 0) store->SetInt(key(i), i);
+            else if (i % 3 == 1) store->SetFloat(key(i), i + 0.5f);
+            else store->SetString(key(i), "v" + std::to_string(i));
+        }
+        ASSERT_TRUE(store->CommitFrame());
+        EXPECT_EQ(store->lastCommitWrites(), static_cast<std::size_t>(n));
+    }
+    auto store = OpenFile();
+    EXPECT_EQ(store->size(), static_cast<std::size_t>(n) + 1);
+    EXPECT_EQ(store->GetInt("untouched"), 5);
+    for (int i = 0; i < n; ++i) {
+        if (i % 3 == 0) EXPECT_EQ(store->GetInt(key(i), -7), i) << i;
+        else if (i % 3 == 1) EXPECT_EQ(store->GetFloat(key(i), -7), i + 0.5f) << i;
+        else EXPECT_EQ(store->GetString(key(i)), "v" + std::to_string(i)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, KeyValueStoreBatchTest, ::testing::Values(1, 2, 3, 7, 63, 64, 65, 130, 1000));
+
+// The log is folded into the file beside the frames once it holds kFrames pages, long
+// before the writer would checkpoint itself (kWriterFrames): it stops growing although
+// no Save runs, and what was committed is all there after a reopen.
+TEST_F(KeyValueStoreTest, TheLogIsFoldedInBesideTheFramesAndStopsGrowing) {
+    constexpr int kFrames = 60;
+    const std::string big(3000, 'x');  // some 40 pages a frame
+    std::uintmax_t longest = 0;
+    {
+        auto store = OpenFile();
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int k = 0; k < 30; ++k) store->SetString("k" + std::to_string(k), big + std::to_string(frame));
+            ASSERT_TRUE(store->CommitFrame());
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));  // the time between frames
+            std::error_code ec;
+            longest = std::max(longest, fs::file_size(dir / "save.db-wal", ec));
+        }
+    }
+    // Unfolded, the log would hold every page written: some 2,400.
+    static_assert(2000 < WalCheckpointer::kWriterFrames);
+    EXPECT_LT(longest, 2000u * 4120) << longest / 4120 << " pages";
+    auto store = OpenFile();
+    EXPECT_EQ(store->GetString("k29"), big + std::to_string(kFrames - 1));
+}
+
+// The periodic flush commits at once and folds the log into the main file beside the
+// frame: a moment later the main file itself holds the value.
+TEST_F(KeyValueStoreTest, FlushCommitsAndFoldsTheLogInBesideTheFrame) {
+    auto store = OpenFile();
+    store->SetString("marker", "a value only a flush puts in the main file");
+    ASSERT_TRUE(store->CommitFrame());
+    EXPECT_EQ(ReadBytes(File()).find("only a flush puts"), std::string::npos) << "committed to the log alone";
+    store->SetInt("gold", 12);
+    ASSERT_TRUE(store->Flush());
+    EXPECT_EQ(store->pendingWrites(), 0u);
+    bool folded = false;
+    for (int wait = 0; wait < 5000 && !folded; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        folded = ReadBytes(File()).find("only a flush puts") != std::string::npos;
+    }
+    EXPECT_TRUE(folded);
 }
 
 TEST_F(KeyValueStoreTest, DestroyingTheStoreWritesWhatIsPending) {

@@ -129,35 +129,73 @@ TEST_F(SaveBackupsTest, ListFindsBackupsNewestFirstAndLeavesOutOthers) {
     EXPECT_EQ(entries[0].taken, kNoon - kHour);
 }
 
-TEST_F(SaveBackupsTest, AStepwiseCopyTakesManyStepsAndHoldsWhatWasCommittedMeanwhile) {
+// The copy is the store as committed when its thread began to read (before it made the
+// copy's file): commits made while it is copied (which never wait for it and never fail because
+// of it) stay in the store and out of the copy.
+TEST_F(SaveBackupsTest, AStepwiseCopyHoldsTheStoreAsItWasAtItsStart) {
     auto store = Filled(2000);
     std::string error;
+    auto atStart = KeyValueStore::ReadSnapshot(dir / "save.db", error);
+    ASSERT_TRUE(atStart) << error;
     auto backup = StoreBackup::Start(*store, Folder() / "copy.db", error);
     ASSERT_TRUE(backup) << error;
+    // The thread reads the store before it creates the copy's file.
+    for (int wait = 0; wait < 5000 && !fs::exists(StoreBackup::PartialName(Folder() / "copy.db")); ++wait) {
+        ASSERT_EQ(backup->Step(0), StoreBackup::Progress::Working);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // The game keeps playing: commits go on while the copy is made.
+    store->SetInt("Gold", 250);
+    store->SetString("key5", "changed");
+    store->DeleteKey("key6");
+    ASSERT_TRUE(store->CommitFrame());
     int steps = 0;
     StoreBackup::Progress p;
     while ((p = backup->Step(4)) == StoreBackup::Progress::Working) {
         ++steps;
         if (backup->remaining() > 0) {
             EXPECT_FALSE(fs::exists(Folder() / "copy.db")) << "the name is taken only when the copy is whole";
+            EXPECT_LE(backup->pageCount() - backup->remaining(), 4 * steps) << "no more pages than the steps let";
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));  // the last stage runs on a thread
-        if (steps == 3) {
-            // The game keeps playing: commits go on while the copy is made.
-            store->SetInt("Gold", 250);
-            store->SetString("key5", "changed");
-            store->DeleteKey("key6");
-            ASSERT_TRUE(store->CommitFrame());
-        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));  // the copy runs on a thread
     }
     ASSERT_EQ(p, StoreBackup::Progress::Done) << backup->error();
-    EXPECT_GT(steps, 10);
+    EXPECT_GT(steps, 10) << "4 pages a step";
     EXPECT_FALSE(fs::exists(StoreBackup::PartialName(Folder() / "copy.db")));
     auto copy = KeyValueStore::ReadSnapshot(Folder() / "copy.db", error);
     ASSERT_TRUE(copy) << error;
-    ExpectSameValues(*store, *copy);
-    EXPECT_EQ(copy->GetInt("Gold"), 250);
+    ExpectSameValues(*atStart, *copy);
+    EXPECT_EQ(copy->GetInt("Gold"), 100);
+    EXPECT_TRUE(copy->HasKey("key6"));
+    EXPECT_EQ(store->GetInt("Gold"), 250);
     EXPECT_FALSE(fs::exists(Folder() / "copy.db-wal")) << "a backup stands alone";
+    store.reset();
+    auto reopened = KeyValueStore::Open(dir / "save.db");
+    EXPECT_EQ(reopened->GetInt("Gold"), 250);
+    EXPECT_EQ(reopened->GetString("key5"), "changed");
+    EXPECT_FALSE(reopened->HasKey("key6"));
+}
+
+// While a copy holds its snapshot, Save cannot fold the whole log into the file; it
+// still succeeds (the log is synced), and once the copy is done Save empties the log.
+TEST_F(SaveBackupsTest, SavingWhileACopyRunsSucceedsAndTheLogIsFoldedInAfterwards) {
+    auto store = Filled(2000);
+    std::string error;
+    auto backup = StoreBackup::Start(*store, Folder() / "copy.db", error);
+    ASSERT_TRUE(backup) << error;
+    ASSERT_EQ(backup->Step(1), StoreBackup::Progress::Working);
+    for (int wait = 0; wait < 5000 && backup->remaining() == 0; ++wait)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_GT(backup->remaining(), 0) << "the copy holds its snapshot";
+    store->SetInt("Gold", 7);
+    EXPECT_TRUE(store->Save());
+    EXPECT_GT(fs::file_size(dir / "save.db-wal"), 0u) << "the copy's snapshot keeps the newest pages in the log";
+    EXPECT_EQ(log->Count("cannot checkpoint"), 0u);
+    ASSERT_TRUE(backup->Finish()) << backup->error();
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(fs::file_size(dir / "save.db-wal"), 0u);
+    EXPECT_EQ(KeyValueStore::ReadSnapshot(Folder() / "copy.db", error)->GetInt("Gold"), 100);
+    EXPECT_EQ(KeyValueStore::ReadSnapshot(dir / "save.db", error)->GetInt("Gold"), 7);
 }
 
 // The copy's file is opened off the frame, so a target that cannot be written is told
@@ -278,10 +316,17 @@ TEST_F(SaveBackupsTest, KillingTheProgramMidCopyLosesNothing) {
         auto store = KeyValueStore::Open(dir / "save.db");
         SaveBackups backups(*store, Folder());
         backups.Tick(kNoon);
+        // Killed with the copy's file begun and far from done: no pages until the file
+        // is there, then two pages a frame.
+        const fs::path partial = Folder() / (SaveBackups::NameFor("backup", kNoon) + ".partial");
+        for (int wait = 0; wait < 5000 && !fs::exists(partial); ++wait) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            backups.Tick(kNoon, 0);
+        }
         for (int frame = 0; frame < 5; ++frame) {
             store->SetInt("Gold", 100 + frame);
             store->CommitFrame();
-            backups.Tick(kNoon);
+            backups.Tick(kNoon, 2);
         }
         raise(SIGKILL);
         _exit(3);

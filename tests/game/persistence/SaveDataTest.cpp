@@ -166,6 +166,38 @@ TEST_F(SaveDataTest, AValueChangedThreeTimesInAFrameIsWrittenOnce) {
     EXPECT_EQ(store().lastCommitWrites(), 0u);
 }
 
+// The frame step visits the values that changed, and writes them in the order they
+// were registered: of two values under one key, the later one's value is kept.
+TEST_F(SaveDataTest, ChangedValuesAreWrittenInTheOrderTheyWereRegistered) {
+    SaveIntData first("shared", 0);
+    SaveIntData second("shared", 0);
+    SaveIntData other("other", 0);
+    second.SetValue(2);
+    other.SetValue(3);
+    first.SetValue(1);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetInt("shared"), 2);
+    EXPECT_EQ(store().GetInt("other"), 3);
+    EXPECT_EQ(store().lastCommitWrites(), 2u);
+}
+
+// A value its owner wrote early and then destroyed, within one frame, is neither
+// written again nor visited once gone.
+TEST_F(SaveDataTest, AValueWrittenEarlyAndDestroyedInItsFrameIsLeftOut) {
+    SaveIntData kept("kept", 0);
+    auto early = std::make_unique<SaveIntData>("early", 0);
+    early->SetValue(5);
+    kept.SetValue(1);
+    early->OnUpdate();  // as a guide step does before it goes
+    early.reset();
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetInt("early"), 5);
+    EXPECT_EQ(store().GetInt("kept"), 1);
+    kept.SetValue(2);
+    LocalSave::Instance().OnUpdate();
+    EXPECT_EQ(store().GetInt("kept"), 2);
+}
+
 TEST_F(SaveDataTest, ResetAllDataEmptiesTheStoreAndRestoresEveryDefault) {
     SaveIntData level("lvl", 1);
     SaveString name("name", "none");
