@@ -89,7 +89,7 @@ void Engine::Step(float unscaledDeltaTime) {
 template <Engine::FrameStep S>
 void Engine::RunPass() {
     StepList& list = stepLists_[S];
-    SettleStepList(list);
+    if (list.holes > 0 || !list.incoming.empty()) SettleStepList(list);
     if (list.entries.empty()) return;
     // Calls may add or remove entries of this list, so it is read by index each time;
     // JoinStep never inserts at or before the cursor, so the index stays true.
