@@ -70,12 +70,12 @@ void Engine::Step(float unscaledDeltaTime) {
         while (time_.fixedTime + time_.fixedDeltaTime <= time_.time) {
             time_.fixedTime += time_.fixedDeltaTime;
             RunHooks(FramePhase::FixedStep);
-            RunStep(kFixedUpdate);
+            RunPass<kFixedUpdate>();
         }
     }
-    RunStep(kUpdate);
+    RunPass<kUpdate>();
     routines_.Tick();
-    RunStep(kLateUpdate);
+    RunPass<kLateUpdate>();
 
     RunHooks(FramePhase::EndOfFrame);
     FreeBuried();
@@ -86,35 +86,88 @@ void Engine::Step(float unscaledDeltaTime) {
     canvasUpdates_->Clear();
 }
 
-void Engine::SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps) {
-    auto counted = [](std::uint8_t bits, StepBits step) { return (bits & (kRunning | step)) == (kRunning | step); };
-    for (auto [step, count] : {std::pair{kFixedUpdate, &fixedUpdateCount_}, std::pair{kUpdate, &updateCount_},
-                               std::pair{kLateUpdate, &lateUpdateCount_}}) {
-        bool before = counted(slot.steps, step), after = counted(steps, step);
-        if (before != after) *count += after ? 1 : std::size_t(-1);
+template <Engine::FrameStep S>
+void Engine::RunPass() {
+    StepList& list = stepLists_[S];
+    if (list.holes > 0 || !list.incoming.empty()) SettleStepList(list);
+    if (list.entries.empty()) return;
+    // Calls may add or remove entries of this list, so it is read by index each time;
+    // JoinStep never inserts at or before the cursor, so the index stays true.
+    list.inPass = true;
+    for (std::size_t i = 0; i < list.entries.size(); ++i) {
+        Behaviour* b = list.entries[i].behaviour;
+        if (!b) continue;
+        list.cursor = i;
+        if constexpr (S == kFixedUpdate) b->FixedUpdate();
+        else if constexpr (S == kUpdate) b->Update();
+        else b->LateUpdate();
     }
-    slot.steps = steps;
+    list.inPass = false;
 }
 
-void Engine::RunStep(StepBits step) {
-    const std::size_t wantedCount = step == kFixedUpdate ? fixedUpdateCount_
-                                    : step == kUpdate    ? updateCount_
-                                                         : lateUpdateCount_;
-    if (wantedCount == 0) return;
-    // Behaviours added during this pass sit past `count` and start next frame. The
-    // array may grow while a behaviour runs, so slots are read by index each time.
-    const std::size_t count = behaviours_.size();
-    const std::uint8_t wanted = kRunning | step;
-    for (std::size_t i = 0; i < count; ++i) {
-        if ((behaviours_[i].steps & wanted) != wanted) continue;
-        Behaviour* b = behaviours_[i].behaviour;
-        switch (step) {
-            case kFixedUpdate: b->FixedUpdate(); break;
-            case kUpdate: b->Update(); break;
-            case kLateUpdate: b->LateUpdate(); break;
-            default: break;
+std::vector<Engine::BehaviourEntry>::iterator Engine::FindEntry(std::vector<BehaviourEntry>& entries,
+                                                                std::uint64_t order) {
+    return std::lower_bound(entries.begin(), entries.end(), order,
+                            [](const BehaviourEntry& e, std::uint64_t o) { return e.order < o; });
+}
+
+void Engine::SyncStepLists(Behaviour* b) {
+    for (auto step : {kFixedUpdate, kUpdate, kLateUpdate}) {
+        const std::uint8_t bit = StepBit(step);
+        const bool wanted = b->running_ && (b->steps_ & bit);
+        if (wanted == static_cast<bool>(b->listed_ & bit)) continue;
+        if (wanted) {
+            b->listed_ |= bit;
+            JoinStep(stepLists_[step], b);
+        } else {
+            b->listed_ &= static_cast<std::uint8_t>(~bit);
+            LeaveStep(stepLists_[step], b);
         }
     }
+}
+
+void Engine::JoinStep(StepList& list, Behaviour* b) {
+    auto it = FindEntry(list.entries, b->order_);
+    if (it != list.entries.end() && it->order == b->order_) {
+        it->behaviour = b;  // back into the place its tombstone kept
+        --list.holes;
+    } else if (list.inPass && static_cast<std::size_t>(it - list.entries.begin()) > list.cursor) {
+        list.entries.insert(it, {b, b->order_});  // its turn is still ahead in this pass
+    } else {
+        list.incoming.push_back(b);  // its place has passed, or no pass runs: the next one
+    }
+}
+
+void Engine::LeaveStep(StepList& list, Behaviour* b) {
+    auto it = FindEntry(list.entries, b->order_);
+    if (it != list.entries.end() && it->behaviour == b) {
+        it->behaviour = nullptr;
+        ++list.holes;
+        return;
+    }
+    auto waiting = std::find(list.incoming.begin(), list.incoming.end(), b);
+    if (waiting != list.incoming.end()) {
+        *waiting = list.incoming.back();
+        list.incoming.pop_back();
+    }
+}
+
+void Engine::SettleStepList(StepList& list) {
+    if (list.holes > 0) {
+        std::erase_if(list.entries, [](const BehaviourEntry& e) { return !e.behaviour; });
+        list.holes = 0;
+    }
+    if (list.incoming.empty()) return;
+    std::sort(list.incoming.begin(), list.incoming.end(),
+              [](const Behaviour* x, const Behaviour* y) { return x->order_ < y->order_; });
+    const std::size_t before = list.entries.size();
+    for (Behaviour* b : list.incoming) list.entries.push_back({b, b->order_});
+    list.incoming.clear();
+    // Usually the newcomers are the newest; otherwise the two sorted runs are merged.
+    if (before > 0 && list.entries[before - 1].order > list.entries[before].order)
+        std::inplace_merge(list.entries.begin(), list.entries.begin() + static_cast<std::ptrdiff_t>(before),
+                           list.entries.end(),
+                           [](const BehaviourEntry& x, const BehaviourEntry& y) { return x.order < y.order; });
 }
 
 void Engine::RunStarts() {
@@ -123,7 +176,7 @@ void Engine::RunStarts() {
     pending.swap(pendingStart_);
     // Creation order, whatever order they were enabled in.
     std::sort(pending.begin(), pending.end(),
-              [](const Behaviour* a, const Behaviour* b) { return a->listIndex_ < b->listIndex_; });
+              [](const Behaviour* a, const Behaviour* b) { return a->order_ < b->order_; });
     for (Behaviour* b : pending) {
         b->startQueued_ = false;
         if (!b->IsAlive() || b->started_ || !b->enableCalled_) continue;
@@ -134,17 +187,18 @@ void Engine::RunStarts() {
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
-    b->listIndex_ = behaviours_.size();
-    behaviours_.push_back({b, kFixedUpdate | kUpdate | kLateUpdate});
+    b->order_ = nextBehaviourOrder_++;
+    b->steps_ = kAllSteps;
+    behaviours_.push_back({b, b->order_});
     ++liveBehaviours_;
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
     b->SetRunning(false);
-    if (b->listIndex_ < behaviours_.size() && behaviours_[b->listIndex_].behaviour == b) {
-        SetSlotSteps(behaviours_[b->listIndex_], 0);
-        behaviours_[b->listIndex_].behaviour = nullptr;
-        behavioursHaveHoles_ = true;
+    auto it = FindEntry(behaviours_, b->order_);
+    if (it != behaviours_.end() && it->behaviour == b) {
+        it->behaviour = nullptr;
+        ++behaviourHoles_;
         --liveBehaviours_;
     }
 }
@@ -156,17 +210,10 @@ void Engine::QueueStart(Behaviour* b) {
 }
 
 void Engine::CompactBehaviours() {
-    if (!behavioursHaveHoles_) return;
-    behavioursHaveHoles_ = false;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        if (Behaviour* b = behaviours_[i].behaviour) {
-            b->listIndex_ = out;
-            behaviours_[out++] = behaviours_[i];
-        }
-    }
-    behaviours_.resize(out);
-    std::erase_if(pendingStart_, [](Behaviour* b) { return !b->IsAlive(); });
+    // Only once tombstones are a quarter of the list, so each destroy costs a bounded share.
+    if (behaviourHoles_ == 0 || behaviourHoles_ * 4 < behaviours_.size()) return;
+    std::erase_if(behaviours_, [](const BehaviourEntry& e) { return !e.behaviour; });
+    behaviourHoles_ = 0;
 }
 
 void Engine::Bury(std::unique_ptr<Node> node) { buriedNodes_.push_back(std::move(node)); }
@@ -225,6 +272,7 @@ void Engine::DestroyAll() {
 void Engine::SetApplicationPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    // Behaviours made meanwhile are past `count`; tombstones keep the others in place.
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Behaviour* b = behaviours_[i].behaviour;
@@ -247,38 +295,51 @@ void Engine::Quit() {
 void Engine::Post(std::function<void()> action) {
     std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(action));
+    hasPosted_.store(true, std::memory_order_release);
 }
 
 void Engine::DrainPosted() {
+    if (!hasPosted_.load(std::memory_order_acquire)) return;
     std::vector<std::function<void()>> actions;
     {
         std::lock_guard lock(postedMutex_);
         actions.swap(posted_);
+        hasPosted_.store(false, std::memory_order_relaxed);
     }
     for (auto& a : actions) a();
 }
 
 int Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     int id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(hook)});
+    hooks_[static_cast<std::size_t>(phase)].push_back(
+        {id, false, std::make_unique<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Engine::RemoveFrameHook(int id) {
-    // While hooks run, a removed one is only emptied, so the pass does not skip its neighbour.
-    for (Hook& h : hooks_)
-        if (h.id == id) h.fn = nullptr;
-    if (runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    for (auto& phase : hooks_)
+        for (Hook& h : phase)
+            if (h.id == id) h.removed = true;
+    hooksRemoved_ = true;
+    EraseRemovedHooks();
+}
+
+void Engine::EraseRemovedHooks() {
+    // While hooks run, a removed one is only marked, so the pass does not skip its
+    // neighbour and a hook removing itself is not destroyed while it runs.
+    if (runningHooks_ > 0 || !hooksRemoved_) return;
+    hooksRemoved_ = false;
+    for (auto& phase : hooks_) std::erase_if(phase, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::RunHooks(FramePhase phase) {
+    auto& list = hooks_[static_cast<std::size_t>(phase)];
+    if (list.empty()) return;
     ++runningHooks_;
-    for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].phase == phase && hooks_[i].fn) {
-            auto fn = hooks_[i].fn;  // a hook may add hooks and move the list
-            fn();
-        }
-    if (--runningHooks_ == 0) std::erase_if(hooks_, [](const Hook& h) { return !h.fn; });
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!list[i].removed) (*list[i].fn)();  // the function stays put if the list moves
+    --runningHooks_;
+    EraseRemovedHooks();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -162,6 +163,7 @@ private:
     void DrainPosted();
     void FreeBuried();
     void CompactBehaviours();
+    void EraseRemovedHooks();
 
     static inline Engine* current_ = nullptr;
     Engine* previous_ = nullptr;
@@ -185,36 +187,68 @@ private:
     std::vector<NavMeshSurface*> activeNavMeshSurfaces_;
     std::vector<GraphicRaycaster*> activeGraphicRaycasters_;
     std::vector<EventSystem*> activeEventSystems_;
-    // The frame loop reads only this array to decide whom to call: a behaviour's
-    // running state and the steps it overrides are mirrored here, next to its pointer.
-    enum StepBits : std::uint8_t { kRunning = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
-    struct BehaviourSlot {
-        Behaviour* behaviour;  // null where destroyed
-        std::uint8_t steps;
+    // Behaviour lists -----------------------------------------------------------
+    // Every behaviour in creation order, running or not (pause, quit and starts read it);
+    // a destroyed one leaves a tombstone until enough of them pile up.
+    struct BehaviourEntry {
+        Behaviour* behaviour;  // null: a tombstone
+        std::uint64_t order;   // creation order, kept by tombstones so lookups stay sorted
     };
-    void RunStep(StepBits step);
-    /// Keeps the per-step counts true when a slot's bits change.
-    void SetSlotSteps(BehaviourSlot& slot, std::uint8_t steps);
-    std::vector<BehaviourSlot> behaviours_;  // creation order
-    // Running behaviours that override each step: a pass nobody needs is skipped.
-    std::size_t fixedUpdateCount_ = 0, updateCount_ = 0, lateUpdateCount_ = 0;
+    // The frame steps a behaviour may override. Each has a dense list of the running
+    // behaviours that do, in creation order, so a pass visits only what it calls. A
+    // behaviour leaving a list leaves a tombstone that keeps its place (re-enabled
+    // within the pass, it comes back there); tombstones are compacted between passes.
+    // One joining during the step's pass whose place is still ahead goes straight there
+    // and runs in this pass; any other waits in `incoming`, merged in creation order
+    // before the next pass.
+    enum FrameStep : std::uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kFrameStepCount };
+    static constexpr std::uint8_t StepBit(FrameStep step) { return static_cast<std::uint8_t>(1u << step); }
+    static constexpr std::uint8_t kAllSteps = 7;
+    struct StepList {
+        std::vector<BehaviourEntry> entries;  // ascending order
+        std::vector<Behaviour*> incoming;     // joined since the last pass, any order
+        std::size_t holes = 0;                // tombstones in `entries`
+        std::size_t cursor = 0;               // the entry being called while the pass runs
+        bool inPass = false;
+    };
+    template <FrameStep S>
+    void RunPass();
+    /// Puts the behaviour into, or takes it out of, each step's list as its running
+    /// state and the steps it overrides say.
+    void SyncStepLists(Behaviour* b);
+    void JoinStep(StepList& list, Behaviour* b);
+    void LeaveStep(StepList& list, Behaviour* b);
+    /// Compacts the tombstones and merges the incoming behaviours in creation order.
+    static void SettleStepList(StepList& list);
+    static std::vector<BehaviourEntry>::iterator FindEntry(std::vector<BehaviourEntry>& entries, std::uint64_t order);
+
+    std::vector<BehaviourEntry> behaviours_;  // creation order
+    std::size_t behaviourHoles_ = 0;
+    std::uint64_t nextBehaviourOrder_ = 0;
+    StepList stepLists_[kFrameStepCount];
     std::vector<Behaviour*> pendingStart_;
     std::size_t liveBehaviours_ = 0;
-    bool behavioursHaveHoles_ = false;
     std::vector<std::unique_ptr<Node>> buriedNodes_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
 
+    // One list per phase, in the order hooks were added. The function lives on the heap,
+    // so a hook may add hooks (moving the list) while it runs; a removed one is only
+    // marked while any hook runs, and erased once none does.
     struct Hook {
         int id;
-        FramePhase phase;
-        std::function<void()> fn;
+        bool removed;
+        std::unique_ptr<std::function<void()>> fn;
     };
-    std::vector<Hook> hooks_;
+    static constexpr std::size_t kPhaseCount = 4;
+    std::vector<Hook> hooks_[kPhaseCount];
     int nextHookId_ = 1;
     int runningHooks_ = 0;
+    bool hooksRemoved_ = false;
 
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Set with the queue under the lock; read without it, so an empty queue costs no lock.
+    std::atomic<bool> hasPosted_ = false;
 
     bool inFrame_ = false;
     bool paused_ = false;

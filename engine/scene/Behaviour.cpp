@@ -16,24 +16,17 @@ void Behaviour::StateChanged() {
 
 void Behaviour::SetRunning(bool running) {
     running_ = running;
-    auto& slots = engine().behaviours_;
-    if (listIndex_ < slots.size() && slots[listIndex_].behaviour == this) {
-        auto& slot = slots[listIndex_];
-        std::uint8_t steps = running ? slot.steps | Engine::kRunning
-                                     : slot.steps & static_cast<std::uint8_t>(~Engine::kRunning);
-        engine().SetSlotSteps(slot, steps);
-    }
+    engine().SyncStepLists(this);
 }
 
 void Behaviour::DropStep(std::uint8_t step) {
-    auto& slots = engine().behaviours_;
-    if (listIndex_ < slots.size() && slots[listIndex_].behaviour == this)
-        engine().SetSlotSteps(slots[listIndex_], slots[listIndex_].steps & static_cast<std::uint8_t>(~step));
+    steps_ &= static_cast<std::uint8_t>(~step);
+    engine().SyncStepLists(this);
 }
 
-void Behaviour::FixedUpdate() { DropStep(Engine::kFixedUpdate); }
-void Behaviour::Update() { DropStep(Engine::kUpdate); }
-void Behaviour::LateUpdate() { DropStep(Engine::kLateUpdate); }
+void Behaviour::FixedUpdate() { DropStep(Engine::StepBit(Engine::kFixedUpdate)); }
+void Behaviour::Update() { DropStep(Engine::StepBit(Engine::kUpdate)); }
+void Behaviour::LateUpdate() { DropStep(Engine::StepBit(Engine::kLateUpdate)); }
 
 RoutineHandle Behaviour::StartRoutine(Routine&& routine, std::string name) {
     return engine().routines().Start(std::move(routine), this, std::move(name));

@@ -10,15 +10,15 @@
 namespace engine {
 
 /// A component the frame loop calls. Behaviours run in creation order; the engine
-/// keeps them in a flat list and skips the ones that are not running, so an idle
-/// behaviour costs one flag test per frame.
+/// keeps, per frame step, a list of the running behaviours that override it, so an
+/// idle behaviour costs nothing per frame.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
 
     // The default steps mark themselves as absent the first time they run, so the
-    // frame loop stops calling a step the behaviour does not override. An override
-    // therefore never calls the base version.
+    // behaviour leaves that step's list. An override therefore never calls the base
+    // version.
     virtual void FixedUpdate();
     virtual void Update();
     virtual void LateUpdate();
@@ -48,7 +48,9 @@ private:
     bool started_ = false;
     bool running_ = false;
     bool startQueued_ = false;
-    std::size_t listIndex_ = 0;
+    std::uint8_t steps_ = 0;   // frame steps it may override (a default one clears its bit)
+    std::uint8_t listed_ = 0;  // frame steps whose list holds it, or will at the next pass
+    std::uint64_t order_ = 0;  // creation order in its engine
 };
 
 }  // namespace engine

@@ -293,6 +293,32 @@ TEST(EngineTimeTest, AHookThatRemovesItselfDoesNotSkipTheNextOne) {
     EXPECT_EQ(next, 2);
 }
 
+TEST(EngineTimeTest, HooksAddedOrRemovedWhileTheirPhaseRunsTakeEffectInThatPass) {
+    Engine engine(FixedClock());
+    Strings order;
+    int laterId = 0;
+    bool added = false;
+    engine.AddFrameHook(FramePhase::Input, [&, label = std::string("first")] {
+        order.push_back(label);
+        if (!std::exchange(added, true)) {
+            engine.RemoveFrameHook(laterId);
+            // Enough new hooks to move the list while this one still runs.
+            for (int i = 0; i < 32; ++i)
+                engine.AddFrameHook(FramePhase::Input, [&order, i] {
+                    if (i == 31) order.push_back("added");
+                });
+        }
+        order.push_back(label + " done");
+    });
+    laterId = engine.AddFrameHook(FramePhase::Input, [&] { order.push_back("later"); });
+    engine.AddFrameHook(FramePhase::Draw, [&] { order.push_back("draw"); });
+    engine.Step(kDt);
+    EXPECT_EQ(order, (Strings{"first", "first done", "added", "draw"}));
+    order.clear();
+    engine.Step(kDt);
+    EXPECT_EQ(order, (Strings{"first", "first done", "added", "draw"}));
+}
+
 TEST(EngineTimeTest, WallClockIsTheInjectedOneAndFramesDoNotMoveIt) {
     auto manual = std::make_shared<ManualClock>(1704067200000LL, 0);
     Engine engine(manual);

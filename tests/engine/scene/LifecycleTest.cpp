@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/runtime/Engine.h"
@@ -277,4 +279,198 @@ TEST_F(LifecycleTest, ANodeThatLeavesItsParentWhileWakingDoesNotHideItsNextSibli
     EXPECT_TRUE(camera->activeInHierarchy());
     EXPECT_EQ(Take(), (Steps{"camera.Awake", "camera.OnEnable"}));
     EXPECT_EQ(engine.FindNode("manager")->parent(), nullptr);
+}
+
+// The frame's step lists: who runs in a pass when behaviours come and go during it.
+namespace {
+
+class LateRecorder : public Behaviour {
+public:
+    explicit LateRecorder(std::string id) : id_(std::move(id)) {}
+    void LateUpdate() override {
+        if (journal) journal->push_back(id_ + ".LateUpdate");
+    }
+
+private:
+    std::string id_;
+};
+
+class FixedRecorder : public Behaviour {
+public:
+    explicit FixedRecorder(std::string id) : id_(std::move(id)) {}
+    void FixedUpdate() override {
+        if (journal) journal->push_back(id_ + ".FixedUpdate");
+        if (onFixedUpdate) onFixedUpdate();
+    }
+    std::function<void()> onFixedUpdate;
+
+private:
+    std::string id_;
+};
+
+class QuitRecorder : public Behaviour {
+public:
+    explicit QuitRecorder(std::string id) : id_(std::move(id)) {}
+    void OnApplicationQuit() override {
+        if (journal) journal->push_back(id_ + ".Quit");
+    }
+
+private:
+    std::string id_;
+};
+
+// Runs `action` in the first Update after it is set, then no more.
+void Once(Recorder* r, std::function<void()> action) {
+    r->onUpdate = [done = false, action = std::move(action)]() mutable {
+        if (std::exchange(done, true)) return;
+        action();
+    };
+}
+
+}  // namespace
+
+class StepListTest : public LifecycleTest {
+protected:
+    // One started recorder per id, each on a node of its own, in creation order.
+    std::vector<Recorder*> Make(std::initializer_list<const char*> ids) {
+        std::vector<Recorder*> made;
+        for (const char* id : ids) made.push_back(Node::Create(id)->AddComponent<Recorder>(id));
+        engine.Step(0.01f);
+        Take();
+        return made;
+    }
+};
+
+TEST_F(StepListTest, EnablingDuringAPassRunsALaterBehaviourInThatPassAndAnEarlierOneFromTheNextStep) {
+    auto r = Make({"early", "actor", "later"});
+    r[0]->SetEnabled(false);
+    r[2]->SetEnabled(false);
+    engine.Step(0.01f);  // both leave the lists between passes
+    Take();
+    Once(r[1], [&] {
+        r[0]->SetEnabled(true);
+        r[2]->SetEnabled(true);
+    });
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"actor.Update", "early.OnEnable", "later.OnEnable", "later.Update", "early.LateUpdate",
+                             "actor.LateUpdate", "later.LateUpdate"}));
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"early.Update", "actor.Update", "later.Update", "early.LateUpdate", "actor.LateUpdate",
+                             "later.LateUpdate"}));
+}
+
+TEST_F(StepListTest, DisablingOrDestroyingDuringAPassStopsTheBehaviourAtOnce) {
+    auto r = Make({"early", "actor", "off", "gone", "last"});
+    Once(r[1], [&] {
+        r[0]->SetEnabled(false);
+        r[2]->SetEnabled(false);
+        Node::Destroy(r[3]->node());
+    });
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"early.Update", "actor.Update", "early.OnDisable", "off.OnDisable", "gone.OnDisable",
+                             "gone.OnDestroy", "last.Update", "actor.LateUpdate", "last.LateUpdate"}));
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"actor.Update", "last.Update", "actor.LateUpdate", "last.LateUpdate"}));
+}
+
+TEST_F(StepListTest, ABehaviourDestroyingItselfInUpdateGetsNoLateUpdateAndTheNextOneStillRuns) {
+    auto r = Make({"a", "self", "b"});
+    Once(r[1], [&] { Node::Destroy(r[1]->node()); });
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "self.Update", "self.OnDisable", "self.OnDestroy", "b.Update", "a.LateUpdate",
+                             "b.LateUpdate"}));
+    EXPECT_EQ(engine.BehaviourCount(), 2u);
+}
+
+TEST_F(StepListTest, DisabledAndReenabledWithinAPassKeepsItsPlaceAndRunsOnce) {
+    auto r = Make({"a", "b", "c"});
+    // A later one comes back before its turn and runs; an earlier one has had its turn.
+    Once(r[1], [&] {
+        r[2]->SetEnabled(false);
+        r[2]->SetEnabled(true);
+        r[0]->node()->SetActive(false);
+        r[0]->node()->SetActive(true);
+    });
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "b.Update", "c.OnDisable", "c.OnEnable", "a.OnDisable", "a.OnEnable",
+                             "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(StepListTest, ReactivatedBehavioursKeepTheirCreationOrderAmongNewerOnes) {
+    auto r = Make({"a", "b", "c", "d"});
+    r[0]->node()->SetActive(false);
+    r[2]->node()->SetActive(false);
+    engine.Step(0.01f);
+    Node::Create("e")->AddComponent<Recorder>("e");
+    engine.Step(0.01f);
+    Take();
+    // Back in the reverse order, after a newer one joined.
+    r[2]->node()->SetActive(true);
+    r[0]->node()->SetActive(true);
+    Take();
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "b.Update", "c.Update", "d.Update", "e.Update", "a.LateUpdate", "b.LateUpdate",
+                             "c.LateUpdate", "d.LateUpdate", "e.LateUpdate"}));
+}
+
+TEST_F(StepListTest, ABehaviourEnabledAndDestroyedBetweenFramesNeverRuns) {
+    auto r = Make({"a", "b"});
+    r[1]->SetEnabled(false);
+    engine.Step(0.01f);
+    r[1]->SetEnabled(true);
+    Node::Destroy(r[1]->node());
+    Take();
+    engine.Step(0.01f);
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(StepListTest, BehavioursOverridingOneStepRunInCreationOrderWithTheOthers) {
+    Node* n = Node::Create("n");
+    n->AddComponent<Recorder>("r1");
+    n->AddComponent<LateRecorder>("late");
+    n->AddComponent<FixedRecorder>("fixed");
+    n->AddComponent<Recorder>("r2");
+    n->AddComponent<FixedRecorder>("fixed2");
+    engine.Step(0.01f);  // no fixed step yet: 0.02 s each
+    Take();
+    engine.Step(0.01f);
+    EXPECT_EQ(Take(), (Steps{"fixed.FixedUpdate", "fixed2.FixedUpdate", "r1.Update", "r2.Update", "r1.LateUpdate",
+                             "late.LateUpdate", "r2.LateUpdate"}));
+}
+
+TEST_F(StepListTest, AChangeDuringAFixedStepHoldsForTheNextFixedStepOfTheSameFrame) {
+    Node* n = Node::Create("n");
+    auto* first = n->AddComponent<FixedRecorder>("first");
+    auto* second = n->AddComponent<FixedRecorder>("second");
+    engine.Step(0.01f);
+    Take();
+    int steps = 0;
+    first->onFixedUpdate = [&] {
+        // Off for the rest of the first step; back in the second, where its turn is ahead.
+        if (++steps == 1) second->SetEnabled(false);
+        if (steps == 2) second->SetEnabled(true);
+    };
+    engine.Step(0.06f);  // three fixed steps of 0.02 s (0.07 s in all)
+    EXPECT_EQ(Take(), (Steps{"first.FixedUpdate", "first.FixedUpdate", "second.FixedUpdate", "first.FixedUpdate",
+                             "second.FixedUpdate"}));
+}
+
+TEST_F(StepListTest, QuitReachesAwokenBehavioursInCreationOrderAfterOthersWereDestroyed) {
+    std::vector<Node*> nodes;
+    for (const char* id : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+        nodes.push_back(Node::Create(id));
+        nodes.back()->AddComponent<QuitRecorder>(id);
+    }
+    engine.Step(0.01f);
+    for (int i : {1, 2, 4, 5}) Node::Destroy(nodes[i]);  // enough for the list to be compacted
+    engine.Step(0.01f);
+    Node::Destroy(nodes[6]);  // found again after the compaction
+    EXPECT_EQ(engine.BehaviourCount(), 3u);
+    nodes[3]->SetActive(false);
+    Take();
+    engine.Quit();
+    EXPECT_EQ(Take(), (Steps{"a.Quit", "d.Quit", "h.Quit"}));
 }
