@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <time.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,6 +133,7 @@ public:
                 SDL_RenderClear(video_.renderer);
                 scene.Draw(game_.engine());
                 SDL_RenderPresent(video_.renderer);
+                if (options_.startupReport && !reported_) ReportFirstFrame();
             }
             // Vsync already holds a frame to the display's rate; where it does not (no vsync,
             // a renderer that only claims it, a minimised window) wait out the rest.
@@ -145,6 +148,14 @@ public:
     }
 
 private:
+    void ReportFirstFrame() {
+        reported_ = true;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        out_ << "first frame presented at " << now.tv_sec * 1'000'000'000LL + now.tv_nsec << "\n";
+        out_.flush();
+    }
+
     bool LimitReached(std::int64_t frames, double elapsed) const {
         if (options_.frames) return frames >= *options_.frames;
         if (options_.seconds) return elapsed >= *options_.seconds;
@@ -206,6 +217,7 @@ private:
     WindowScreen screen_;
     WindowActivity activity_;
     bool closed_ = false;
+    bool reported_ = false;  // --startup-report has printed the first frame
 };
 
 }  // namespace
