@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,14 +78,18 @@ private:
 // Plays the game in an open window; returns the exit code.
 class WindowLoop {
 public:
-    WindowLoop(const GameOptions& options, Video& video, std::ostream& out)
+    WindowLoop(const GameOptions& options, Video& video, std::future<std::unique_ptr<engine::AudioOutput>> audio,
+               const AudioNotice& audioNotice, std::ostream& out)
         : options_(options),
           video_(video),
           out_(out),
           game_(options, std::make_shared<engine::SystemClock>()),
           input_(game_.engine().input().queue()),
           screen_(video) {
-        if (auto audio = OpenMixerAudio()) game_.engine().SetAudio(std::move(audio));
+        std::unique_ptr<engine::AudioOutput> opened = audio.get();
+        // Logged here, once the run's log is open, as if the device had opened here.
+        if (!audioNotice.text.empty()) engine::Log::Write(audioNotice.level, audioNotice.text);
+        if (opened) game_.engine().SetAudio(std::move(opened));
     }
 
     int Run() {
@@ -226,6 +231,11 @@ WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
     Video video;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {false, 0, SdlError("cannot reach the display")};
     video.initialised = true;
+    // The sound device opens while the window and its renderer are made: a device that is
+    // not there can take a tenth of a second to give up, which held back the first frame.
+    AudioNotice audioNotice;
+    std::future<std::unique_ptr<engine::AudioOutput>> audio =
+        std::async(std::launch::async, [&audioNotice] { return OpenMixerAudio(&audioNotice); });
     video.window = SDL_CreateWindow("Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                     options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video.window) return {false, 0, SdlError("cannot open a window")};
@@ -234,7 +244,7 @@ WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
     if (!video.renderer) return {false, 0, SdlError("cannot draw in the window")};
     SDL_RenderSetLogicalSize(video.renderer, engine::Input::kDesignWidth, engine::Input::kDesignHeight);
 
-    WindowLoop loop(options, video, out);
+    WindowLoop loop(options, video, std::move(audio), audioNotice, out);
     return {true, loop.Run(), ""};
 }
 
