@@ -103,6 +103,8 @@ std::string UsageText() {
            "  --step DT           simulated seconds per frame, from 0.0001 to 1 (default 1/60; the\n"
            "                      window uses real time)\n"
            "  --window WxH        the window's size in pixels (default 375x667)\n"
+           "  --startup-report    print \"first frame presented at NS\" with the monotonic clock's\n"
+           "                      nanoseconds when the window shows its first frame\n"
            "  --save-dir DIR      keep the save and the log in DIR (default: the user's data directory);\n"
            "                      exits 2 when the folder cannot be made or written, or another\n"
            "                      copy of the game is using it\n"
@@ -242,6 +244,8 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
             options.windowWidth = size->first;
             options.windowHeight = size->second;
             options.windowSizeGiven = true;
+        } else if (a == "--startup-report") {
+            options.startupReport = true;
         } else if (a == "--config-url" || a == "--publisher-host" || a == "--attribution-host") {
             auto v = value();
             if (!v || !IsWebAddress(*v)) return CommandLineError{"option " + a + " needs an http or https address"};
@@ -299,6 +303,11 @@ std::variant<GameOptions, CommandLineError> ParseCommandLine(const std::vector<s
         options.command != GameOptions::Command::Help)
         return CommandLineError{
             "option --window is for the desktop window: it cannot be used with "
+            "--headless, --script or a command"};
+    if (options.startupReport && options.command != GameOptions::Command::Play &&
+        options.command != GameOptions::Command::Help)
+        return CommandLineError{
+            "option --startup-report is for the desktop window: it cannot be used with "
             "--headless, --script or a command"};
     if (options.seconds && options.frames)
         return CommandLineError{"options --seconds and --frames cannot be used together"};

@@ -34,6 +34,9 @@ struct GameOptions {
     int windowWidth = 375;               // the desktop window's size in screen pixels (portrait)
     int windowHeight = 667;
     bool windowSizeGiven = false;  // --window was on the command line
+    // --startup-report: the window prints the monotonic clock's reading at its first
+    // presented frame, for bench/bench_startup, which started the program.
+    bool startupReport = false;
     // The remote configuration's folder, the publisher's host and the attribution host
     // (--config-url, --publisher-host, --attribution-host); empty: nothing is requested.
     std::string configUrl;

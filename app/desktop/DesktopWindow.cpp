@@ -1,6 +1,9 @@
 #include <SDL.h>
 
+#include <time.h>
+
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -79,14 +82,18 @@ private:
 // Plays the game in an open window; returns the exit code.
 class WindowLoop {
 public:
-    WindowLoop(const GameOptions& options, Video& video, std::ostream& out)
+    WindowLoop(const GameOptions& options, Video& video, std::future<std::unique_ptr<engine::AudioOutput>> audio,
+               const AudioNotice& audioNotice, std::ostream& out)
         : options_(options),
           video_(video),
           out_(out),
           game_(options, std::make_shared<engine::SystemClock>()),
           input_(game_.engine().input().queue()),
           screen_(video) {
-        if (auto audio = OpenMixerAudio()) game_.engine().SetAudio(std::move(audio));
+        std::unique_ptr<engine::AudioOutput> opened = audio.get();
+        // Logged here, once the run's log is open, as if the device had opened here.
+        if (!audioNotice.text.empty()) engine::Log::Write(audioNotice.level, audioNotice.text);
+        if (opened) game_.engine().SetAudio(std::move(opened));
     }
 
     int Run() {
@@ -139,6 +146,7 @@ public:
                     SDL_RenderPresent(video_.renderer);
                     ++drawn;
                     stillFrames_ = 0;
+                    if (options_.startupReport && !reported_) ReportFirstFrame();
                 } else {
                     ++stillFrames_;
                 }
@@ -158,6 +166,14 @@ public:
     }
 
 private:
+    void ReportFirstFrame() {
+        reported_ = true;
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        out_ << "first frame presented at " << now.tv_sec * 1'000'000'000LL + now.tv_nsec << "\n";
+        out_.flush();
+    }
+
     bool LimitReached(std::int64_t frames, double elapsed) const {
         if (options_.frames) return frames >= *options_.frames;
         if (options_.seconds) return elapsed >= *options_.seconds;
@@ -226,8 +242,9 @@ private:
     WindowScreen screen_;
     WindowActivity activity_;
     bool closed_ = false;
-    bool repaint_ = false;  // the next frame is drawn even when its draw list is unchanged
-    int stillFrames_ = 0;   // frames in a row that drew nothing new
+    bool repaint_ = false;   // the next frame is drawn even when its draw list is unchanged
+    int stillFrames_ = 0;    // frames in a row that drew nothing new
+    bool reported_ = false;  // --startup-report has printed the first frame
 };
 
 }  // namespace
@@ -236,6 +253,11 @@ WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
     Video video;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {false, 0, SdlError("cannot reach the display")};
     video.initialised = true;
+    // The sound device opens while the window and its renderer are made: a device that is
+    // not there can take a tenth of a second to give up, which held back the first frame.
+    AudioNotice audioNotice;
+    std::future<std::unique_ptr<engine::AudioOutput>> audio =
+        std::async(std::launch::async, [&audioNotice] { return OpenMixerAudio(&audioNotice); });
     video.window = SDL_CreateWindow("Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                     options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video.window) return {false, 0, SdlError("cannot open a window")};
@@ -244,7 +266,7 @@ WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
     if (!video.renderer) return {false, 0, SdlError("cannot draw in the window")};
     SDL_RenderSetLogicalSize(video.renderer, engine::Input::kDesignWidth, engine::Input::kDesignHeight);
 
-    WindowLoop loop(options, video, out);
+    WindowLoop loop(options, video, std::move(audio), audioNotice, out);
     return {true, loop.Run(), ""};
 }
 

@@ -1,5 +1,8 @@
 #include "app/desktop/MixerAudio.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/log/Log.h"
 
 #ifdef TYCOON_HAS_MIXER
@@ -11,6 +14,14 @@
 #endif
 
 namespace app {
+
+namespace {
+// Logs `text` now, or leaves it in `notice` for the caller to log.
+void Tell(AudioNotice* notice, engine::LogLevel level, std::string text) {
+    if (notice) *notice = {level, std::move(text)};
+    else engine::Log::Write(level, text);
+}
+}  // namespace
 
 #ifdef TYCOON_HAS_MIXER
 namespace {
@@ -68,13 +79,15 @@ private:
 
 }  // namespace
 
-std::unique_ptr<engine::AudioOutput> OpenMixerAudio() {
+std::unique_ptr<engine::AudioOutput> OpenMixerAudio(AudioNotice* notice) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        engine::Log::Warning(std::string("no audio device, so the game is silent: ") + SDL_GetError());
+        Tell(notice, engine::LogLevel::Warning,
+             std::string("no audio device, so the game is silent: ") + SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
-        engine::Log::Warning(std::string("the mixer does not open, so the game is silent: ") + Mix_GetError());
+        Tell(notice, engine::LogLevel::Warning,
+             std::string("the mixer does not open, so the game is silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -84,8 +97,8 @@ std::unique_ptr<engine::AudioOutput> OpenMixerAudio() {
 
 #else
 
-std::unique_ptr<engine::AudioOutput> OpenMixerAudio() {
-    engine::Log::Info("this build has no mixer, so the window is silent");
+std::unique_ptr<engine::AudioOutput> OpenMixerAudio(AudioNotice* notice) {
+    Tell(notice, engine::LogLevel::Info, "this build has no mixer, so the window is silent");
     return nullptr;
 }
 

@@ -7,12 +7,13 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
+#include "engine/template/TemplateLoader.h"
 
 namespace engine {
 
 void Animation::Awake() {
     for (const std::string& resource : clipNames) {
-        auto loaded = AnimationClip::Load(resource);
+        std::shared_ptr<const AnimationClip> loaded = engine().templates().assets().Get(resource, &AnimationClip::Load);
         if (!loaded) continue;
         if (!clip) clip = loaded;
         AddClip(loaded, loaded->name);

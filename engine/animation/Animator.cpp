@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/template/ComponentRegistry.h"
+#include "engine/template/TemplateLoader.h"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ std::string ToFieldValue(const FieldInfo& field, const StateBehaviourSpec::Value
 
 void Animator::Awake() {
     if (controller_ || controllerName.empty()) return;
-    SetController(AnimatorController::Load(controllerName));
+    SetController(engine().templates().assets().Get(controllerName, &AnimatorController::Load));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -37,6 +37,31 @@ std::size_t Utf8Length(std::string_view s, std::size_t at) {
     return extra + 1;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+/// An ASCII byte of a string that neither ends it, escapes, nor starts a line.
+bool IsPlainStringByte(char c, char quote) {
+    return static_cast<unsigned char>(c) < 0x80 && c != quote && c != '\\' && c != '\n';
+}
+
+/// An ASCII byte between tokens that opens no string, comment or nesting and ends no
+/// nesting or line.
+bool IsPlainValueByte(char c, bool lenient) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    switch (c) {
+        case '"':
+        case '/':
+        case '[':
+        case '{':
+        case ']':
+        case '}':
+        case '\n': return false;
+        case '\'':
+        case '#': return !lenient;
+        default: return true;
+    }
+}
+
 std::string Place(int line, int column) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -72,6 +97,24 @@ Scan Prescan(std::string_view text, JsonReader::Mode mode) {
     bool escaped = false, blankingRemark = false, content = false;
     int depth = 0, line = 1, column = 1;
     while (i < text.size()) {
+        // Runs of plain ASCII inside a string or between tokens change nothing but the
+        // column (and, between tokens, whether there is content): they are taken at once.
+        if (in == In::String && !escaped) {
+            std::size_t end = i;
+            while (end < text.size() && IsPlainStringByte(text[end], quote)) ++end;
+            column += static_cast<int>(end - i);
+            i = end;
+            if (i == text.size()) break;
+        } else if (in == In::Value) {
+            std::size_t end = i;
+            while (end < text.size() && IsPlainValueByte(text[end], lenient)) {
+                if (!IsBlank(text[end])) content = true;
+                ++end;
+            }
+            column += static_cast<int>(end - i);
+            i = end;
+            if (i == text.size()) break;
+        }
         const char c = text[i];
         const std::size_t length = Utf8Length(text, i);
         if (length == 0) {

@@ -90,6 +90,10 @@ Mesh Mesh::Box(Vector3 size) {
     };
     static constexpr float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     Mesh mesh("Box");
+    mesh.vertices.reserve(24);
+    mesh.normals.reserve(24);
+    mesh.uv.reserve(24);
+    mesh.triangles.reserve(36);
     for (const Face& f : faces) {
         const int first = mesh.vertexCount();
         for (const auto& c : corners) {
@@ -112,6 +116,13 @@ Mesh Mesh::Cylinder(float radius, float height, int segments) {
     const float half = height * 0.5f;
     auto angle = [segments](int i) { return 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments; };
     Mesh mesh("Cylinder");
+    // Side columns and two caps of a centre and a ring: 4 (segments + 1) vertices and
+    // 4 segments triangles, made in place (start-up builds a cylinder per pooled worker).
+    const std::size_t vertexCount = 4 * static_cast<std::size_t>(segments) + 4;
+    mesh.vertices.reserve(vertexCount);
+    mesh.normals.reserve(vertexCount);
+    mesh.uv.reserve(vertexCount);
+    mesh.triangles.reserve(12 * static_cast<std::size_t>(segments));
 
     // Side: segments + 1 columns of a bottom and a top vertex; the last column repeats
     // the first in position so the texture can wrap without a jump.

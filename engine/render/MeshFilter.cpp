@@ -24,7 +24,9 @@ float Extent(float value, char axis, const MeshFilter& filter) {
 // The unit cylinder stretched to fill `size`; normals follow the stretch so an
 // elliptic cylinder still shades as a smooth wall.
 Mesh StretchedCylinder(Vector3 size) {
-    Mesh mesh = Mesh::Cylinder(0.5f, 1.0f);
+    // Every filter stretches the same unit cylinder, a constant made once.
+    static const Mesh kUnit = Mesh::Cylinder(0.5f, 1.0f);
+    Mesh mesh = kUnit;
     for (Vector3& v : mesh.vertices) v = v.Scaled(size);
     for (Vector3& n : mesh.normals) {
         const Vector3 bent{size.x > 0 ? n.x / size.x : n.x, size.y > 0 ? n.y / size.y : n.y,

@@ -35,12 +35,24 @@ bool IsRegularFile(const fs::path& p) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         Log::Error("Resources: cannot open " + file.string());
         return std::nullopt;
     }
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the size the file has now; bytes it gains meanwhile are read after.
+    std::string data;
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        data.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(data.data(), size);
+        data.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (!in.bad()) {
+        in.clear();
+        data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     if (in.bad()) {
         Log::Error("Resources: read error in " + file.string());
         return std::nullopt;

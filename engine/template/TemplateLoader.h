@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/Problem.h"
+#include "engine/resources/AssetCache.h"
 #include "engine/template/Template.h"
 #include "engine/template/TemplateCompiler.h"
 
@@ -66,6 +67,10 @@ public:
     /// Forgets compiled templates, so changed files are read again.
     void ClearCache();
 
+    /// Other parsed resources the scene's components read by name (animator controllers,
+    /// animation clips), kept with the templates for this engine.
+    AssetCache& assets() { return assets_; }
+
 private:
     const CompiledTemplate& Compile(const std::string& path);
     const CompiledTemplate* CompileIncluded(const std::string& path, std::string& cycle);
@@ -77,6 +82,7 @@ private:
     std::vector<std::string> compiling_;                       // include chain being compiled
     std::uint64_t cachedRevision_ = 0;
     std::filesystem::path cachedRoot_;
+    AssetCache assets_;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/template/TemplateLoader.h"
 #include "game/camera_input/CameraMoveComponent.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/General.h"
@@ -110,7 +112,8 @@ void FactoryComponent::PrepareDecorations() {
     if (!DecorateList || DecorateList->childCount() == 0) return;
     std::shared_ptr<const engine::AnimationClip> clip;
     if (const General* general = ConfigManager::general(); general && !general->ShowAnimation.empty())
-        clip = engine::AnimationClip::Load(general->ShowAnimation);  // logs what is wrong with it
+        clip = engine().templates().assets().Get(general->ShowAnimation,
+                                                 &engine::AnimationClip::Load);  // logs what is wrong
     for (std::size_t j = 0; j < DecorateList->childCount(); ++j) {
         engine::Node* decoration = DecorateList->GetChild(j);
         for (engine::MeshRenderer* renderer : decoration->GetComponentsInChildren<engine::MeshRenderer>(true))

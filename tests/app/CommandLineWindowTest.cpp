@@ -55,6 +55,23 @@ TEST(CommandLineWindowTest, ABadWindowSizeOrAWindowWithoutOneIsNamed) {
     }
 }
 
+TEST(CommandLineWindowTest, TheStartupReportIsAWindowOption) {
+    auto plain = ParseCommandLine({"--frames", "1"});
+    ASSERT_TRUE(std::holds_alternative<GameOptions>(plain));
+    EXPECT_FALSE(std::get<GameOptions>(plain).startupReport);
+    auto asked = ParseCommandLine({"--frames", "1", "--startup-report"});
+    ASSERT_TRUE(std::holds_alternative<GameOptions>(asked));
+    EXPECT_TRUE(std::get<GameOptions>(asked).startupReport);
+    EXPECT_EQ(std::get<GameOptions>(asked).command, GameOptions::Command::Play);
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--headless", "--startup-report"}, {"--script", "s.txt", "--startup-report"}}) {
+        auto parsed = ParseCommandLine(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLineError>(parsed)) << args.front();
+        EXPECT_NE(std::get<CommandLineError>(parsed).message.find("--startup-report is for the desktop window"),
+                  std::string::npos);
+    }
+}
+
 TEST(CommandLineWindowTest, HelpNamesTheWindowOptionAndTheScreenshotAction) {
     const std::string usage = UsageText();
     EXPECT_NE(usage.find("--window WxH"), std::string::npos);

@@ -274,6 +274,32 @@ TEST_F(AnimatorTest, ControllersLoadFromResourcesWithRegisteredStateBehaviours) 
     EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo().length, 0.8f);
 }
 
+TEST_F(AnimatorTest, AnimatorsOfOneControllerShareItAndAMissingOneIsLookedForAgain) {
+    tpltest::TempResources resources;
+    resources.Write("Animations/Crowd.json", R"({"type": "AnimatorController", "states": [{"name": "Idle"}]})");
+    auto make = [&](const char* controller) {
+        Node* n = Node::Create(engine, "Worker");
+        n->SetActive(false);
+        auto* a = n->AddComponent<Animator>();
+        a->controllerName = controller;
+        n->SetActive(true);
+        return a;
+    };
+    Animator* first = make("Animations/Crowd");
+    // A later copy gets the controller first read, not the file as it is now.
+    resources.Write("Animations/Crowd.json", "not a controller");
+    Animator* second = make("Animations/Crowd");
+    ASSERT_TRUE(first->runtimeAnimatorController());
+    EXPECT_EQ(first->runtimeAnimatorController(), second->runtimeAnimatorController());
+    EXPECT_FALSE(log->Contains(LogLevel::Error, "Crowd"));
+
+    // A controller that failed is not remembered as missing: it is read, and reported, each time.
+    make("Animations/Absent");
+    resources.Write("Animations/Absent.json", R"({"type": "AnimatorController", "states": [{"name": "Idle"}]})");
+    EXPECT_TRUE(log->Contains(LogLevel::Error, "Animator controller \"Animations/Absent\" not found"));
+    EXPECT_TRUE(make("Animations/Absent")->runtimeAnimatorController());
+}
+
 TEST_F(AnimatorTest, BrokenControllerFilesNameEveryProblem) {
     struct Case {
         const char* json;

@@ -25,6 +25,21 @@ TEST(ResourcesTest, ReadsTextAndBytesByRelativeName) {
     EXPECT_FALSE(Resources::Exists("Config"));  // a folder is not a resource
 }
 
+TEST(ResourcesTest, AnEmptyFileAndALargeOneReadWhole) {
+    TempResources res;
+    res.Write("Config/Empty.json", "");
+    std::string large;
+    for (int i = 0; large.size() < 3'000'000; ++i) large += std::to_string(i) + (i % 7 == 0 ? "\n" : ",");
+    large += std::string("\0tail", 5);
+    res.Write("Config/Large.json", large);
+    EXPECT_EQ(Resources::ReadText("Config/Empty.json"), "");
+    EXPECT_EQ(Resources::ReadText("Config/Large.json"), large);
+    auto bytes = Resources::ReadBytes("Config/Large.json");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), large.size());
+    EXPECT_EQ(bytes->back(), 'l');
+}
+
 TEST(ResourcesTest, NameWithoutExtensionFindsJsonThenBytesThenText) {
     TempResources res;
     res.Write("Sheets/Language.bytes", "bytes");
