@@ -13,9 +13,12 @@ namespace {
 template <class Visit>
 void ForEachGroup(const Node* node, Visit visit) {
     for (const Node* n = node; n; n = n->parent()) {
+        // Most nodes have no group: the node's remembered lookup answers that at once.
+        if (!n->GetComponent<CanvasGroup>()) continue;
         bool stop = false;
-        for (const CanvasGroup* group : n->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        for (const auto& component : n->components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsAlive() || !group->enabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->ignoreParentGroups;
         }
