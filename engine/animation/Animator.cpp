@@ -87,12 +87,13 @@ void Animator::ResolveNames() {
         stateNameIndex_.push_back(controller_->StateIndex(state.name));
     for (const AnimatorTransitionDef& t : controller_->transitions) {
         ResolvedTransition resolved{
-            t.from.empty() ? -1 : controller_->StateIndex(t.from), controller_->StateIndex(t.to), {}};
+            t.from.empty() ? -1 : controller_->StateIndex(t.from), controller_->StateIndex(t.to), {}, {}};
         for (const AnimatorCondition& c : t.conditions) {
             int index = -1;
             for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
                 if (controller_->parameters[i].name == c.parameter) index = static_cast<int>(i);
             resolved.parameters.push_back(index);
+            resolved.rounded.push_back(std::round(c.threshold));
         }
         transitions_.push_back(std::move(resolved));
     }
@@ -305,8 +306,8 @@ bool Animator::ConditionsHold(std::size_t transition) const {
             case AnimatorConditionMode::IfNot: holds = p.value == 0; break;
             case AnimatorConditionMode::Greater: holds = value > c.threshold; break;
             case AnimatorConditionMode::Less: holds = value < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = value == std::round(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = value != std::round(c.threshold); break;
+            case AnimatorConditionMode::Equals: holds = value == transitions_[transition].rounded[k]; break;
+            case AnimatorConditionMode::NotEqual: holds = value != transitions_[transition].rounded[k]; break;
         }
         if (!holds) return false;
     }

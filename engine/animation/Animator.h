@@ -100,6 +100,7 @@ private:
         int from;                     // -1 from any state; else the first state of that name (-1 for none)
         int to;                       // the first state of that name, or -1
         std::vector<int> parameters;  // per condition: the last parameter of its name, or -1
+        std::vector<float> rounded;   // per condition: its threshold rounded, for the int tests
     };
     void ResolveNames();
 
