@@ -13,6 +13,12 @@ namespace engine {
 
 namespace {
 
+// std::round, answering a whole number (the usual int parameter) without the library call.
+float RoundedHalfAway(float value) {
+    if (std::fabs(value) < 8388608.0f && static_cast<float>(static_cast<int>(value)) == value) return value;
+    return std::round(value);
+}
+
 /// A JSON-like value as the field kind wants it; an empty message when it fits.
 std::string ToFieldValue(const FieldInfo& field, const StateBehaviourSpec::Value& value, engine::FieldValue& out) {
     if (field.list) return "list fields cannot be set on state behaviours";
@@ -299,7 +305,7 @@ bool Animator::ConditionsHold(std::size_t transition) const {
         if (index < 0) return false;
         const ParameterValue& p = values_[index];
         const bool isInt = p.type == AnimatorControllerParameterType::Int;
-        const float value = isInt ? std::round(p.value) : p.value;
+        const float value = isInt ? RoundedHalfAway(p.value) : p.value;
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: holds = p.value != 0; break;

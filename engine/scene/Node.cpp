@@ -230,6 +230,8 @@ Vector3 Node::TransformPoint(Vector3 local) const {
 Vector3 Node::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vector3 unrotated = localRotation_.Inverse() * (p - localPosition_);
+    // Dividing by exactly 1 changes nothing, and most nodes are not scaled.
+    if (localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f) return unrotated;
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y), div(unrotated.z, localScale_.z)};
 }
