@@ -178,7 +178,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
-    lookups_.clear();
+    ForgetLookups();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->RegisterBehaviour(b);
     if (activeInHierarchy_) raw->HandleActivated();
     return raw;

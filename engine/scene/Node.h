@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -121,12 +122,10 @@ public:
     template <class T>
     T* GetComponent() const {
         const std::type_info* type = &typeid(T);
-        for (const ComponentLookup& lookup : lookups_)
-            if (lookup.type == type) {
-                if (!lookup.owner) return nullptr;
-                if (lookup.owner->IsAlive()) return static_cast<T*>(lookup.found);
-                return Remember(type, FirstComponent<T>());
-            }
+        if (const ComponentLookup* lookup = FindLookup(type)) {
+            if (!lookup->owner) return nullptr;
+            if (lookup->owner->IsAlive()) return static_cast<T*>(lookup->found);
+        }
         return Remember(type, FirstComponent<T>());
     }
     template <class T>
@@ -183,16 +182,24 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return {c.get(), t};
         return {nullptr, nullptr};
     }
+    ComponentLookup* FindLookup(const std::type_info* type) const {
+        for (std::uint8_t i = 0; i < nearLookupCount_; ++i)
+            if (nearLookups_[i].type == type) return &nearLookups_[i];
+        for (ComponentLookup& lookup : farLookups_)
+            if (lookup.type == type) return &lookup;
+        return nullptr;
+    }
     template <class T>
     T* Remember(const std::type_info* type, std::pair<Component*, T*> first) const {
-        for (ComponentLookup& lookup : lookups_)
-            if (lookup.type == type) {
-                lookup.owner = first.first;
-                lookup.found = const_cast<void*>(static_cast<const void*>(first.second));
-                return first.second;
-            }
-        lookups_.push_back({type, first.first, const_cast<void*>(static_cast<const void*>(first.second))});
+        const ComponentLookup answer{type, first.first, const_cast<void*>(static_cast<const void*>(first.second))};
+        if (ComponentLookup* lookup = FindLookup(type)) *lookup = answer;
+        else if (nearLookupCount_ < nearLookups_.size()) nearLookups_[nearLookupCount_++] = answer;
+        else farLookups_.push_back(answer);
         return first.second;
+    }
+    void ForgetLookups() {
+        nearLookupCount_ = 0;
+        farLookups_.clear();
     }
 
     template <class T>
@@ -239,7 +246,10 @@ private:
     mutable std::uint8_t worldStale_ = kWorldStale;
     mutable Vector3 worldPosition_{};
     mutable Quaternion worldRotation_{};
-    mutable std::vector<ComponentLookup> lookups_;
+    // The first few lookups sit in the node itself, the rest beside it.
+    mutable std::uint8_t nearLookupCount_ = 0;
+    mutable std::array<ComponentLookup, 4> nearLookups_;
+    mutable std::vector<ComponentLookup> farLookups_;
 };
 
 template <class T>

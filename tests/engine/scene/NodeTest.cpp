@@ -6,6 +6,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 using namespace engine;
 
@@ -141,21 +142,37 @@ TEST(NodeTest, AKeptWorldTransformFollowsEveryChangeAboveIt) {
 }
 
 TEST(NodeTest, ComponentLookupFollowsComponentsAddedAndDestroyed) {
-    Engine engine;
-    Node* node = Node::Create("node");
-    EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
-    auto* first = node->AddComponent<Marker>();
-    EXPECT_EQ(node->GetComponent<Marker>(), first);
-    auto* second = node->AddComponent<OtherMarker>();
-    EXPECT_EQ(node->GetComponent<Marker>(), first);  // the first of the type stays the answer
-    EXPECT_EQ(node->GetComponent<OtherMarker>(), second);
-    Node::Destroy(first);
-    EXPECT_EQ(node->GetComponent<Marker>(), second);
-    Node::Destroy(second);
-    EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
-    EXPECT_EQ(node->GetComponent<OtherMarker>(), nullptr);
-    auto* third = node->AddComponent<OtherMarker>();
-    EXPECT_EQ(node->GetComponent<Marker>(), third);
+    // Once on a fresh node, once on one that has answered lookups of many other types.
+    for (bool manyTypesAskedBefore : {false, true}) {
+        SCOPED_TRACE(manyTypesAskedBefore ? "many types asked before" : "a fresh node");
+        Engine engine;
+        Node* node = Node::Create("node");
+        Button* button = node->AddComponent<Button>();
+        if (manyTypesAskedBefore) {
+            EXPECT_EQ(node->GetComponent<Button>(), button);
+            EXPECT_EQ(node->GetComponent<Selectable>(), button);
+            EXPECT_EQ(node->GetComponent<Behaviour>(), button);
+            EXPECT_EQ(node->GetComponent<Component>(), button);
+            EXPECT_EQ(node->GetComponent<Object>(), button);
+            EXPECT_EQ(node->GetComponent<Graphic>(), nullptr);
+            EXPECT_EQ(node->GetComponent<IPointerClickHandler>(), static_cast<IPointerClickHandler*>(button));
+        }
+        EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
+        auto* first = node->AddComponent<Marker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), first);
+        auto* second = node->AddComponent<OtherMarker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), first);  // the first of the type stays the answer
+        EXPECT_EQ(node->GetComponent<OtherMarker>(), second);
+        Node::Destroy(first);
+        EXPECT_EQ(node->GetComponent<Marker>(), second);
+        Node::Destroy(second);
+        EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(node->GetComponent<OtherMarker>(), nullptr);
+        auto* third = node->AddComponent<OtherMarker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), third);
+        EXPECT_EQ(node->GetComponent<Button>(), button);
+        EXPECT_EQ(node->GetComponent<IPointerClickHandler>(), static_cast<IPointerClickHandler*>(button));
+    }
 }
 
 TEST(NodeTest, SetParentRefusesCyclesAndReordersSiblings) {
