@@ -14,6 +14,12 @@ namespace engine {
 
 namespace {
 
+// std::round, answering a whole number (the usual int parameter) without the library call.
+float RoundedHalfAway(float value) {
+    if (std::fabs(value) < 8388608.0f && static_cast<float>(static_cast<int>(value)) == value) return value;
+    return std::round(value);
+}
+
 /// A JSON-like value as the field kind wants it; an empty message when it fits.
 std::string ToFieldValue(const FieldInfo& field, const StateBehaviourSpec::Value& value, engine::FieldValue& out) {
     if (field.list) return "list fields cannot be set on state behaviours";
@@ -77,7 +83,27 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     requested_ = -1;
     if (!controller_) return;
     for (const auto& p : controller_->parameters) values_.push_back({p.type, p.defaultValue});
+    ResolveNames();
     MakeBehaviours();
+}
+
+void Animator::ResolveNames() {
+    stateNameIndex_.clear();
+    transitions_.clear();
+    for (const AnimatorStateDef& state : controller_->states)
+        stateNameIndex_.push_back(controller_->StateIndex(state.name));
+    for (const AnimatorTransitionDef& t : controller_->transitions) {
+        ResolvedTransition resolved{
+            t.from.empty() ? -1 : controller_->StateIndex(t.from), controller_->StateIndex(t.to), {}, {}};
+        for (const AnimatorCondition& c : t.conditions) {
+            int index = -1;
+            for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
+                if (controller_->parameters[i].name == c.parameter) index = static_cast<int>(i);
+            resolved.parameters.push_back(index);
+            resolved.rounded.push_back(std::round(c.threshold));
+        }
+        transitions_.push_back(std::move(resolved));
+    }
 }
 
 void Animator::MakeBehaviours() {
@@ -272,23 +298,23 @@ void Animator::FireEvents(float from, float to, bool inclusiveStart) {
     }
 }
 
-bool Animator::ConditionsHold(const AnimatorTransitionDef& t) const {
-    for (const AnimatorCondition& c : t.conditions) {
-        int index = -1;
-        for (std::size_t i = 0; i < controller_->parameters.size(); ++i)
-            if (controller_->parameters[i].name == c.parameter) index = static_cast<int>(i);
+bool Animator::ConditionsHold(std::size_t transition) const {
+    const AnimatorTransitionDef& t = controller_->transitions[transition];
+    for (std::size_t k = 0; k < t.conditions.size(); ++k) {
+        const AnimatorCondition& c = t.conditions[k];
+        const int index = transitions_[transition].parameters[k];
         if (index < 0) return false;
         const ParameterValue& p = values_[index];
         const bool isInt = p.type == AnimatorControllerParameterType::Int;
-        const float value = isInt ? std::round(p.value) : p.value;
+        const float value = isInt ? RoundedHalfAway(p.value) : p.value;
         bool holds = false;
         switch (c.mode) {
             case AnimatorConditionMode::If: holds = p.value != 0; break;
             case AnimatorConditionMode::IfNot: holds = p.value == 0; break;
             case AnimatorConditionMode::Greater: holds = value > c.threshold; break;
             case AnimatorConditionMode::Less: holds = value < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = value == std::round(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = value != std::round(c.threshold); break;
+            case AnimatorConditionMode::Equals: holds = value == transitions_[transition].rounded[k]; break;
+            case AnimatorConditionMode::NotEqual: holds = value != transitions_[transition].rounded[k]; break;
         }
         if (!holds) return false;
     }
@@ -297,14 +323,17 @@ bool Animator::ConditionsHold(const AnimatorTransitionDef& t) const {
 
 const AnimatorTransitionDef* Animator::ChooseTransition() const {
     const AnimatorStateDef& state = controller_->states[current_];
+    const int stateName = stateNameIndex_[current_];
     const float normalized = state.length > 0 ? time_ / state.length : 1;
     for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransitionDef& t : controller_->transitions) {
+        for (std::size_t i = 0; i < controller_->transitions.size(); ++i) {
+            const AnimatorTransitionDef& t = controller_->transitions[i];
+            const ResolvedTransition& resolved = transitions_[i];
             const bool fromAny = t.from.empty();
-            if (pass == 0 ? !fromAny : (fromAny || t.from != state.name)) continue;
-            if (fromAny && t.to == state.name && !t.canTransitionToSelf) continue;
+            if (pass == 0 ? !fromAny : (fromAny || resolved.from != stateName)) continue;
+            if (fromAny && resolved.to == stateName && !t.canTransitionToSelf) continue;
             if (t.hasExitTime && normalized < t.exitTime) continue;
-            if (ConditionsHold(t)) return &t;
+            if (ConditionsHold(i)) return &t;
         }
     }
     return nullptr;
@@ -342,10 +371,12 @@ void Animator::Update(float deltaTime) {
     justEntered_ = false;
     FireEvents(before, time_, inclusive);
     if (!IsAlive() || current_ != state) return;
-    AnimatorStateInfo info = Info(state);
-    for (const auto& b : behaviours_[state]) {
-        b->OnStateUpdate(*this, info, 0);
-        if (!IsAlive() || current_ != state) return;
+    if (!behaviours_[state].empty()) {
+        AnimatorStateInfo info = Info(state);
+        for (const auto& b : behaviours_[state]) {
+            b->OnStateUpdate(*this, info, 0);
+            if (!IsAlive() || current_ != state) return;
+        }
     }
 
     if (const AnimatorTransitionDef* t = ChooseTransition()) {

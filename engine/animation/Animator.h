@@ -90,11 +90,23 @@ private:
     void Enter(int state, float time);
     void Exit();
     void FireEvents(float from, float to, bool inclusiveStart);
-    bool ConditionsHold(const AnimatorTransitionDef& transition) const;
+    bool ConditionsHold(std::size_t transition) const;
     const AnimatorTransitionDef* ChooseTransition() const;
     AnimatorStateInfo Info(int state) const;
 
+    // The controller's names resolved to indexes, made when the controller is set (a
+    // controller is shared data that does not change once in use).
+    struct ResolvedTransition {
+        int from;                     // -1 from any state; else the first state of that name (-1 for none)
+        int to;                       // the first state of that name, or -1
+        std::vector<int> parameters;  // per condition: the last parameter of its name, or -1
+        std::vector<float> rounded;   // per condition: its threshold rounded, for the int tests
+    };
+    void ResolveNames();
+
     std::shared_ptr<const AnimatorController> controller_;
+    std::vector<int> stateNameIndex_;  // per state: the first state of the same name
+    std::vector<ResolvedTransition> transitions_;
     std::vector<ParameterValue> values_;
     std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours_;  // per state
     int current_ = -1;

@@ -93,12 +93,13 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     } else {
         engine_->roots().push_back(std::move(self));
     }
+    MarkWorldStale();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     RefreshActiveInHierarchy();
 }
@@ -177,6 +178,7 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->node_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) engine_->RegisterBehaviour(b);
     if (activeInHierarchy_) raw->HandleActivated();
     return raw;
@@ -184,14 +186,38 @@ Component* Node::AddComponent(std::unique_ptr<Component> component) {
 
 // Transform ------------------------------------------------------------------
 
-Vector3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Node::MarkWorldStale() {
+    worldStale_ = kWorldStale;
+    for (const auto& child : children_) child->LocalTransformChanged();
+}
 
-void Node::SetPosition(Vector3 world) { localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world; }
+Vector3 Node::position() const {
+    if (worldStale_ & kPositionStale) {
+        if (!parent_) {
+            worldStale_ &= ~kPositionStale;
+            return localPosition_;
+        }
+        // The parent's is brought up to date first, so a node up to date never sits
+        // below a stale one and marking a change can stop at a stale node.
+        parent_->position();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldStale_ &= ~kPositionStale;
+    }
+    return parent_ ? worldPosition_ : localPosition_;
+}
 
-Quaternion Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Node::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+Quaternion Node::rotation() const {
+    if (worldStale_ & kRotationStale) {
+        if (parent_) worldRotation_ = parent_->rotation() * localRotation_;
+        worldStale_ &= ~kRotationStale;
+    }
+    return parent_ ? worldRotation_ : localRotation_;
+}
 
 void Node::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world;
+    SetLocalRotation(parent_ ? (parent_->rotation().Inverse() * world).Normalized() : world);
 }
 
 Vector3 Node::lossyScale() const { return parent_ ? parent_->lossyScale().Scaled(localScale_) : localScale_; }
@@ -204,6 +230,8 @@ Vector3 Node::TransformPoint(Vector3 local) const {
 Vector3 Node::InverseTransformPoint(Vector3 world) const {
     Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vector3 unrotated = localRotation_.Inverse() * (p - localPosition_);
+    // Dividing by exactly 1 changes nothing, and most nodes are not scaled.
+    if (localScale_.x == 1.0f && localScale_.y == 1.0f && localScale_.z == 1.0f) return unrotated;
     auto div = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
     return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y), div(unrotated.z, localScale_.z)};
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -73,13 +77,22 @@ public:
 
     // Transform --------------------------------------------------------------
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        if (!SameBits(p, localPosition_)) LocalTransformChanged();
+        localPosition_ = p;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) {
+        if (!SameBits(q, localRotation_)) LocalTransformChanged();
+        localRotation_ = q;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (!SameBits(s, localScale_)) LocalTransformChanged();
+        localScale_ = s;
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -108,9 +121,12 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
-        return nullptr;
+        const std::type_info* type = &typeid(T);
+        if (const ComponentLookup* lookup = FindLookup(type)) {
+            if (!lookup->owner) return nullptr;
+            if (lookup->owner->IsAlive()) return static_cast<T*>(lookup->found);
+        }
+        return Remember(type, FirstComponent<T>());
     }
     template <class T>
     T* GetOrAddComponent() {
@@ -151,6 +167,54 @@ private:
     friend class Component;
     Node(Engine& engine, std::string name);
 
+    // The answers GetComponent gave, by type: the first live component of the type (its
+    // owner) or none. Adding a component forgets them all; a remembered owner that has
+    // been destroyed since is looked up again. Components only ever join at the end of
+    // the list and leave it once dead, so a live remembered one is still the first.
+    struct ComponentLookup {
+        const std::type_info* type;
+        Component* owner;
+        void* found;
+    };
+    template <class T>
+    std::pair<Component*, T*> FirstComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return {c.get(), t};
+        return {nullptr, nullptr};
+    }
+    ComponentLookup* FindLookup(const std::type_info* type) const {
+        for (std::uint8_t i = 0; i < nearLookupCount_; ++i)
+            if (nearLookups_[i].type == type) return &nearLookups_[i];
+        for (ComponentLookup& lookup : farLookups_)
+            if (lookup.type == type) return &lookup;
+        return nullptr;
+    }
+    template <class T>
+    T* Remember(const std::type_info* type, std::pair<Component*, T*> first) const {
+        const ComponentLookup answer{type, first.first, const_cast<void*>(static_cast<const void*>(first.second))};
+        if (ComponentLookup* lookup = FindLookup(type)) *lookup = answer;
+        else if (nearLookupCount_ < nearLookups_.size()) nearLookups_[nearLookupCount_++] = answer;
+        else farLookups_.push_back(answer);
+        return first.second;
+    }
+    void ForgetLookups() {
+        nearLookupCount_ = 0;
+        farLookups_.clear();
+    }
+
+    template <class T>
+    static bool SameBits(const T& a, const T& b) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    // The world position and rotation are kept from the last time they were asked for
+    // until this node's or an ancestor's local transform or parent changes. A node
+    // marked stale has every node below it marked too, so marking stops there.
+    void LocalTransformChanged() {
+        if (worldStale_ != kWorldStale) MarkWorldStale();
+    }
+    void MarkWorldStale();
+
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -178,6 +242,14 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
+    static constexpr std::uint8_t kPositionStale = 1, kRotationStale = 2, kWorldStale = 3;
+    mutable std::uint8_t worldStale_ = kWorldStale;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    // The first few lookups sit in the node itself, the rest beside it.
+    mutable std::uint8_t nearLookupCount_ = 0;
+    mutable std::array<ComponentLookup, 4> nearLookups_;
+    mutable std::vector<ComponentLookup> farLookups_;
 };
 
 template <class T>

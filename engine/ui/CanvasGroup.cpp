@@ -13,9 +13,16 @@ namespace {
 template <class Visit>
 void ForEachGroup(const Node* node, Visit visit) {
     for (const Node* n = node; n; n = n->parent()) {
-        bool stop = false;
-        for (const CanvasGroup* group : n->GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
+        // Most nodes have no group: the node's remembered lookup answers that at once. The
+        // components before the first group are no groups.
+        const CanvasGroup* first = n->GetComponent<CanvasGroup>();
+        if (!first) continue;
+        bool stop = false, reached = false;
+        for (const auto& component : n->components()) {
+            reached = reached || component.get() == first;
+            if (!reached) continue;
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsAlive() || !group->enabled()) continue;
             if (!visit(*group)) return;
             stop = stop || group->ignoreParentGroups;
         }

@@ -151,7 +151,9 @@ void FactoryWorkPosComponent::OnUpdate() {
     timer.OnUpdate();
     if (WorkerComponent* worker = workerComponent.Get()) {
         worker->OnUpdate();
-        worker->ShowProgress(timer.LeftTime(), timer.AllTime());
+        // The period is asked for once: it comes from the factory's levels, research and buffs.
+        const float period = timer.AllTime();
+        worker->ShowProgress(period - timer.CurrentTime(), period);
     }
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 
 using namespace engine;
 
@@ -63,6 +67,112 @@ TEST(NodeTest, WorldTransformFollowsParent) {
     child->SetParent(nullptr, true);
     EXPECT_TRUE(Approximately(child->position(), {10, 4, 0}));
     EXPECT_TRUE(Approximately(child->eulerAngles(), {0, 90, 0}, 1e-3f));
+}
+
+// What the world transform of `node` is, worked out level by level from the local ones.
+Vector3 WorkedOutPosition(const Node* node) {
+    return node->parent() ? node->parent()->TransformPoint(node->localPosition()) : node->localPosition();
+}
+Quaternion WorkedOutRotation(const Node* node) {
+    return node->parent() ? WorkedOutRotation(node->parent()) * node->localRotation() : node->localRotation();
+}
+
+TEST(NodeTest, AKeptWorldTransformFollowsEveryChangeAboveIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Node* top, Node* middle, Node* elsewhere)> change;
+        bool movesTheLeaf = true;
+    };
+    const std::vector<Case> cases = {
+        {"the top moves",
+         [](Node* top, Node*, Node*) {
+             top->SetLocalPosition({3, -1, 2});
+         }},
+        {"the top turns",
+         [](Node* top, Node*, Node*) {
+             top->SetLocalEulerAngles({10, 45, 0});
+         }},
+        {"the top grows",
+         [](Node* top, Node*, Node*) {
+             top->SetLocalScale({1, 3, 0.5f});
+         }},
+        {"the middle is placed in the world",
+         [](Node*, Node* middle, Node*) {
+             middle->SetPosition({-4, 5, 6});
+         }},
+        {"the middle is turned in the world",
+         [](Node*, Node* middle, Node*) { middle->SetRotation(Quaternion::Euler(0, -30, 20)); }},
+        {"the middle moves under another node",
+         [](Node*, Node* middle, Node* elsewhere) { middle->SetParent(elsewhere); }},
+        {"the top moves under another node keeping its place",
+         [](Node* top, Node*, Node* elsewhere) { top->SetParent(elsewhere, true); }, false},
+        {"the top moves under another node", [](Node* top, Node*, Node* elsewhere) { top->SetParent(elsewhere); }},
+        {"the middle leaves for the scene root", [](Node*, Node* middle, Node*) { middle->SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine engine;
+        Node* elsewhere = Node::Create("elsewhere");
+        elsewhere->SetLocalPosition({100, 0, 0});
+        elsewhere->SetLocalEulerAngles({0, 90, 0});
+        Node* top = Node::Create("top");
+        top->SetLocalPosition({1, 2, 3});
+        top->SetLocalEulerAngles({0, 30, 0});
+        Node* middle = Node::Create("middle", top);
+        middle->SetLocalPosition({0, 1, 0});
+        middle->SetLocalScale({2, 2, 2});
+        Node* leaf = Node::Create("leaf", middle);
+        leaf->SetLocalPosition({0, 0, 1});
+        leaf->SetLocalEulerAngles({0, 0, 15});
+
+        // The leaf is asked first, before any node above it has been.
+        const Vector3 before = leaf->position();
+        EXPECT_EQ(before, WorkedOutPosition(leaf));
+        c.change(top, middle, elsewhere);
+        EXPECT_EQ(leaf->position(), WorkedOutPosition(leaf));
+        EXPECT_EQ(leaf->rotation(), WorkedOutRotation(leaf));
+        EXPECT_EQ(Approximately(leaf->position(), before), !c.movesTheLeaf);
+        // Asked again after only the node in between was asked, then changed once more.
+        top->SetLocalPosition(top->localPosition() + Vector3{0, 7, 0});
+        EXPECT_EQ(middle->position(), WorkedOutPosition(middle));
+        top->SetLocalEulerAngles({0, 60, 0});
+        EXPECT_EQ(leaf->position(), WorkedOutPosition(leaf));
+        EXPECT_EQ(leaf->rotation(), WorkedOutRotation(leaf));
+    }
+}
+
+TEST(NodeTest, ComponentLookupFollowsComponentsAddedAndDestroyed) {
+    // Once on a fresh node, once on one that has answered lookups of many other types.
+    for (bool manyTypesAskedBefore : {false, true}) {
+        SCOPED_TRACE(manyTypesAskedBefore ? "many types asked before" : "a fresh node");
+        Engine engine;
+        Node* node = Node::Create("node");
+        Button* button = node->AddComponent<Button>();
+        if (manyTypesAskedBefore) {
+            EXPECT_EQ(node->GetComponent<Button>(), button);
+            EXPECT_EQ(node->GetComponent<Selectable>(), button);
+            EXPECT_EQ(node->GetComponent<Behaviour>(), button);
+            EXPECT_EQ(node->GetComponent<Component>(), button);
+            EXPECT_EQ(node->GetComponent<Object>(), button);
+            EXPECT_EQ(node->GetComponent<Graphic>(), nullptr);
+            EXPECT_EQ(node->GetComponent<IPointerClickHandler>(), static_cast<IPointerClickHandler*>(button));
+        }
+        EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
+        auto* first = node->AddComponent<Marker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), first);
+        auto* second = node->AddComponent<OtherMarker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), first);  // the first of the type stays the answer
+        EXPECT_EQ(node->GetComponent<OtherMarker>(), second);
+        Node::Destroy(first);
+        EXPECT_EQ(node->GetComponent<Marker>(), second);
+        Node::Destroy(second);
+        EXPECT_EQ(node->GetComponent<Marker>(), nullptr);
+        EXPECT_EQ(node->GetComponent<OtherMarker>(), nullptr);
+        auto* third = node->AddComponent<OtherMarker>();
+        EXPECT_EQ(node->GetComponent<Marker>(), third);
+        EXPECT_EQ(node->GetComponent<Button>(), button);
+        EXPECT_EQ(node->GetComponent<IPointerClickHandler>(), static_cast<IPointerClickHandler*>(button));
+    }
 }
 
 TEST(NodeTest, SetParentRefusesCyclesAndReordersSiblings) {
