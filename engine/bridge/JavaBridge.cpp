@@ -65,7 +65,7 @@ JavaValue JavaBridge::GetStatic(const std::string& className, const std::string&
 }
 
 JavaRef JavaBridge::Proxy(const std::string& interfaceName, JavaProxyHandler handler) const {
-    return std::make_shared<JavaProxy>(interfaceName, std::move(handler));
+    return std::make_shared<JavaProxy>(interfaceName, std::move(handler), liveProxies_);
 }
 
 JavaRef JavaBridge::Runnable(std::function<void()> action) const {

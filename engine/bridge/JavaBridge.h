@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -43,6 +46,10 @@ public:
     JavaRef Proxy(const std::string& interfaceName, JavaProxyHandler handler) const;
     /// A java.lang.Runnable whose run() calls `action`.
     JavaRef Runnable(std::function<void()> action) const;
+    /// How many of the proxies and runnables made here are still alive. Each is held
+    /// by the runtime only while it can still call it, so a count that keeps growing
+    /// is a listener (and whatever its handler holds) that nothing frees.
+    std::size_t LiveProxies() const { return *liveProxies_; }
 
 private:
     // The class's definition, copied so it runs outside the lock; false when unknown.
@@ -50,6 +57,8 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, JavaClass> classes_;
+    // Shared with the proxies, which may outlive the bridge.
+    std::shared_ptr<std::atomic<std::size_t>> liveProxies_ = std::make_shared<std::atomic<std::size_t>>(0);
 };
 
 }  // namespace engine

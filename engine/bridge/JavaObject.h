@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/bridge/JavaValue.h"
@@ -39,15 +42,17 @@ private:
 using JavaProxyHandler = std::function<JavaValue(const std::string& method, const JavaArgs& args)>;
 
 /// A Java object implementing an interface by forwarding every call to a handler,
-/// on whatever thread the caller is on.
+/// on whatever thread the caller is on. Counted in `live`, when given, while it exists.
 class JavaProxy final : public JavaObject {
 public:
-    JavaProxy(std::string interfaceName, JavaProxyHandler handler)
-        : JavaObject(std::move(interfaceName)), handler_(std::move(handler)) {}
+    JavaProxy(std::string interfaceName, JavaProxyHandler handler,
+              std::shared_ptr<std::atomic<std::size_t>> live = nullptr);
+    ~JavaProxy() override;
     JavaValue Call(const std::string& method, const JavaArgs& args = {}) override;
 
 private:
     JavaProxyHandler handler_;
+    std::shared_ptr<std::atomic<std::size_t>> live_;
 };
 
 }  // namespace engine

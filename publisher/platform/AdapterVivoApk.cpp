@@ -172,9 +172,14 @@ void AdapterVivoApk::_createRewardedAd(bool autoPlay) {
     }
 
     // Every handler runs on the main thread and only for the video it was made for,
-    // so a late notice of a destroyed video changes nothing.
-    auto ad = std::make_shared<JavaRef>();
-    auto current = [this, ad] { return *ad && *ad == _rewardedAd; };
+    // so a late notice of a destroyed video changes nothing. The video holds this
+    // listener, so the listener knows it only weakly: a video the adapter lets go of
+    // is freed, and its listener with it.
+    auto ad = std::make_shared<std::weak_ptr<engine::JavaObject>>();
+    auto current = [this, ad] {
+        const JavaRef video = ad->lock();
+        return video && video == _rewardedAd;
+    };
     UnifiedVivoRewardVideoAdListener listener;
     listener.OnAdReady = [post, this, current, autoPlay] {
         post([this, current, autoPlay] {
@@ -264,10 +269,11 @@ void AdapterVivoApk::showInterstitialAd(AdCallback cb) {
     const std::optional<std::string> id = NextId(config().InterstitialId, interstitialAdIndex, "InterstitialId");
     JavaRef params = id ? BuildParams(*id) : nullptr;
     UnifiedVivoInterstitialAdListener listener;
-    auto ad = std::make_shared<JavaRef>();
+    // Weak, as the ad holds this listener; one replaced before it loaded is not shown.
+    auto ad = std::make_shared<std::weak_ptr<engine::JavaObject>>();
     listener.OnAdReady = [post, this, ad] {
         post([ad] {
-            if (*ad) (*ad)->Call("showVideoAd", {Activity()});
+            if (JavaRef interstitial = ad->lock()) interstitial->Call("showVideoAd", {Activity()});
         });
     };
     listener.OnAdFailed = [post, this](const std::string& text) {

@@ -6,6 +6,8 @@
 #if TYCOON_HAS_SDL
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -63,6 +66,22 @@ private:
     std::string name_;
 };
 
+// The system's GL driver (Mesa's dri/swrast_dri.so under Xvfb) is unloaded when the
+// video subsystem closes, while the memory it keeps for the process is still held by
+// its data; the leak check at exit would see that memory with nothing pointing at it
+// and in no module it can name. Kept loaded, its data stays mapped for the check.
+void KeepGlDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+                static_cast<std::vector<std::string>*>(found)->push_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 // The frame's pixels as 8-bit RGBA rows.
 std::vector<Uint8> ReadPixels(SDL_Renderer* renderer, int width, int height) {
     std::vector<Uint8> pixels(static_cast<std::size_t>(width) * height * 4);
@@ -92,6 +111,7 @@ TEST_F(WindowFrameTest, TheWindowShowsTheFrameTheOffscreenDrawingShows) {
         SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        KeepGlDriversLoaded();
         SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer, &info);

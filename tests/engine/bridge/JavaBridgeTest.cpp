@@ -82,6 +82,33 @@ TEST_F(JavaBridgeTest, ProxiesForwardEveryCallToTheirHandler) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(JavaBridgeTest, CountsItsLiveProxiesUntilTheLastHolderLetsGo) {
+    EXPECT_EQ(bridge.LiveProxies(), 0u);
+    JavaRef listener =
+        bridge.Proxy("com.example.Listener", [](const std::string&, const JavaArgs&) { return JavaValue(); });
+    JavaRef runnable = bridge.Runnable([] {});
+    EXPECT_EQ(bridge.LiveProxies(), 2u);
+    std::weak_ptr<JavaObject> watch = listener;
+    JavaRef held = listener;  // a second holder, as an SDK object keeping its listener
+    listener.reset();
+    EXPECT_EQ(bridge.LiveProxies(), 2u);
+    held.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(bridge.LiveProxies(), 1u);
+    runnable.reset();
+    EXPECT_EQ(bridge.LiveProxies(), 0u);
+}
+
+TEST_F(JavaBridgeTest, AProxyStillWorksAfterItsBridgeIsGone) {
+    auto gone = std::make_unique<JavaBridge>();
+    int runs = 0;
+    JavaRef runnable = gone->Runnable([&runs] { ++runs; });
+    gone.reset();
+    runnable->Call("run");
+    EXPECT_EQ(runs, 1);
+    runnable.reset();  // counts itself out of a count the bridge no longer holds
+}
+
 TEST(JavaValueTest, ReadingAnotherTypeAnswersItsZero) {
     EXPECT_TRUE(JavaValue().IsNull());
     EXPECT_TRUE(JavaValue(JavaRef()).IsNull());

@@ -457,6 +457,45 @@ TEST_F(AdapterVivoApkTest, AnAdapterGoneBeforeANoticeArrivesIsNotTouched) {
     EXPECT_EQ(record().loads.at(AdKind::Rewarded), 1);
 }
 
+TEST_F(AdapterVivoApkTest, VideosAndTheirListenersAreFreedOnceTheAdapterLetsGoOfThem) {
+    Start();
+    const std::size_t listeners = net->bridge.LiveProxies();
+    EXPECT_EQ(listeners, 1u) << "the preloaded video's listener";
+    std::weak_ptr<engine::JavaObject> first = adapter()._rewardedAd;
+    ASSERT_FALSE(first.expired());
+    for (int i = 0; i < 3; ++i) {
+        std::vector<Answer> answers;
+        adapter().showVideo(Collect(answers));
+        ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); }));
+        net->Settle();
+    }
+    EXPECT_TRUE(first.expired()) << "a watched video, destroyed, is freed";
+    EXPECT_EQ(net->bridge.LiveProxies(), listeners) << "only the preloaded video's listener lives";
+
+    std::weak_ptr<engine::JavaObject> preloaded = adapter()._rewardedAd;
+    ASSERT_FALSE(preloaded.expired());
+    net->adapter.reset();
+    net->Settle();
+    EXPECT_TRUE(preloaded.expired()) << "the adapter held the last reference";
+    EXPECT_EQ(net->bridge.LiveProxies(), 0u);
+}
+
+TEST_F(AdapterVivoApkTest, AReplacedInterstitialIsFreedWithItsListener) {
+    Start();
+    const std::size_t listeners = net->bridge.LiveProxies();
+    std::vector<Answer> answers;
+    adapter().showInterstitialAd(Collect(answers));
+    ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); }));
+    std::weak_ptr<engine::JavaObject> first = adapter()._interstitialAd;
+    answers.clear();
+    adapter().showInterstitialAd(Collect(answers));
+    ASSERT_TRUE(net->StepUntil([&] { return !answers.empty(); }));
+    net->Settle();
+    EXPECT_EQ(answers[0].code, kAdDone);
+    EXPECT_TRUE(first.expired());
+    EXPECT_EQ(net->bridge.LiveProxies(), listeners + 1) << "the second interstitial's listener only";
+}
+
 TEST_F(AdapterVivoApkTest, AnEmptyPlacementListFailsTheRequestInsteadOfDividingByZero) {
     Start();
     net->settings_->InterstitialId.clear();
