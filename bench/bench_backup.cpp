@@ -18,6 +18,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/StoreBackup.h"
 #include "support/FrameTimes.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -25,21 +26,7 @@ constexpr int kKeys = 6000;
 constexpr int kChangedPerFrame = 50;
 constexpr int kFrames = 10000;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-backup-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::TempDir;
 
 std::string Key(int i) { return "P84_" + std::to_string(i % 3) + "_" + std::to_string(i) + "_FactoryInfo_Level"; }
 
@@ -62,7 +49,7 @@ void EndOfFrame(engine::KeyValueStore& store, int frame) {
 double Micros(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_BackupWholeSave(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-backup");
     auto store = FullSave(dir.path());
     int n = 0;
     for (auto _ : state) {
@@ -77,7 +64,7 @@ BENCHMARK(BM_BackupWholeSave)->Unit(benchmark::kMillisecond);
 
 // Frames with a copy stepped at the end of each; a new copy starts when one is done.
 void BM_FrameWithBackup(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-backup");
     auto store = FullSave(dir.path());
     std::unique_ptr<engine::StoreBackup> backup;
     double longest = 0, longestStep = 0, longestStart = 0;
@@ -119,7 +106,7 @@ void BM_FrameWithBackup(benchmark::State& state) {
 BENCHMARK(BM_FrameWithBackup)->Unit(benchmark::kMicrosecond)->Iterations(kFrames);
 
 void BM_FrameWithoutBackup(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-backup");
     auto store = FullSave(dir.path());
     double longest = 0;
     int frame = 0;

@@ -23,6 +23,7 @@
 #include "game/persistence/LocalSave.h"
 #include "game/persistence/SaveIntData.h"
 #include "support/FrameTimes.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -30,22 +31,7 @@ constexpr int kKeys = 2000;
 constexpr int kChangedPerFrame = 50;
 constexpr int kTimedFrames = 10000;
 
-// A folder of its own under the temp folder, removed afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bench-store-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using bench::TempDir;
 
 std::vector<std::string> Keys() {
     std::vector<std::string> keys;
@@ -55,7 +41,7 @@ std::vector<std::string> Keys() {
 }
 
 void BM_StoreCommitFrame(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
     if (!store->isPersistent()) {
@@ -80,7 +66,7 @@ BENCHMARK(BM_StoreCommitFrame)->Unit(benchmark::kMicrosecond);
 // pause of `gap_ms` between frames (untimed), as a game has between its saves.
 void BM_StoreCommitFrames(benchmark::State& state) {
     const auto gap = std::chrono::milliseconds(state.range(0));
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
     if (!store->isPersistent()) {
@@ -116,7 +102,7 @@ BENCHMARK(BM_StoreCommitFrames)
 
 // A frame in which nothing changed: the commit has nothing to write.
 void BM_StoreCommitUnchanged(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
     for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
@@ -132,7 +118,7 @@ BENCHMARK(BM_StoreCommitUnchanged)->Unit(benchmark::kMicrosecond);
 // (none with `changed` 0), LocalSave's frame step writing and committing the changed
 // ones. With `timed`, each frame is timed on its own.
 void LocalSaveFrames(benchmark::State& state, int changed, bool timed) {
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     bench::FrameTimes times(timed ? kTimedFrames : 0);
     {
@@ -176,7 +162,7 @@ BENCHMARK(BM_LocalSaveUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the raw SQLite API, one autocommit INSERT OR REPLACE per changed key.
 void BM_AutocommitBaseline(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     sqlite3* db = nullptr;
     if (sqlite3_open((dir.path() / "baseline.db").c_str(), &db) != SQLITE_OK) {
@@ -217,7 +203,7 @@ BENCHMARK(BM_AutocommitBaseline)->Unit(benchmark::kMicrosecond);
 
 // For scale: the durable flush (commit and checkpoint) the game runs on pause, quit and every 60 s.
 void BM_StoreSave(benchmark::State& state) {
-    TempDir dir;
+    TempDir dir("bench-store");
     auto keys = Keys();
     auto store = engine::KeyValueStore::Open(dir.path() / "save.db");
     for (int i = 0; i < kKeys; ++i) store->SetInt(keys[i], i);
