@@ -256,8 +256,13 @@ WindowRun RunWindow(const GameOptions& options, std::ostream& out) {
     // The sound device opens while the window and its renderer are made: a device that is
     // not there can take a tenth of a second to give up, which held back the first frame.
     AudioNotice audioNotice;
-    std::future<std::unique_ptr<engine::AudioOutput>> audio =
-        std::async(std::launch::async, [&audioNotice] { return OpenMixerAudio(&audioNotice); });
+    std::future<std::unique_ptr<engine::AudioOutput>> audio = std::async(std::launch::async, [&audioNotice] {
+        std::unique_ptr<engine::AudioOutput> output = OpenMixerAudio(&audioNotice);
+        // SDL keeps per-thread data (its error text) for a thread it did not create
+        // until told to let it go.
+        SDL_TLSCleanup();
+        return output;
+    });
     video.window = SDL_CreateWindow("Tycoon", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.windowWidth,
                                     options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!video.window) return {false, 0, SdlError("cannot open a window")};
