@@ -47,53 +47,10 @@ std::filesystem::path SaveDir(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
 }
 
-void BM_FramesAlone(benchmark::State& state) {
-    const auto dir = SaveDir("bench-autoplay-frames");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = NewGame(dir);
-        if (!game) {
-            state.SkipWithError("the game did not start");
-            break;
-        }
-        state.ResumeTiming();
-        game->Advance(kPlaySeconds);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
-    }
-    state.counters["sim_h_per_min"] =
-        benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_FramesAlone)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
-
-void BM_AutoPlay(benchmark::State& state) {
-    const auto dir = SaveDir("bench-autoplay-player");
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = NewGame(dir);
-        if (!game) {
-            state.SkipWithError("the game did not start");
-            break;
-        }
-        app::AutoPlayer player(*game, app::AutoPolicy::Greedy);
-        state.ResumeTiming();
-        player.Play(kPlaySeconds, 60, nullptr);
-        state.PauseTiming();
-        benchmark::DoNotOptimize(player.milestones().size());
-        game.reset();
-        state.ResumeTiming();
-    }
-    state.counters["sim_h_per_min"] =
-        benchmark::Counter(kHoursTimesSixty, benchmark::Counter::kIsIterationInvariantRate);
-    std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
-
-// Half an hour of the greedy player untimed, then `goOn` timed.
+// Each iteration starts a new game, lets the greedy player play `untimed` seconds of it
+// without the clock, then times `goOn`.
 template <typename GoOn>
-void AfterPlay(benchmark::State& state, const char* name, GoOn goOn) {
+void MeasurePlay(benchmark::State& state, const char* name, double untimed, GoOn goOn) {
     const auto dir = SaveDir(name);
     for (auto _ : state) {
         state.PauseTiming();
@@ -103,10 +60,11 @@ void AfterPlay(benchmark::State& state, const char* name, GoOn goOn) {
             break;
         }
         app::AutoPlayer player(*game, app::AutoPolicy::Greedy);
-        player.Play(kPlaySeconds, 60, nullptr);
+        if (untimed > 0) player.Play(untimed, 60, nullptr);
         state.ResumeTiming();
         goOn(*game, player);
         state.PauseTiming();
+        benchmark::DoNotOptimize(player.milestones().size());
         game.reset();
         state.ResumeTiming();
     }
@@ -115,17 +73,26 @@ void AfterPlay(benchmark::State& state, const char* name, GoOn goOn) {
     std::filesystem::remove_all(dir);
 }
 
+void FramesAlone(app::GameApp& game, app::AutoPlayer&) { game.Advance(kPlaySeconds); }
+
+void BM_FramesAlone(benchmark::State& state) { MeasurePlay(state, "bench-autoplay-frames", 0, FramesAlone); }
+BENCHMARK(BM_FramesAlone)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+void BM_AutoPlay(benchmark::State& state) {
+    MeasurePlay(state, "bench-autoplay-player", 0,
+                [](app::GameApp&, app::AutoPlayer& player) { player.Play(kPlaySeconds, 60, nullptr); });
+}
+BENCHMARK(BM_AutoPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
 void BM_FramesAfterPlay(benchmark::State& state) {
-    AfterPlay(state, "bench-autoplay-frames-after",
-              [](app::GameApp& game, app::AutoPlayer&) { game.Advance(kPlaySeconds); });
+    MeasurePlay(state, "bench-autoplay-frames-after", kPlaySeconds, FramesAlone);
 }
 BENCHMARK(BM_FramesAfterPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
 void BM_AutoPlayAfterPlay(benchmark::State& state) {
-    AfterPlay(state, "bench-autoplay-player-after", [](app::GameApp&, app::AutoPlayer& player) {
-        player.Play(2 * kPlaySeconds, 60, nullptr);
-        benchmark::DoNotOptimize(player.milestones().size());
-    });
+    // Play's length counts from the start of the game: half an hour more.
+    MeasurePlay(state, "bench-autoplay-player-after", kPlaySeconds,
+                [](app::GameApp&, app::AutoPlayer& player) { player.Play(2 * kPlaySeconds, 60, nullptr); });
 }
 BENCHMARK(BM_AutoPlayAfterPlay)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
 
