@@ -22,7 +22,7 @@ namespace {
 using bench::StartGame;
 
 using bench::kFrame;
-using bench::kFrameMicroseconds;
+using bench::ReportFramePair;
 using bench::ThreadCpuMicroseconds;
 constexpr int kBlock = 60;  // frames per state before switching
 
@@ -69,13 +69,7 @@ void BM_WorldFrameWithTheFactoryLevelWindow(benchmark::State& state) {
         state.ResumeTiming();
         frames += kBlock;
     }
-    const double closedUs = closed / static_cast<double>(frames);
-    const double openUs = open / static_cast<double>(frames);
-    state.counters["us_closed"] = closedUs;
-    state.counters["us_open"] = openUs;
-    state.counters["open_over_closed"] = closedUs > 0 ? openUs / closedUs : 0;
-    state.counters["extra_us"] = openUs - closedUs;
-    state.counters["extra_pct_of_16_7ms"] = (openUs - closedUs) / kFrameMicroseconds * 100.0;
+    ReportFramePair(state, "closed", closed / static_cast<double>(frames), "open", open / static_cast<double>(frames));
     game.reset();
     std::filesystem::remove_all(dir);
 }

@@ -28,7 +28,7 @@ namespace {
 using bench::StartGame;
 
 using bench::kFrame;
-using bench::kFrameMicroseconds;
+using bench::ReportFramePair;
 using bench::ThreadCpuMicroseconds;
 constexpr int kBlock = 60;  // frames per state before switching
 
@@ -110,13 +110,8 @@ void BM_WorldFrameWithGuideFlyerAndGifts(benchmark::State& state) {
         state.ResumeTiming();
         frames += kBlock;
     }
-    const double withoutUs = without / static_cast<double>(frames);
-    const double withUs = with / static_cast<double>(frames);
-    state.counters["us_without"] = withoutUs;
-    state.counters["us_with"] = withUs;
-    state.counters["with_over_without"] = withoutUs > 0 ? withUs / withoutUs : 0;
-    state.counters["extra_us"] = withUs - withoutUs;
-    state.counters["extra_pct_of_16_7ms"] = (withUs - withoutUs) / kFrameMicroseconds * 100.0;
+    ReportFramePair(state, "without", without / static_cast<double>(frames), "with",
+                    with / static_cast<double>(frames));
     game.reset();
     std::filesystem::remove_all(dir);
 }

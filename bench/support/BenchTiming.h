@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <string>
+
 #include "app/GameApp.h"
 
 namespace bench {
@@ -25,6 +27,17 @@ inline void MeasureFrames(benchmark::State& state, app::GameApp& game) {
     state.counters["us_per_frame"] = benchmark::Counter(spent, benchmark::Counter::kAvgIterations);
     state.counters["pct_of_16_7ms"] =
         benchmark::Counter(spent / kFrameMicroseconds * 100.0, benchmark::Counter::kAvgIterations);
+}
+
+// Reports two frame costs measured alternately in one run, in CPU µs per frame: each one
+// ("us_<base>", "us_<other>"), their ratio ("<other>_over_<base>") and what `other` adds.
+inline void ReportFramePair(benchmark::State& state, const std::string& base, double baseUs, const std::string& other,
+                            double otherUs) {
+    state.counters["us_" + base] = baseUs;
+    state.counters["us_" + other] = otherUs;
+    state.counters[other + "_over_" + base] = baseUs > 0 ? otherUs / baseUs : 0;
+    state.counters["extra_us"] = otherUs - baseUs;
+    state.counters["extra_pct_of_16_7ms"] = (otherUs - baseUs) / kFrameMicroseconds * 100.0;
 }
 
 }  // namespace bench
